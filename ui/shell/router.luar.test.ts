@@ -1,0 +1,16 @@
+import { expect, it, vi } from 'vitest'
+
+const sekolah = vi.hoisted(() => ({ statusAplikasi: vi.fn(), simpanSetupAwal: vi.fn() }))
+vi.mock('../api/database', () => ({ diDalamAplikasi: false }))
+vi.mock('../api/sekolah', () => sekolah)
+
+const { buatRouter } = await import('./router')
+
+it('asks nothing and redirects nowhere outside the shell', async () => {
+  const router = buatRouter()
+  await router.push('/setup')
+  expect(router.currentRoute.value.path).toBe('/setup')
+  await router.push('/cetak')
+  expect(router.currentRoute.value.path).toBe('/cetak')
+  expect(sekolah.statusAplikasi).not.toHaveBeenCalled()
+})

@@ -1,0 +1,32 @@
+// Front-end build: the desktop shell embeds build/ui-dist and serves it under its own
+// scheme with a strict content security policy, so the output must stay free of inline
+// scripts and of anything fetched from the network (fonts come from node_modules).
+import { fileURLToPath } from 'node:url'
+import { defineConfig } from 'vitest/config'
+import vue from '@vitejs/plugin-vue'
+
+const akar = fileURLToPath(new URL('.', import.meta.url))
+
+export default defineConfig({
+  root: 'ui',
+  base: '/',
+  plugins: [vue()],
+  resolve: {
+    alias: {
+      '@fontsource': `${akar}node_modules/@fontsource`,
+    },
+  },
+  build: {
+    outDir: '../build/ui-dist',
+    emptyOutDir: true,
+    // Every asset is a file of its own; nothing is inlined as a data URL behind the policy's back.
+    assetsInlineLimit: 0,
+    target: 'es2022',
+  },
+  test: {
+    root: 'ui',
+    environment: 'jsdom',
+    include: ['**/*.test.ts'],
+    restoreMocks: true,
+  },
+})
