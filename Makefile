@@ -1,0 +1,44 @@
+# Lumbira: `make run` builds and starts the app; `make test` runs every suite.
+# Both install whatever is missing first (Debian 12, as root or with sudo).
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+ui: deps
+	@if [ -f ui/index.html ]; then npm run --silent build:ui; fi
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: ui configure
+	@cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	$(BUILD)/lumbira
+
+test: build
+	@$(MAKE) --no-print-directory test-backend test-ui test-e2e test-window
+
+test-backend:
+	scripts/with-keyring $(BUILD)/lumbira-tests --gtest_brief=1
+	@if [ -x $(BUILD)/lumbira-shell-tests ]; then scripts/with-keyring $(BUILD)/lumbira-shell-tests --gtest_brief=1; fi
+
+test-ui:
+	@if [ -f ui/index.html ]; then npm run --silent test:unit; fi
+
+test-e2e:
+	@if [ -d e2e ] && [ -x $(BUILD)/lumbira-jembatan ]; then scripts/with-keyring npm run --silent test:e2e; fi
+
+test-window:
+	@if [ -x scripts/uji-jendela-xvfb ] && [ -x $(BUILD)/lumbira ]; then scripts/with-keyring scripts/uji-jendela-xvfb; fi
+
+clean:
+	rm -rf $(BUILD)

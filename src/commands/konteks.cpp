@@ -1,0 +1,59 @@
+#include "commands/konteks.hpp"
+
+namespace lumbira::perintah {
+
+namespace {
+std::string dump(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string dump(const ojson& v) { return v.dump(-1, ' ', false, ojson::error_handler_t::replace); }
+}  // namespace
+
+Jawaban sukses_json(const ojson& v) { return Jawaban{true, dump(v)}; }
+Jawaban sukses_null() { return Jawaban{true, "null"}; }
+json enkode_galat(const db::GalatAplikasi& g) { return json(g.pesan()); }
+Jawaban galat_ke_ipc(const db::GalatAplikasi& g) { return Jawaban{false, dump(enkode_galat(g))}; }
+Jawaban gagal_teks(std::string_view pesan) { return Jawaban{false, dump(json(std::string(pesan)))}; }
+
+Panggilan::Arg<db::KeadaanDatabase*> Panggilan::ambil_db() const {
+    if (!db)
+        return std::unexpected(gagal_teks("state not managed for field `db` on command `" + std::string(nama) +
+                                          "`. You must register the state with the application before using "
+                                          "this command."));
+    return db;
+}
+
+const json* Panggilan::cari(std::string_view kunci) const {
+    if (!muatan || !muatan->is_object()) return nullptr;
+    auto it = muatan->find(std::string(kunci));
+    return it == muatan->end() ? nullptr : &*it;
+}
+
+std::string Panggilan::detail_hilang(std::string_view kunci) const {
+    if (!muatan)
+        return "command " + std::string(nama) + " expected a value for key " + std::string(kunci) +
+               " but the IPC call used a bytes payload";
+    return "command " + std::string(nama) + " missing required key " + std::string(kunci);
+}
+
+Jawaban Panggilan::tolak(std::string_view kunci, std::string_view detail) const {
+    return gagal_teks("invalid args `" + std::string(kunci) + "` for command `" + std::string(nama) +
+                      "`: " + std::string(detail));
+}
+
+Panggilan::Arg<std::optional<std::string>> Panggilan::teks_opsional(std::string_view kunci) const {
+    if (!muatan) return std::unexpected(tolak(kunci, detail_hilang(kunci)));
+    const json* v = cari(kunci);
+    if (!v) return std::optional<std::string>{};
+    auto r = baca_teks_opsional(*v);
+    if (!r) return std::unexpected(tolak(kunci, r.error()));
+    return std::move(*r);
+}
+
+Panggilan::Arg<std::map<std::string, std::string>> Panggilan::peta_teks(std::string_view kunci) const {
+    const json* v = cari(kunci);
+    if (!v) return std::unexpected(tolak(kunci, detail_hilang(kunci)));
+    auto r = baca_peta_teks(*v);
+    if (!r) return std::unexpected(tolak(kunci, r.error()));
+    return std::move(*r);
+}
+
+}  // namespace lumbira::perintah

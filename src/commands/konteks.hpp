@@ -1,0 +1,101 @@
+// One IPC call as a handler sees it, the answer it gives, and the argument
+// accessors that produce the wire texts of refused arguments.
+//
+// A handler looks like:
+//   Jawaban h_daftar_rkas(Panggilan& p) {
+//       LUMBIRA_DB(db, p);
+//       LUMBIRA_ARG(tahun, p.i64("tahun"));
+//       return jawab(repo::rkas::daftar_rkas(*db, tahun), enkode_ringkasan_rkas_daftar);
+//   }
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "commands/argumen.hpp"
+#include "db/galat.hpp"
+#include "db/keadaan.hpp"
+
+namespace lumbira::perintah {
+
+// Exactly one answer per call: success carries JSON text, failure a JSON value.
+struct Jawaban {
+    bool sukses = false;
+    std::string json_teks;  // compact JSON text (for failures: a JSON string)
+};
+
+Jawaban sukses_json(const ojson& v);
+Jawaban sukses_null();
+// The wire form of an error: the JSON string of its display text.
+Jawaban galat_ke_ipc(const db::GalatAplikasi& g);
+Jawaban gagal_teks(std::string_view pesan);
+json enkode_galat(const db::GalatAplikasi& g);
+
+// What the shell hands over: name, payload (JSON or bytes), state, app.
+struct Panggilan {
+    std::string_view nama;
+    const json* muatan = nullptr;       // null for a bytes payload
+    db::KeadaanDatabase* db = nullptr;  // null when no state is registered
+    void* app = nullptr;                // application handle (backup commands)
+
+    template <class T>
+    using Arg = std::expected<T, Jawaban>;
+
+    [[nodiscard]] Arg<db::KeadaanDatabase*> ambil_db() const;
+
+    [[nodiscard]] Arg<std::int64_t> i64(std::string_view kunci) const { return ambil<std::int64_t>(kunci); }
+    [[nodiscard]] Arg<std::uint32_t> u32(std::string_view kunci) const { return ambil<std::uint32_t>(kunci); }
+    [[nodiscard]] Arg<bool> boolean(std::string_view kunci) const { return ambil<bool>(kunci); }
+    [[nodiscard]] Arg<std::string> teks(std::string_view kunci) const { return ambil<std::string>(kunci); }
+    [[nodiscard]] Arg<std::optional<std::string>> teks_opsional(std::string_view kunci) const;
+    [[nodiscard]] Arg<std::map<std::string, std::string>> peta_teks(std::string_view kunci) const;
+
+    // Records and lists of records through Pembaca<T>.
+    template <class T>
+    [[nodiscard]] Arg<T> ambil(std::string_view kunci) const {
+        const json* v = cari(kunci);
+        if (!v) return std::unexpected(tolak(kunci, detail_hilang(kunci)));
+        auto r = baca_nilai<T>(*v);
+        if (!r) return std::unexpected(tolak(kunci, r.error()));
+        return std::move(*r);
+    }
+
+    // "invalid args `{key}` for command `{command}`: {detail}"
+    [[nodiscard]] Jawaban tolak(std::string_view kunci, std::string_view detail) const;
+
+private:
+    [[nodiscard]] const json* cari(std::string_view kunci) const;
+    [[nodiscard]] std::string detail_hilang(std::string_view kunci) const;
+};
+
+// Success through an encoder, or the error's wire form.
+template <class T, class F>
+Jawaban jawab(db::Hasil<T>&& h, F&& enkode) {
+    if (!h) return galat_ke_ipc(h.error());
+    return sukses_json(enkode(*h));
+}
+inline Jawaban jawab_kosong(db::Hasil<void>&& h) {
+    if (!h) return galat_ke_ipc(h.error());
+    return sukses_null();
+}
+// Row ids, texts, booleans, plain JSON values.
+template <class T>
+Jawaban jawab_nilai(db::Hasil<T>&& h) {
+    if (!h) return galat_ke_ipc(h.error());
+    return sukses_json(ojson(*h));
+}
+
+#define LUMBIRA_DB(var, p)                                   \
+    auto var##_arg_ = (p).ambil_db();                        \
+    if (!var##_arg_) return std::move(var##_arg_).error();   \
+    ::lumbira::db::KeadaanDatabase& var = **var##_arg_
+
+#define LUMBIRA_ARG(var, expr)                               \
+    auto var##_arg_ = (expr);                                \
+    if (!var##_arg_) return std::move(var##_arg_).error();   \
+    auto var = std::move(*var##_arg_)
+
+}  // namespace lumbira::perintah

@@ -1,0 +1,8 @@
+// Commands of this domain; filled as the domain is built.
+#include "commands/tabel.hpp"
+
+namespace lumbira::perintah {
+
+std::span<const EntriPerintah> perintah_cetak() { return {}; }
+
+}  // namespace lumbira::perintah

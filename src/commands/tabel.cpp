@@ -1,0 +1,34 @@
+// The dispatcher: exact, byte-for-byte lookup of the command name, then the
+// command's handler, which answers exactly once.
+#include "commands/tabel.hpp"
+
+#include <array>
+#include <exception>
+
+namespace lumbira::perintah {
+
+Penangan cari_penangan(std::string_view nama) {
+    using Bagian = std::span<const EntriPerintah> (*)();
+    static constexpr std::array<Bagian, 7> bagian = {perintah_database, perintah_sekolah, perintah_anggaran,
+                                                     perintah_transaksi, perintah_spj,    perintah_cetak,
+                                                     perintah_backup};
+    for (auto b : bagian)
+        for (const auto& e : b())
+            if (e.nama == nama) return e.penangan;
+    return nullptr;
+}
+
+std::optional<Jawaban> arahkan_perintah(Panggilan& p) {
+    Penangan h = cari_penangan(p.nama);
+    if (!h) return std::nullopt;
+    try {
+        return h(p);
+    } catch (const std::exception& e) {
+        // Never let a fault escape the command layer unanswered.
+        return gagal_teks(std::string("Terjadi kesalahan internal: ") + e.what());
+    }
+}
+
+std::string teks_tidak_ditemukan(std::string_view nama) { return "Command " + std::string(nama) + " not found"; }
+
+}  // namespace lumbira::perintah

@@ -1,0 +1,80 @@
+#include "db/buka.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "db/log.hpp"
+#include "db/migrasi/migrasi.hpp"
+
+namespace lumbira::db {
+
+namespace {
+
+constexpr std::string_view PENGATURAN_KONEKSI =
+    "PRAGMA journal_mode = WAL;\n"
+    "PRAGMA synchronous = FULL;\n"
+    "PRAGMA foreign_keys = ON;\n"
+    "PRAGMA busy_timeout = 5000;";
+
+Hasil<void> pasang_kunci(Koneksi& k, const KunciDatabase& kunci) {
+    auto hex = hex_kunci(kunci);
+    TeksRahasia sql("PRAGMA key = \"x'" + hex.teks() + "'\";");
+    // The statement carries the key: its text must never reach an error.
+    return k.jalankan_rahasia(sql.teks());
+}
+
+Hasil<void> uji_kunci(Koneksi& k) {
+    auto st = k.siapkan("SELECT count(*) FROM sqlite_master");
+    if (!st) return std::unexpected(GalatAplikasi::kunci_salah());
+    auto r = st->langkah();
+    if (!r || !*r) return std::unexpected(GalatAplikasi::kunci_salah());
+    if (!st->i64_ketat(0)) return std::unexpected(GalatAplikasi::kunci_salah());
+    return {};
+}
+
+}  // namespace
+
+Hasil<Koneksi> buka_dengan_kunci(const std::filesystem::path& path_db, const KunciDatabase& kunci) {
+    LUMBIRA_AMBIL(k, Koneksi::buka(path_db));
+    LUMBIRA_COBA(pasang_kunci(k, kunci));
+    LUMBIRA_COBA(uji_kunci(k));
+    LUMBIRA_COBA(k.jalankan(PENGATURAN_KONEKSI));
+    return k;
+}
+
+Hasil<Koneksi> buka_database(const std::filesystem::path& folder, platform::PelindungData& pelindung) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return std::unexpected(GalatAplikasi(GalatIo::dari_kode(ec)));
+    auto path_db = folder / "lumbira.db";
+    struct stat st {};
+    bool ada = ::stat(path_db.c_str(), &st) == 0;
+
+    LUMBIRA_AMBIL(kunci, muat_kunci_database(folder, ada, pelindung));
+    LUMBIRA_AMBIL(k, buka_dengan_kunci(path_db, kunci));
+
+    auto daftar = daftar_migrasi();
+    LUMBIRA_AMBIL(tertunda, migrasi_tertunda(k, daftar));
+    if (ada && !tertunda.empty()) {
+        LUMBIRA_AMBIL(versi, baca_versi_skema(k));
+        if (versi != 0) LUMBIRA_COBA(cadangkan_sebelum_migrasi(k, path_db));
+    }
+    LUMBIRA_COBA(jalankan_migrasi(k, daftar));
+    return k;
+}
+
+Hasil<void> cadangkan_sebelum_migrasi(Koneksi& k, const std::filesystem::path& path_db) {
+    LUMBIRA_AMBIL(versi, baca_versi_skema(k));
+    LUMBIRA_COBA(k.jalankan("PRAGMA wal_checkpoint(TRUNCATE);"));
+    auto salinan = path_db;
+    salinan.replace_filename("lumbira.db.sebelum-v" + std::to_string(versi + 1) + ".bak");
+    std::error_code ec;
+    std::filesystem::copy_file(path_db, salinan, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return std::unexpected(GalatAplikasi(GalatIo::dari_kode(ec)));
+    log::info("lumbira_lib::db", "Cadangan sebelum migrasi: " + salinan.string());
+    return {};
+}
+
+}  // namespace lumbira::db

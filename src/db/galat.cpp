@@ -1,0 +1,110 @@
+// Display and diagnostic forms of GalatAplikasi. The display texts are part
+// of the user interface and must stay exactly as they are.
+#include "db/galat.hpp"
+
+#include <cstring>
+
+namespace lumbira::db {
+
+namespace {
+
+std::string kutip(const std::string& s) {
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') r += '\\';
+        if (c == '\n') { r += "\\n"; continue; }
+        r += c;
+    }
+    r += '"';
+    return r;
+}
+
+}  // namespace
+
+GalatIo GalatIo::dari_errno(int e) { return dari_kode(std::error_code(e, std::generic_category())); }
+
+GalatIo GalatIo::dari_kode(std::error_code k) {
+    GalatIo g;
+    g.kode = k;
+    g.pesan = k.message();
+    if (k.category() == std::generic_category() || k.category() == std::system_category())
+        g.pesan += " (os error " + std::to_string(k.value()) + ")";
+    return g;
+}
+
+GalatAplikasi::GalatAplikasi(GalatSql e) : jenis_(Jenis::Sql), teks_(e.pesan), sql_(std::move(e)) {}
+GalatAplikasi::GalatAplikasi(GalatIo e) : jenis_(Jenis::File), teks_(e.pesan), io_(std::move(e)) {}
+
+GalatAplikasi GalatAplikasi::database(std::string teks) {
+    GalatAplikasi g(Jenis::Database);
+    g.teks_ = std::move(teks);
+    return g;
+}
+GalatAplikasi GalatAplikasi::terkunci() { return GalatAplikasi(Jenis::Terkunci); }
+GalatAplikasi GalatAplikasi::validasi(std::string teks) {
+    GalatAplikasi g(Jenis::Validasi);
+    g.teks_ = std::move(teks);
+    return g;
+}
+GalatAplikasi GalatAplikasi::kunci_hilang() { return GalatAplikasi(Jenis::KunciHilang); }
+GalatAplikasi GalatAplikasi::kunci_salah() { return GalatAplikasi(Jenis::KunciSalah); }
+GalatAplikasi GalatAplikasi::versi_lebih_baru(std::uint32_t db, std::uint32_t aplikasi) {
+    GalatAplikasi g(Jenis::VersiLebihBaru);
+    g.angka1_ = db;
+    g.angka2_ = aplikasi;
+    return g;
+}
+GalatAplikasi GalatAplikasi::migrasi(std::uint32_t versi, std::string pesan) {
+    GalatAplikasi g(Jenis::Migrasi);
+    g.angka1_ = versi;
+    g.teks_ = std::move(pesan);
+    return g;
+}
+
+std::string GalatAplikasi::pesan() const {
+    switch (jenis_) {
+        case Jenis::Database: return "Database tidak bisa dibuka: " + teks_;
+        case Jenis::Terkunci: return "Aplikasi terkunci. Masukkan PIN untuk membuka.";
+        case Jenis::Validasi: return teks_;
+        case Jenis::KunciHilang:
+            return "Kunci database tidak ditemukan, padahal file data sudah ada. Jangan hapus apa pun "
+                   "\xE2\x80\x94 hubungi Rekanta untuk pemulihan dari backup.";
+        case Jenis::KunciSalah:
+            return "Kunci database tidak cocok dengan file data. Bila Windows baru diinstal ulang atau "
+                   "aplikasi dipindah ke komputer lain, pulihkan data dari backup. Hubungi Rekanta bila "
+                   "butuh bantuan.";
+        case Jenis::VersiLebihBaru:
+            return "Data ini dibuat oleh Lumbira versi yang lebih baru (skema " + std::to_string(angka1_) +
+                   ", aplikasi ini " + std::to_string(angka2_) +
+                   "). Perbarui aplikasi Lumbira terlebih dahulu.";
+        case Jenis::Migrasi:
+            return "Pembaruan struktur data (versi " + std::to_string(angka1_) +
+                   ") gagal, data tidak diubah: " + teks_;
+        case Jenis::File: return "Gagal membaca/menulis file: " + io_.pesan;
+        case Jenis::Sql: return sql_.pesan;
+    }
+    return {};
+}
+
+std::string GalatAplikasi::diagnostik() const {
+    switch (jenis_) {
+        case Jenis::Database: return "Database(" + kutip(teks_) + ")";
+        case Jenis::Terkunci: return "Terkunci";
+        case Jenis::Validasi: return "Validasi(" + kutip(teks_) + ")";
+        case Jenis::KunciHilang: return "KunciHilang";
+        case Jenis::KunciSalah: return "KunciSalah";
+        case Jenis::VersiLebihBaru:
+            return "VersiLebihBaru { db: " + std::to_string(angka1_) + ", aplikasi: " + std::to_string(angka2_) +
+                   " }";
+        case Jenis::Migrasi:
+            return "Migrasi { versi: " + std::to_string(angka1_) + ", pesan: " + kutip(teks_) + " }";
+        case Jenis::File:
+            return "File(Os { code: " + std::to_string(io_.kode.value()) + ", message: " + kutip(io_.pesan) + " })";
+        case Jenis::Sql:
+            return "Sql(SqliteFailure { code: " + std::to_string(sql_.kode) + ", message: " + kutip(sql_.pesan) +
+                   " })";
+    }
+    return {};
+}
+
+}  // namespace lumbira::db

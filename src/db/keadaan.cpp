@@ -1,0 +1,43 @@
+#include "db/keadaan.hpp"
+
+#include "db/buka.hpp"
+#include "db/log.hpp"
+#include "repo/pin.hpp"
+
+namespace lumbira::db {
+
+KeadaanDatabase::KeadaanDatabase(std::filesystem::path folder, platform::PelindungData& p)
+    : folder_data(std::move(folder)), pelindung(p) {}
+
+std::unique_ptr<KeadaanDatabase> buka_keadaan_database(const std::filesystem::path& folder,
+                                                       platform::PelindungData& pelindung) {
+    auto s = std::make_unique<KeadaanDatabase>(folder, pelindung);
+    auto k = buka_database(folder, pelindung);
+    if (!k) {
+        log::galat("lumbira_lib::db", "Gagal membuka database: " + k.error().diagnostik());
+        s->galat_buka_ = std::move(k).error();
+        s->terkunci.store(false);
+        return s;
+    }
+    s->koneksi_ = std::move(*k);
+    // Fails closed: an unreadable PIN row starts the application locked.
+    auto baris = repo::pin::baca_kunci_aplikasi(s->koneksi_);
+    s->terkunci.store(!baris || baris->has_value());
+    return s;
+}
+
+Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi() {
+    if (terkunci.load()) return std::unexpected(GalatAplikasi::terkunci());
+    return ambil_koneksi_tanpa_kunci();
+}
+
+Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi_tanpa_kunci() {
+    if (galat_buka_) return std::unexpected(GalatAplikasi::database(galat_buka_->pesan()));
+    std::unique_lock g(mutex_);
+    // A holder that failed mid-transaction must not leave it open for the
+    // next command.
+    if (koneksi_.dalam_transaksi()) (void)koneksi_.jalankan("ROLLBACK");
+    return PinjamanKoneksi(std::move(g), koneksi_);
+}
+
+}  // namespace lumbira::db

@@ -1,0 +1,114 @@
+// Loading or creating kunci.bin. Only "no such file" counts as a missing
+// key file: any other failure to look at it is a file error, so a database
+// is never paired with a fresh key by accident. The new key file is written
+// to kunci.tmp, flushed, renamed, and the folder flushed too, so a crash
+// cannot leave a database without the key that encrypts it.
+#include "db/kunci.hpp"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <vector>
+
+#include "platform/acak.hpp"
+
+namespace lumbira::db {
+
+namespace {
+
+GalatAplikasi galat_errno() { return GalatAplikasi(GalatIo::dari_errno(errno)); }
+
+Hasil<void> tulis_semua(int fd, std::span<const std::uint8_t> data) {
+    std::size_t ditulis = 0;
+    while (ditulis < data.size()) {
+        ssize_t n = ::write(fd, data.data() + ditulis, data.size() - ditulis);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(galat_errno());
+        }
+        if (n == 0) {
+            GalatIo g = GalatIo::dari_errno(EIO);
+            g.pesan = "failed to write whole buffer";
+            return std::unexpected(GalatAplikasi(g));
+        }
+        ditulis += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+Hasil<void> tulis_file_kunci(const std::filesystem::path& tmp, const std::filesystem::path& tujuan,
+                             std::span<const std::uint8_t> blob) {
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return std::unexpected(galat_errno());
+    auto r = tulis_semua(fd, blob);
+    if (r && ::fsync(fd) != 0) r = std::unexpected(galat_errno());
+    if (::close(fd) != 0 && r) r = std::unexpected(galat_errno());
+    if (!r) return r;
+    if (::rename(tmp.c_str(), tujuan.c_str()) != 0) return std::unexpected(galat_errno());
+    int dfd = ::open(tujuan.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return std::unexpected(galat_errno());
+    int rc = ::fsync(dfd);
+    int e = errno;
+    ::close(dfd);
+    if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
+    return {};
+}
+
+}  // namespace
+
+KunciDatabase::~KunciDatabase() { OPENSSL_cleanse(byte.data(), byte.size()); }
+TeksRahasia::~TeksRahasia() {
+    if (!s_.empty()) OPENSSL_cleanse(s_.data(), s_.size());
+}
+
+Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bool file_data_ada,
+                                         platform::PelindungData& pelindung) {
+    auto path = folder / "kunci.bin";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return std::unexpected(galat_errno());
+        if (file_data_ada) return std::unexpected(GalatAplikasi::kunci_hilang());
+        KunciDatabase k;
+        LUMBIRA_COBA(platform::isi_acak(k.byte));
+        LUMBIRA_AMBIL(blob, pelindung.lindungi(k.byte));
+        auto tmp = path;
+        tmp.replace_extension("tmp");
+        LUMBIRA_COBA(tulis_file_kunci(tmp, path, blob));
+        return k;
+    }
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::unexpected(galat_errno());
+    std::vector<std::uint8_t> blob((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(EIO)));
+    auto isi = pelindung.buka(blob);
+    if (!isi) return std::unexpected(GalatAplikasi::kunci_salah());
+    if (isi->size() != 32) {
+        OPENSSL_cleanse(isi->data(), isi->size());
+        return std::unexpected(GalatAplikasi::kunci_salah());
+    }
+    KunciDatabase k;
+    std::copy(isi->begin(), isi->end(), k.byte.begin());
+    OPENSSL_cleanse(isi->data(), isi->size());
+    return k;
+}
+
+void tambah_hex_byte(std::span<const std::uint8_t> byte, std::string& teks) {
+    static constexpr char digit[] = "0123456789ABCDEF";
+    for (auto b : byte) {
+        teks += digit[b >> 4];
+        teks += digit[b & 15];
+    }
+}
+
+TeksRahasia hex_kunci(const KunciDatabase& k) {
+    TeksRahasia t;
+    t.teks().reserve(64);
+    tambah_hex_byte(k.byte, t.teks());
+    return t;
+}
+
+}  // namespace lumbira::db

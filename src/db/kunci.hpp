@@ -1,0 +1,47 @@
+// The database key: 32 random bytes drawn on the first start, kept in
+// kunci.bin protected for the current user, never shown or exported.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "db/galat.hpp"
+#include "platform/perlindungan_data.hpp"
+
+namespace lumbira::db {
+
+// Wipes itself when it goes out of scope.
+struct KunciDatabase {
+    std::array<std::uint8_t, 32> byte{};
+    KunciDatabase() = default;
+    KunciDatabase(const KunciDatabase&) = default;
+    KunciDatabase& operator=(const KunciDatabase&) = default;
+    ~KunciDatabase();
+};
+
+// Wiped on destruction; for the hex text of the key.
+class TeksRahasia {
+public:
+    TeksRahasia() = default;
+    explicit TeksRahasia(std::string s) : s_(std::move(s)) {}
+    TeksRahasia(const TeksRahasia&) = delete;
+    TeksRahasia& operator=(const TeksRahasia&) = delete;
+    TeksRahasia(TeksRahasia&& o) noexcept : s_(std::move(o.s_)) {}
+    ~TeksRahasia();
+    [[nodiscard]] const std::string& teks() const { return s_; }
+    std::string& teks() { return s_; }
+
+private:
+    std::string s_;
+};
+
+[[nodiscard]] Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bool file_data_ada,
+                                                       platform::PelindungData& pelindung);
+// 64 upper-case hex digits.
+[[nodiscard]] TeksRahasia hex_kunci(const KunciDatabase& k);
+void tambah_hex_byte(std::span<const std::uint8_t> byte, std::string& teks);
+
+}  // namespace lumbira::db

@@ -1,0 +1,149 @@
+// Thin RAII wrapper over the SQLite (SQLCipher) C API: connection, prepared
+// statement with ?N bindings, and a transaction guard that rolls back on
+// every early return. Errors come back as GalatSql with the engine's text.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "db/galat.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lumbira::db {
+
+class Pernyataan;
+
+class Koneksi {
+public:
+    Koneksi() = default;
+    explicit Koneksi(sqlite3* mentah) : db_(mentah) {}
+    ~Koneksi();
+    Koneksi(const Koneksi&) = delete;
+    Koneksi& operator=(const Koneksi&) = delete;
+    Koneksi(Koneksi&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
+    Koneksi& operator=(Koneksi&& o) noexcept;
+
+    // Opens read-write (creating when missing) with URI names and without the
+    // library's own mutex: callers serialise all use.
+    [[nodiscard]] static Hasil<Koneksi> buka(const std::filesystem::path& path, bool baca_saja = false);
+
+    [[nodiscard]] sqlite3* mentah() const { return db_; }
+    [[nodiscard]] bool terbuka() const { return db_ != nullptr; }
+    void tutup();
+
+    // Runs a batch of statements, each to completion. A statement rejected
+    // while preparing reports "… in <rest of batch> at offset N".
+    [[nodiscard]] Hasil<void> jalankan(std::string_view batch);
+    // For statements that carry key material: the error never quotes the
+    // statement text.
+    [[nodiscard]] Hasil<void> jalankan_rahasia(std::string_view sql);
+    [[nodiscard]] Hasil<Pernyataan> siapkan(std::string_view sql);
+
+    [[nodiscard]] std::int64_t id_terakhir() const;
+    [[nodiscard]] int perubahan() const;
+    [[nodiscard]] bool dalam_transaksi() const;
+
+    [[nodiscard]] GalatSql galat_terakhir(int rc) const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Pernyataan {
+public:
+    Pernyataan() = default;
+    Pernyataan(sqlite3* db, sqlite3_stmt* st) : db_(db), st_(st) {}
+    ~Pernyataan();
+    Pernyataan(const Pernyataan&) = delete;
+    Pernyataan& operator=(const Pernyataan&) = delete;
+    Pernyataan(Pernyataan&& o) noexcept : db_(o.db_), st_(o.st_) { o.st_ = nullptr; }
+    Pernyataan& operator=(Pernyataan&& o) noexcept;
+
+    // Binding, 1-based like ?1, ?2, ...
+    Pernyataan& ikat_i64(int i, std::int64_t v);
+    Pernyataan& ikat_f64(int i, double v);
+    Pernyataan& ikat_teks(int i, std::string_view v);
+    Pernyataan& ikat_blob(int i, const void* data, std::size_t n);
+    Pernyataan& ikat_null(int i);
+
+    template <class T>
+    Pernyataan& ikat(int i, const T& v) {
+        using U = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<U, std::nullopt_t>) {
+            return ikat_null(i);
+        } else if constexpr (std::is_same_v<U, bool>) {
+            return ikat_i64(i, v ? 1 : 0);
+        } else if constexpr (std::is_integral_v<U>) {
+            return ikat_i64(i, static_cast<std::int64_t>(v));
+        } else if constexpr (std::is_floating_point_v<U>) {
+            return ikat_f64(i, static_cast<double>(v));
+        } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
+            return ikat_teks(i, std::string_view(v));
+        } else {
+            // std::optional<...>
+            if (!v) return ikat_null(i);
+            return ikat(i, *v);
+        }
+    }
+
+    // Binds every argument in order to ?1, ?2, ...
+    template <class... A>
+    Pernyataan& ikat_semua(const A&... a) {
+        int i = 0;
+        (ikat(++i, a), ...);
+        return *this;
+    }
+
+    // true: a row is ready; false: the statement is done.
+    [[nodiscard]] Hasil<bool> langkah();
+    // Steps to completion, ignoring any rows.
+    [[nodiscard]] Hasil<void> jalankan();
+    void reset();
+
+    [[nodiscard]] bool null(int kolom) const;
+    [[nodiscard]] std::int64_t i64(int kolom) const;
+    [[nodiscard]] double f64(int kolom) const;
+    [[nodiscard]] std::string teks(int kolom) const;
+    [[nodiscard]] std::optional<std::string> teks_opsional(int kolom) const;
+    [[nodiscard]] std::optional<std::int64_t> i64_opsional(int kolom) const;
+    // Strict reads: the column must hold a value of that storage class.
+    [[nodiscard]] Hasil<std::int64_t> i64_ketat(int kolom) const;
+    [[nodiscard]] Hasil<std::string> teks_ketat(int kolom) const;
+    // "Integer {} out of range at index {}" when it does not fit.
+    [[nodiscard]] Hasil<std::uint32_t> u32(int kolom) const;
+
+    [[nodiscard]] sqlite3_stmt* mentah() const { return st_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// BEGIN … COMMIT, rolled back by the destructor unless committed.
+class Transaksi {
+public:
+    [[nodiscard]] static Hasil<Transaksi> mulai(Koneksi& k, bool segera = true);
+    Transaksi(Transaksi&& o) noexcept : k_(o.k_), aktif_(o.aktif_) { o.aktif_ = false; }
+    Transaksi(const Transaksi&) = delete;
+    Transaksi& operator=(const Transaksi&) = delete;
+    Transaksi& operator=(Transaksi&&) = delete;
+    ~Transaksi();
+    [[nodiscard]] Hasil<void> commit();
+    void rollback();
+
+private:
+    explicit Transaksi(Koneksi& k) : k_(&k), aktif_(true) {}
+    Koneksi* k_;
+    bool aktif_;
+};
+
+// "Query returned no rows"
+GalatSql galat_tanpa_baris();
+
+}  // namespace lumbira::db

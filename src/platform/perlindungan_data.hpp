@@ -1,0 +1,37 @@
+// Protection of the database key at rest, bound to the current user.
+// On this platform the key is wrapped with AES-256-GCM under a random
+// wrapping key kept in the user's Secret Service keyring; tests inject an
+// in-memory wrapping key instead.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "db/galat.hpp"
+
+namespace lumbira::platform {
+
+// Fixed label bound into every protected blob (30 bytes). Never change it:
+// key files written by earlier builds must keep opening.
+inline constexpr char LABEL_ENTROPI[] = "id.rekanta.lumbira.kunci-db.v1";
+static_assert(sizeof(LABEL_ENTROPI) - 1 == 30);
+
+class PelindungData {
+public:
+    virtual ~PelindungData() = default;
+    // Failure: Database("DPAPI gagal: …").
+    [[nodiscard]] virtual db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> data) = 0;
+    // Failure: Database("DPAPI gagal: …"); callers map it to KunciSalah.
+    [[nodiscard]] virtual db::Hasil<std::vector<std::uint8_t>> buka(std::span<const std::uint8_t> blob) = 0;
+};
+
+// The user's keyring (libsecret). No plaintext fallback: without a reachable
+// keyring, protecting fails.
+std::unique_ptr<PelindungData> buat_pelindung_keyring();
+// For tests: a wrapping key held in memory; two instances never share it.
+std::unique_ptr<PelindungData> buat_pelindung_memori();
+
+}  // namespace lumbira::platform

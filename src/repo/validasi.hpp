@@ -1,0 +1,41 @@
+// Shared checks for what the user typed. Checkers append one Indonesian
+// message to the caller's list and never stop the caller; hasil_validasi
+// turns the finished list into one Validasi error, one message per line.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/galat.hpp"
+
+namespace lumbira::repo::validasi {
+
+using DaftarPesan = std::vector<std::string>;
+
+void periksa_pilihan(DaftarPesan& p, std::string_view label, std::string_view nilai,
+                     std::span<const std::string_view> boleh);
+void periksa_pilihan(DaftarPesan& p, std::string_view label, std::string_view nilai,
+                     std::initializer_list<std::string_view> boleh);
+void periksa_digit(DaftarPesan& p, std::string_view label, const std::optional<std::string>& nilai,
+                   std::initializer_list<unsigned> panjang);
+void periksa_kode_wilayah(DaftarPesan& p, std::string_view label, const std::optional<std::string>& kode,
+                          unsigned jumlah_bagian);
+void periksa_wajib(DaftarPesan& p, std::string_view label, std::string_view nilai);
+void periksa_tanggal(DaftarPesan& p, std::string_view label, std::string_view nilai);
+
+[[nodiscard]] db::Hasil<void> hasil_validasi(DaftarPesan&& p);
+[[nodiscard]] bool tanggal_sah(std::string_view teks);
+
+// Unicode White_Space at both ends.
+[[nodiscard]] std::string_view pangkas(std::string_view s);
+[[nodiscard]] std::optional<std::string> rapikan_teks_opsional(const std::optional<std::string>& s);
+[[nodiscard]] std::optional<std::string> rapikan_nomor_opsional(const std::optional<std::string>& s);
+[[nodiscard]] std::string buang_pemisah_angka(std::string_view s);
+// "%…%" with %, _ and \ escaped, for "LIKE ?1 ESCAPE '\'".
+[[nodiscard]] std::string pola_cari_like(std::string_view s);
+
+}  // namespace lumbira::repo::validasi

@@ -1,0 +1,63 @@
+// Test fixtures: a temporary data folder, a database state with an
+// in-memory key protector, and a way to call commands through the
+// dispatcher exactly as the front end does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "commands/tabel.hpp"
+#include "db/keadaan.hpp"
+#include "platform/perlindungan_data.hpp"
+
+namespace lumbira::uji {
+
+using perintah::json;
+
+struct FolderSementara {
+    std::filesystem::path path;
+    FolderSementara();
+    ~FolderSementara();
+    FolderSementara(const FolderSementara&) = delete;
+    FolderSementara& operator=(const FolderSementara&) = delete;
+};
+
+// Outcome of one call: success with its JSON value, or the failure value.
+struct HasilPanggil {
+    bool sukses = false;
+    json nilai;         // parsed JSON of the answer (failure: the message string)
+    std::string teks;   // raw JSON text of the answer
+    // The failure message (empty on success).
+    [[nodiscard]] std::string galat() const { return sukses ? std::string() : nilai.get<std::string>(); }
+};
+
+class DbUji {
+public:
+    // Opens (creating) the database in a fresh temporary folder.
+    DbUji();
+    // Reopens the state on the same folder and protector (a restart).
+    void buka_ulang();
+
+    HasilPanggil panggil(std::string_view nama, const json& argumen = json::object());
+    // Success value; fails the test otherwise.
+    json hasil(std::string_view nama, const json& argumen = json::object());
+    // Failure message; fails the test on success.
+    std::string galat(std::string_view nama, const json& argumen = json::object());
+
+    db::KeadaanDatabase& keadaan() { return *keadaan_; }
+    // Exclusive connection for direct SQL in tests (ignores the app lock).
+    db::PinjamanKoneksi koneksi();
+    // Count rows of a table.
+    std::int64_t hitung(std::string_view tabel);
+
+    FolderSementara folder;
+    std::unique_ptr<platform::PelindungData> pelindung;
+
+private:
+    std::unique_ptr<db::KeadaanDatabase> keadaan_;
+};
+
+}  // namespace lumbira::uji

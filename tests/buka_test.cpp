@@ -1,0 +1,213 @@
+// Opening the database: key file life cycle, wrong keys, schema versions.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "bantuan.hpp"
+#include "db/buka.hpp"
+#include "db/kunci.hpp"
+#include "db/log.hpp"
+#include "db/migrasi/migrasi.hpp"
+
+using namespace lumbira;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string baca_file(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+// Opens the file without a key: an encrypted file does not answer.
+bool terbaca_tanpa_kunci(const fs::path& p) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+}  // namespace
+
+TEST(BukaDatabase, MulaiPertamaMembuatKunciDanDatabaseTerenkripsi) {
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    auto folder = f.path / "a" / "b";
+    {
+        auto k = db::buka_database(folder, *pelindung);
+        ASSERT_TRUE(k) << k.error().pesan();
+        ASSERT_TRUE(k->jalankan("CREATE TABLE t(x); INSERT INTO t VALUES (42);"));
+    }
+    EXPECT_TRUE(fs::exists(folder / "kunci.bin"));
+    EXPECT_FALSE(fs::exists(folder / "kunci.tmp"));
+    EXPECT_FALSE(terbaca_tanpa_kunci(folder / "lumbira.db"));
+    // The unwrapped key file is what opens it.
+    auto kunci = db::muat_kunci_database(folder, true, *pelindung);
+    ASSERT_TRUE(kunci);
+    auto k2 = db::buka_dengan_kunci(folder / "lumbira.db", *kunci);
+    ASSERT_TRUE(k2);
+    auto st = k2->siapkan("SELECT x FROM t");
+    ASSERT_TRUE(st && *st->langkah());
+    EXPECT_EQ(st->i64(0), 42);
+}
+
+TEST(BukaDatabase, KunciDipakaiLagiBilaHanyaDatabaseHilang) {
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+    auto isi_lama = baca_file(f.path / "kunci.bin");
+    for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+    EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
+    // A leftover kunci.tmp with neither file is overwritten and moved.
+    uji::FolderSementara g;
+    std::ofstream(g.path / "kunci.tmp") << "sisa";
+    ASSERT_TRUE(db::buka_database(g.path, *pelindung));
+    EXPECT_FALSE(fs::exists(g.path / "kunci.tmp"));
+    EXPECT_TRUE(fs::exists(g.path / "kunci.bin"));
+}
+
+TEST(BukaDatabase, KunciHilangDanKunciSalah) {
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+    auto isi_kunci = baca_file(f.path / "kunci.bin");
+
+    fs::remove(f.path / "kunci.bin");
+    auto ukuran = fs::file_size(f.path / "lumbira.db");
+    auto r = db::buka_database(f.path, *pelindung);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciHilang);
+    EXPECT_FALSE(fs::exists(f.path / "kunci.bin"));
+    EXPECT_EQ(fs::file_size(f.path / "lumbira.db"), ukuran);
+
+    // Another user's protector, an empty file, a damaged file.
+    auto lain = platform::buat_pelindung_memori();
+    std::ofstream(f.path / "kunci.bin", std::ios::binary) << isi_kunci;
+    auto r2 = db::buka_database(f.path, *lain);
+    ASSERT_FALSE(r2);
+    EXPECT_EQ(r2.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+    std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc);
+    EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+    auto rusak = isi_kunci;
+    rusak[20] ^= 1;
+    std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc) << rusak;
+    EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+
+    // A protected blob that holds other than 32 bytes.
+    std::vector<std::uint8_t> pendek(31, 7);
+    auto blob = pelindung->lindungi(pendek);
+    ASSERT_TRUE(blob);
+    std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(blob->data()), static_cast<std::streamsize>(blob->size()));
+    EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+}
+
+TEST(BukaDatabase, FileTanpaEnkripsiAtauKunciLainDitolak) {
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung));  // key file now exists
+    for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open((f.path / "lumbira.db").c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    auto r = db::buka_database(f.path, *pelindung);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+}
+
+TEST(BukaDatabase, KeyTidakPernahMunculDiGalat) {
+    // A raw-key statement that fails reports the engine text only.
+    db::KunciDatabase k;
+    k.byte.fill(0xAB);
+    auto hex = db::hex_kunci(k);
+    EXPECT_EQ(hex.teks().size(), 64u);
+    EXPECT_EQ(hex.teks().substr(0, 4), "ABAB");
+    auto kon = db::Koneksi::buka(":memory:");
+    ASSERT_TRUE(kon);
+    auto r = kon->jalankan_rahasia("PRAGMA key = \"x'" + hex.teks() + "'\"; SELEC");
+    // Even a malformed statement carrying the key quotes nothing of it.
+    auto r2 = kon->jalankan_rahasia("SELEC x'" + hex.teks() + "'");
+    ASSERT_FALSE(r2);
+    EXPECT_EQ(r2.error().pesan().find(hex.teks()), std::string::npos);
+    db::KunciDatabase kecil;
+    kecil.byte.fill(0);
+    kecil.byte[31] = 0x0F;
+    EXPECT_EQ(db::hex_kunci(kecil).teks(), std::string(62, '0') + "0F");
+}
+
+namespace {
+
+const db::LangkahMigrasi langkah_uji[] = {
+    {"satu", "CREATE TABLE a(x INTEGER) STRICT; -- komentar\n", 1},
+    {"dua", "INSERT INTO a VALUES (1);\n/* akhir */  ", 2},
+    {"kosong", "", 3},
+    {"gagal", "INSERT INTO a VALUES (2); INSERTX INTO a VALUES (1);", 4},
+};
+
+db::Hasil<std::uint32_t> versi(db::Koneksi& k) { return db::baca_versi_skema(k); }
+
+}  // namespace
+
+TEST(Migrasi, PelariMenjalankanLangkahTertundaDanBerhentiDiGagal) {
+    std::vector<std::string> log;
+    auto lama = log::pasang_penampung([&](log::Tingkat, std::string_view t, std::string_view teks) {
+        log.push_back(std::string(t) + "|" + std::string(teks));
+    });
+    auto k = db::Koneksi::buka(":memory:");
+    ASSERT_TRUE(k);
+    std::span<const db::LangkahMigrasi> tiga(langkah_uji, 3);
+    ASSERT_TRUE(db::jalankan_migrasi(*k, tiga));
+    EXPECT_EQ(*versi(*k), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"lumbira_lib::db::migrasi|Migrasi 001 satu selesai",
+                                             "lumbira_lib::db::migrasi|Migrasi 002 dua selesai",
+                                             "lumbira_lib::db::migrasi|Migrasi 003 kosong selesai"}));
+    log.clear();
+    ASSERT_TRUE(db::jalankan_migrasi(*k, tiga));
+    EXPECT_TRUE(log.empty());
+
+    auto r = db::jalankan_migrasi(*k, langkah_uji);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), "Pembaruan struktur data (versi 4) gagal, data tidak diubah: near \"INSERTX\": syntax "
+                                 "error in  INSERTX INTO a VALUES (1); at offset 1");
+    EXPECT_EQ(*versi(*k), 3u);
+    auto st = k->siapkan("SELECT count(*) FROM a");
+    ASSERT_TRUE(st && *st->langkah());
+    EXPECT_EQ(st->i64(0), 1);  // the half-done step left nothing
+    EXPECT_FALSE(k->dalam_transaksi());
+
+    // Newer than the build: refused before anything is written.
+    ASSERT_TRUE(k->jalankan("PRAGMA user_version = 19"));
+    auto r2 = db::jalankan_migrasi(*k, tiga);
+    ASSERT_FALSE(r2);
+    EXPECT_EQ(r2.error().pesan(), "Data ini dibuat oleh Lumbira versi yang lebih baru (skema 19, aplikasi ini 3). "
+                                  "Perbarui aplikasi Lumbira terlebih dahulu.");
+    ASSERT_TRUE(k->jalankan("PRAGMA user_version = -1"));
+    auto r3 = db::baca_versi_skema(*k);
+    ASSERT_FALSE(r3);
+    EXPECT_EQ(r3.error().pesan(), "Integer -1 out of range at index 0");
+    log::pasang_penampung(std::move(lama));
+}
+
+TEST(BukaDatabase, SkemaLebihBaruDitolakTanpaDiubah) {
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    {
+        auto k = db::buka_database(f.path, *pelindung);
+        ASSERT_TRUE(k);
+        ASSERT_TRUE(k->jalankan("PRAGMA user_version = 19; PRAGMA wal_checkpoint(TRUNCATE);"));
+    }
+    auto sebelum = baca_file(f.path / "lumbira.db");
+    auto r = db::buka_database(f.path, *pelindung);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::VersiLebihBaru);
+    EXPECT_EQ(r.error().versi_db(), 19u);
+    EXPECT_EQ(baca_file(f.path / "lumbira.db"), sebelum);
+    for (auto& e : fs::directory_iterator(f.path)) EXPECT_EQ(e.path().extension() == ".bak", false) << e.path();
+}

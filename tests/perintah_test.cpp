@@ -1,0 +1,177 @@
+// The dispatcher and the argument readers: exact names, wire texts of
+// refused arguments, lock and open-failure answers.
+#include <gtest/gtest.h>
+
+#include "bantuan.hpp"
+#include "commands/argumen.hpp"
+#include "commands/konteks.hpp"
+
+using namespace lumbira;
+using perintah::json;
+
+TEST(Dispatcher, NamaHarusSamaPersis) {
+    uji::DbUji d;
+    EXPECT_TRUE(d.panggil("info_database").sukses);
+    for (const char* nama : {"Info_database", "info_database ", "info-database", "info_databas", "INFO_DATABASE",
+                             "plugin:updater|check", ""})
+        EXPECT_EQ(d.galat(nama), "Command " + std::string(nama) + " not found");
+    // Not a command: no lock answer even while locked.
+    d.keadaan().terkunci = true;
+    EXPECT_EQ(d.galat("hapus_semua"), "Command hapus_semua not found");
+}
+
+TEST(Dispatcher, InfoDatabaseDenganKunciUrutan) {
+    uji::DbUji d;
+    d.keadaan().terkunci = true;  // answers while the PIN lock is closed
+    auto h = d.panggil("info_database", json::object({{"lebih", 1}}));
+    ASSERT_TRUE(h.sukses) << h.teks;
+    std::vector<std::string> kunci;
+    auto o = perintah::ojson::parse(h.teks);
+    for (auto it = o.begin(); it != o.end(); ++it) kunci.push_back(it.key());
+    EXPECT_EQ(kunci, (std::vector<std::string>{"lokasi", "versiSkema", "versiSkemaAplikasi", "versiSqlcipher",
+                                               "modeKunci", "ukuranByte"}));
+    EXPECT_EQ(o["lokasi"], (d.folder.path / "data" / "lumbira.db").string());
+    EXPECT_EQ(o["modeKunci"], "dpapi");
+    EXPECT_EQ(o["versiSkemaAplikasi"], 18);
+    EXPECT_EQ(o["versiSkema"], o["versiSkemaAplikasi"]);
+    EXPECT_TRUE(o["versiSqlcipher"].get<std::string>().starts_with("4."));
+    EXPECT_GT(o["ukuranByte"].get<std::uint64_t>(), 0u);
+}
+
+TEST(Dispatcher, GagalBukaDiteruskanKeSetiapPerintah) {
+    uji::DbUji d;
+    d.keadaan();
+    std::filesystem::remove(d.folder.path / "data" / "kunci.bin");
+    d.buka_ulang();
+    EXPECT_EQ(d.galat("info_database"),
+              "Database tidak bisa dibuka: Kunci database tidak ditemukan, padahal file data sudah ada. Jangan hapus "
+              "apa pun \xE2\x80\x94 hubungi Rekanta untuk pemulihan dari backup.");
+    EXPECT_FALSE(d.keadaan().terkunci);
+}
+
+namespace {
+
+struct Contoh {
+    std::int64_t id = 0;
+    std::string nama;
+    std::optional<std::string> catatan;
+    bool aktif = true;
+    std::vector<std::int64_t> angka;
+};
+
+}  // namespace
+
+template <>
+struct perintah::Pembaca<Contoh> {
+    static constexpr std::string_view nama = "Contoh";
+    static perintah::HasilBaca<Contoh> baca(const json& v) {
+        static const perintah::Bidang<Contoh> b[] = {
+            perintah::bidang("id", &Contoh::id),
+            perintah::bidang("nama", &Contoh::nama),
+            perintah::bidang("catatan", &Contoh::catatan),
+            perintah::bidang_bawaan("aktif", &Contoh::aktif),
+            perintah::bidang("angka", &Contoh::angka),
+        };
+        return perintah::baca_rekaman<Contoh>(v, nama, b);
+    }
+};
+
+TEST(Argumen, JenisNilaiDanTeksPenolakan) {
+    auto tolak = [](const char* teks_json, auto baca) -> std::string {
+        auto r = baca(json::parse(teks_json));
+        return r ? std::string("<diterima>") : r.error();
+    };
+    auto i64 = [](const json& v) { return perintah::baca_i64(v); };
+    auto u32 = [](const json& v) { return perintah::baca_u32(v); };
+    auto boolean = [](const json& v) { return perintah::baca_bool(v); };
+    auto teks = [](const json& v) { return perintah::baca_teks(v); };
+    auto contoh = [](const json& v) { return perintah::baca_nilai<Contoh>(v); };
+    auto daftar = [](const json& v) { return perintah::baca_nilai<std::vector<Contoh>>(v); };
+    struct {
+        std::string hasil, harap;
+    } kasus[] = {
+        {tolak("2025", i64), "<diterima>"},
+        {tolak("-9223372036854775808", i64), "<diterima>"},
+        {tolak("true", i64), "invalid type: boolean `true`, expected i64"},
+        {tolak("null", i64), "invalid type: null, expected i64"},
+        {tolak("2025.0", i64), "invalid type: floating point `2025.0`, expected i64"},
+        {tolak("2e3", i64), "invalid type: floating point `2000.0`, expected i64"},
+        {tolak("\"2025\"", i64), "invalid type: string \"2025\", expected i64"},
+        {tolak("9223372036854775808", i64), "invalid value: integer `9223372036854775808`, expected i64"},
+        {tolak("-1", u32), "invalid value: integer `-1`, expected u32"},
+        {tolak("4294967296", u32), "invalid value: integer `4294967296`, expected u32"},
+        {tolak("4294967295", u32), "<diterima>"},
+        {tolak("1", boolean), "invalid type: integer `1`, expected a boolean"},
+        {tolak("\"true\"", boolean), "invalid type: string \"true\", expected a boolean"},
+        {tolak("[1]", teks), "invalid type: sequence, expected a string"},
+        {tolak("{}", teks), "invalid type: map, expected a string"},
+        {tolak("null", contoh), "invalid type: null, expected struct Contoh"},
+        {tolak("{}", contoh), "missing field `id`"},
+        {tolak(R"({"id": 1, "angka": []})", contoh), "missing field `nama`"},
+        // Keys are visited in byte order: "angka" before "id".
+        {tolak(R"({"id": "x", "angka": "y"})", contoh), "invalid type: string \"y\", expected a sequence"},
+        {tolak(R"({"nama": 5})", contoh), "invalid type: integer `5`, expected a string"},
+        {tolak(R"({"id": 1, "nama": "a", "angka": [1.5], "lain": true})", contoh),
+         "invalid type: floating point `1.5`, expected i64"},
+        {tolak(R"({"id": 1, "nama": "a", "angka": [], "catatan": null})", contoh), "<diterima>"},
+        {tolak(R"([1, "a", null])", contoh), "invalid length 4, expected struct Contoh with 5 elements"},
+        {tolak(R"([1, "a"])", contoh), "invalid length 2, expected struct Contoh with 5 elements"},
+        {tolak(R"([1, "a", null, true, [], 9])", contoh), "invalid length 6, expected fewer elements in array"},
+        {tolak(R"([1, "a", null, true, []])", contoh), "<diterima>"},
+        {tolak(R"({"id": 1})", daftar), "invalid type: map, expected a sequence"},
+        {tolak(R"([{"id": 1, "nama": "a", "angka": []}, {"id": 2}])", daftar), "missing field `nama`"},
+    };
+    for (const auto& k : kasus) EXPECT_EQ(k.hasil, k.harap);
+    auto c = perintah::baca_nilai<Contoh>(json::parse(R"({"id": 3, "nama": " x ", "angka": [1, 2]})"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->nama, " x ");  // texts are taken as sent
+    EXPECT_TRUE(c->aktif);
+    EXPECT_FALSE(c->catatan);
+}
+
+TEST(Argumen, PanggilanMenolakSebelumBadanBerjalan) {
+    json muatan = json::parse(R"({"tahun": 2025.0, "gambar": 5, "teks": "a", "peta": {"b": "1", "a": 2}})");
+    perintah::Panggilan p{"daftar_rkas", &muatan, nullptr, nullptr};
+    EXPECT_EQ(p.i64("tahun").error().json_teks,
+              json("invalid args `tahun` for command `daftar_rkas`: invalid type: floating point `2025.0`, expected "
+                   "i64")
+                  .dump());
+    EXPECT_EQ(p.i64("bulan").error().json_teks,
+              json("invalid args `bulan` for command `daftar_rkas`: command daftar_rkas missing required key bulan")
+                  .dump());
+    EXPECT_FALSE(p.teks_opsional("gambar"));
+    EXPECT_EQ(*p.teks_opsional("tidak_ada"), std::nullopt);
+    EXPECT_FALSE(p.peta_teks("peta"));
+    EXPECT_EQ(p.ambil_db().error().json_teks.find("state not managed for field `db` on command `daftar_rkas`"), 1u);
+
+    perintah::Panggilan byte{"status_kunci", nullptr, nullptr, nullptr};
+    EXPECT_EQ(byte.teks_opsional("tujuan").error().json_teks,
+              json("invalid args `tujuan` for command `status_kunci`: command status_kunci expected a value for key "
+                   "tujuan but the IPC call used a bytes payload")
+                  .dump());
+    json bukan_objek = json::array();
+    perintah::Panggilan arr{"hapus_rkas", &bukan_objek, nullptr, nullptr};
+    EXPECT_NE(arr.i64("id").error().json_teks.find("missing required key id"), std::string::npos);
+}
+
+TEST(Keadaan, TerkunciDanKoneksiBersihSetelahPemegangGagal) {
+    uji::DbUji d;
+    d.keadaan().terkunci = true;
+    auto r = d.keadaan().ambil_koneksi();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), "Aplikasi terkunci. Masukkan PIN untuk membuka.");
+    EXPECT_TRUE(d.keadaan().ambil_koneksi_tanpa_kunci());
+    d.keadaan().terkunci = false;
+    {
+        auto k = d.keadaan().ambil_koneksi();
+        ASSERT_TRUE(k);
+        ASSERT_TRUE((*k)->jalankan("CREATE TABLE uji_t(x); BEGIN; INSERT INTO uji_t VALUES (1);"));
+        // The holder goes away with its transaction still open.
+    }
+    auto k = d.keadaan().ambil_koneksi();
+    ASSERT_TRUE(k);
+    EXPECT_FALSE((*k)->dalam_transaksi());
+    auto st = (*k)->siapkan("SELECT count(*) FROM uji_t");
+    ASSERT_TRUE(st && *st->langkah());
+    EXPECT_EQ(st->i64(0), 0);
+}

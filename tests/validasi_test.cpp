@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "repo/validasi.hpp"
+
+using namespace lumbira::repo::validasi;
+
+TEST(Validasi, TanggalSah) {
+    for (const char* t : {"2024-02-29", "2000-02-29", "1900-01-01", "2200-12-31"}) EXPECT_TRUE(tanggal_sah(t)) << t;
+    for (const char* t : {"2023-02-29", "1900-02-29", "2100-02-29", "1899-12-31", "2201-01-01", "2024-13-01",
+                          "2024-00-10", "2024-04-31", "2024-4-1", "2024/01/01", "2024-01-01 ", "", "2024-01-00",
+                          "２０２４-01-01"})
+        EXPECT_FALSE(tanggal_sah(t)) << t;
+}
+
+TEST(Validasi, PesanPemeriksa) {
+    DaftarPesan p;
+    periksa_pilihan(p, "Kertas", "a4", {"A4", "F4"});
+    periksa_pilihan(p, "Kertas", " A4", {"A4", "F4"});
+    periksa_pilihan(p, "Kertas", "F4", {"A4", "F4"});
+    periksa_digit(p, "NPWP", std::string("12345678901234X"), {15, 16});
+    periksa_digit(p, "NPSN", std::string("12345678"), {8});
+    periksa_digit(p, "NPSN", std::nullopt, {8});
+    periksa_digit(p, "NPSN", std::string(""), {8});
+    periksa_kode_wilayah(p, "kecamatan", std::string("11.01.02"), 3);
+    periksa_kode_wilayah(p, "kecamatan", std::string("11.1.02"), 3);
+    periksa_kode_wilayah(p, "kabupaten", std::string("11.01."), 2);
+    periksa_kode_wilayah(p, "kabupaten", std::string("1a.01"), 2);
+    periksa_kode_wilayah(p, "kabupaten", std::nullopt, 2);
+    periksa_wajib(p, "Nama penyedia", " \t\xC2\xA0\xE3\x80\x80");
+    periksa_wajib(p, "Nama", " x ");
+    periksa_tanggal(p, "Tanggal berangkat", "2024-02-30");
+    const DaftarPesan harap = {
+        "Kertas tidak dikenal: \"a4\".",
+        "Kertas tidak dikenal: \" A4\".",
+        "NPWP harus 15 atau 16 digit angka.",
+        "NPSN harus 8 digit angka.",
+        "Kode kecamatan tidak sah.",
+        "Kode kabupaten tidak sah.",
+        "Kode kabupaten tidak sah.",
+        "Nama penyedia wajib diisi.",
+        "Tanggal berangkat bukan tanggal yang benar.",
+    };
+    EXPECT_EQ(p, harap);
+    auto h = hasil_validasi(std::move(p));
+    ASSERT_FALSE(h);
+    EXPECT_EQ(h.error().pesan().find("Kertas tidak dikenal: \"a4\".\nKertas"), 0u);
+    EXPECT_NE(h.error().pesan().back(), '\n');
+    EXPECT_TRUE(hasil_validasi({}));
+}
+
+TEST(Validasi, Perapi) {
+    EXPECT_EQ(rapikan_nomor_opsional(std::string(" 12.345.678.9-012.000 ")), "123456789012000");
+    EXPECT_EQ(rapikan_nomor_opsional(std::string("  ")), std::nullopt);
+    EXPECT_EQ(rapikan_nomor_opsional(std::string("-.-")), std::string(""));
+    EXPECT_EQ(rapikan_nomor_opsional(std::nullopt), std::nullopt);
+    EXPECT_EQ(rapikan_teks_opsional(std::string("\xE2\x80\x83 Budi \n")), "Budi");
+    EXPECT_EQ(rapikan_teks_opsional(std::string(" \xC2\x85 ")), std::nullopt);
+    EXPECT_EQ(buang_pemisah_angka("1 2.3-4\t5"), "1234\t5");
+    EXPECT_EQ(pola_cari_like("  50%_a\\b  "), "%50\\%\\_a\\\\b%");
+    EXPECT_EQ(pola_cari_like("   "), "%%");
+}
