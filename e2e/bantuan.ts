@@ -1,0 +1,214 @@
+// Shared fixtures of the browser tests: a lumbira-jembatan on a fresh data folder under a
+// private keyring, Debian's chromium driven by playwright-core, and seeding through the
+// bridge's public commands (never by writing tables).
+import { spawn, type ChildProcess } from 'node:child_process'
+import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { fileURLToPath } from 'node:url'
+import { chromium, type Browser, type Page } from 'playwright-core'
+
+export const AKAR = fileURLToPath(new URL('..', import.meta.url))
+export const FOLDER_TANGKAPAN = join(AKAR, 'build', 'screenshots')
+const BATAS_MULAI_MS = 30_000
+
+export interface Jembatan {
+  readonly url: string
+  readonly folderData: string
+  /** Calls one command the way the page does: with the run's token, from no other origin. */
+  invoke<T = unknown>(perintah: string, argumen?: Record<string, unknown>): Promise<T>
+  berhenti(): Promise<void>
+}
+
+/** Pids of every live descendant of `pid`, read from /proc. */
+async function keturunan(pid: number): Promise<number[]> {
+  const anak = new Map<number, number[]>()
+  for (const nama of await readdir('/proc')) {
+    if (!/^\d+$/.test(nama)) continue
+    try {
+      const stat = await readFile(`/proc/${nama}/stat`, 'utf8')
+      // The command name may hold spaces and parentheses; the fields after it do not.
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1])
+      const daftar = anak.get(ppid) ?? []
+      daftar.push(Number(nama))
+      anak.set(ppid, daftar)
+    } catch {
+      /* the process ended while we looked */
+    }
+  }
+  const hasil: number[] = []
+  const antrean = [pid]
+  while (antrean.length > 0) {
+    for (const a of anak.get(antrean.shift()!) ?? []) {
+      hasil.push(a)
+      antrean.push(a)
+    }
+  }
+  return hasil
+}
+
+async function adalahJembatan(pid: number): Promise<boolean> {
+  try {
+    const argumen = (await readFile(`/proc/${pid}/cmdline`, 'utf8')).split('\0')
+    return argumen.some((a) => a === PROGRAM_JEMBATAN)
+  } catch {
+    return false
+  }
+}
+
+function tungguKeluar(proses: ChildProcess, ms: number): Promise<boolean> {
+  if (proses.exitCode !== null || proses.signalCode !== null) return Promise.resolve(true)
+  return new Promise((selesai) => {
+    const waktu = setTimeout(() => selesai(false), ms)
+    proses.once('exit', () => {
+      clearTimeout(waktu)
+      selesai(true)
+    })
+  })
+}
+
+/** The bridge binary; LUMBIRA_E2E_JEMBATAN points elsewhere when debugging a build. */
+const PROGRAM_JEMBATAN = process.env['LUMBIRA_E2E_JEMBATAN'] ?? join(AKAR, 'build', 'lumbira-jembatan')
+
+export async function mulaiJembatan(): Promise<Jembatan> {
+  const folderData = await mkdtemp(join(tmpdir(), 'lumbira-e2e-'))
+  const proses = spawn(
+    join(AKAR, 'scripts', 'with-keyring'),
+    [PROGRAM_JEMBATAN, '--data', folderData, '--ui', join(AKAR, 'build', 'ui-dist')],
+    { cwd: AKAR, stdio: ['ignore', 'pipe', 'pipe'], detached: true },
+  )
+  let galat = ''
+  proses.stderr!.on('data', (d: Buffer) => {
+    galat += d.toString()
+  })
+
+  const url = await new Promise<string>((selesai, gagal) => {
+    let keluaran = ''
+    const waktu = setTimeout(() => gagal(new Error(`lumbira-jembatan tidak siap dalam ${BATAS_MULAI_MS} ms.\n${galat}`)), BATAS_MULAI_MS)
+    proses.stdout!.on('data', (d: Buffer) => {
+      keluaran += d.toString()
+      const cocok = /^LUMBIRA_JEMBATAN (\S+)\s*$/m.exec(keluaran)
+      if (cocok) {
+        clearTimeout(waktu)
+        selesai(cocok[1]!)
+      }
+    })
+    proses.once('exit', (kode) => {
+      clearTimeout(waktu)
+      gagal(new Error(`lumbira-jembatan berhenti (kode ${kode}) sebelum siap.\n${galat}`))
+    })
+  })
+
+  const halaman = await (await fetch(url)).text()
+  const token = /<meta name="lumbira-jembatan" content="([0-9a-f]+)"/.exec(halaman)?.[1]
+  if (!token) throw new Error('index.html dari lumbira-jembatan tidak membawa token.')
+
+  return {
+    url,
+    folderData,
+    async invoke<T>(perintah: string, argumen: Record<string, unknown> = {}) {
+      const jawab = await fetch(new URL('/invoke', url), {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Lumbira-Token': token },
+        body: JSON.stringify({ perintah, argumen }),
+      })
+      const isi = (await jawab.json()) as { hasil?: T; galat?: unknown }
+      if ('galat' in isi) throw new Error(`${perintah}: ${String(isi.galat)}`)
+      return isi.hasil as T
+    },
+    async berhenti() {
+      // Stop the bridge itself, so with-keyring runs its own clean-up (it stops the
+      // keyring daemon it started and removes its private home); only if that hangs is
+      // the whole process group ended.
+      if (proses.exitCode === null && proses.signalCode === null) {
+        for (const pid of await keturunan(proses.pid!)) {
+          if (await adalahJembatan(pid)) {
+            try {
+              process.kill(pid, 'SIGTERM')
+            } catch {
+              /* already gone */
+            }
+          }
+        }
+        if (!(await tungguKeluar(proses, 10_000))) {
+          try {
+            process.kill(-proses.pid!, 'SIGKILL')
+          } catch {
+            /* already gone */
+          }
+          await tungguKeluar(proses, 5_000)
+        }
+      }
+      await rm(folderData, { recursive: true, force: true })
+    },
+  }
+}
+
+export function bukaPeramban(): Promise<Browser> {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--disable-gpu',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  })
+}
+
+/** A 1280 × 800 page that records script errors and failed requests for the spec to check. */
+export async function halamanBaru(peramban: Browser): Promise<{ halaman: Page; masalah: string[] }> {
+  const halaman = await peramban.newPage({ viewport: { width: 1280, height: 800 } })
+  const masalah: string[] = []
+  halaman.on('pageerror', (e) => masalah.push(`pageerror: ${e.message}`))
+  halaman.on('console', (m) => {
+    // Failed loads are reported with their address by the response handler below.
+    if (m.type() === 'error' && !m.text().startsWith('Failed to load resource')) masalah.push(`console: ${m.text()}`)
+  })
+  halaman.on('response', (r) => {
+    // Chromium asks for a favicon on its own; the desktop web view never does.
+    if (r.status() >= 400 && new URL(r.url()).pathname !== '/favicon.ico') masalah.push(`HTTP ${r.status()}: ${r.url()}`)
+  })
+  return { halaman, masalah }
+}
+
+export async function simpanTangkapan(halaman: Page, nama: string) {
+  await mkdir(FOLDER_TANGKAPAN, { recursive: true })
+  const path = join(FOLDER_TANGKAPAN, nama)
+  await halaman.screenshot({ path })
+  return path
+}
+
+/** A first-run record of a plain public primary school, as the setup page would send it. */
+export function contohSetupAwal(tahunAktif: number) {
+  return {
+    sekolah: {
+      npsn: '20212345',
+      nama: 'SD Negeri 1 Sukamaju',
+      bentuk: 'SD',
+      status: 'Negeri',
+      alamat: 'Jl. Merdeka No. 10',
+      desa: 'Sukamaju',
+      kodeKecamatan: '32.04.05',
+      kecamatan: 'Cileunyi',
+      kodeKabkota: '32.04',
+      kabupaten: 'Kabupaten Bandung',
+      kodeProvinsi: '32',
+      provinsi: 'Jawa Barat',
+    },
+    pemda: {
+      tingkat: 'kabupaten',
+      kodeWilayah: '32.04',
+      namaPemda: 'Pemerintah Kabupaten Bandung',
+      namaDinas: 'Dinas Pendidikan',
+      kotaTtd: 'Bandung',
+    },
+    pejabat: [
+      { peran: 'kepala_sekolah', nama: 'Siti Aminah', jabatan: 'Kepala Sekolah', berlakuMulai: `${tahunAktif}-01-01` },
+      { peran: 'bendahara', nama: 'Budi Santoso', jabatan: 'Bendahara BOSP', berlakuMulai: `${tahunAktif}-01-01` },
+    ],
+    pengaturan: { tahunAktif, kertas: 'A4', tempatTtd: 'Bandung', sumberDana: 'BOSP Reguler' },
+  }
+}
