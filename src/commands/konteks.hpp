@@ -40,6 +40,10 @@ struct Panggilan {
     const json* muatan = nullptr;       // null for a bytes payload
     db::KeadaanDatabase* db = nullptr;  // null when no state is registered
     void* app = nullptr;                // application handle (backup commands)
+    // The payload's JSON text as the shell received it, when it has it: the
+    // parsed value keeps one of two equal keys, so records that refuse
+    // duplicate keys check the text (empty: not available).
+    std::string_view teks_muatan{};
 
     template <class T>
     using Arg = std::expected<T, Jawaban>;

@@ -1,8 +1,365 @@
-// Commands of this domain; filled as the domain is built.
+// Commands of the funds and budget plan: fund sources, code look-up and
+// the RKAS store, preview and save. Handlers only decode, call one domain
+// operation under the connection lock and encode.
+#include <set>
+#include <vector>
+
+#include "commands/rekaman_anggaran.hpp"
 #include "commands/tabel.hpp"
 
 namespace lumbira::perintah {
 
-std::span<const EntriPerintah> perintah_anggaran() { return {}; }
+namespace rk = repo::rkas;
+using repo::anggaran::SumberDana;
+
+HasilBaca<SumberDana> Pembaca<SumberDana>::baca(const json& v) {
+    static const Bidang<SumberDana> b[] = {
+        bidang("id", &SumberDana::id),
+        bidang("tahun", &SumberDana::tahun),
+        bidang("nama", &SumberDana::nama),
+        bidang("jenis", &SumberDana::jenis),
+        bidang("skema", &SumberDana::skema),
+        bidang("pagu", &SumberDana::pagu),
+        bidang("saldoAwalTunai", &SumberDana::saldo_awal_tunai),
+        bidang("saldoAwalBank", &SumberDana::saldo_awal_bank),
+        bidang_bawaan("aktif", &SumberDana::aktif),
+    };
+    return baca_rekaman<SumberDana>(v, nama, b);
+}
+
+HasilBaca<rk::KepalaRkas> Pembaca<rk::KepalaRkas>::baca(const json& v) {
+    static const Bidang<rk::KepalaRkas> b[] = {
+        bidang("npsn", &rk::KepalaRkas::npsn),     bidang("namaSekolah", &rk::KepalaRkas::nama_sekolah),
+        bidang("tahun", &rk::KepalaRkas::tahun),   bidang("tahap", &rk::KepalaRkas::tahap),
+        bidang("jenis", &rk::KepalaRkas::jenis),   bidang("tempat", &rk::KepalaRkas::tempat),
+        bidang("tanggal", &rk::KepalaRkas::tanggal),
+    };
+    return baca_rekaman<rk::KepalaRkas>(v, nama, b);
+}
+
+HasilBaca<rk::PenerimaanRkas> Pembaca<rk::PenerimaanRkas>::baca(const json& v) {
+    static const Bidang<rk::PenerimaanRkas> b[] = {
+        bidang("kode", &rk::PenerimaanRkas::kode),
+        bidang("uraian", &rk::PenerimaanRkas::uraian),
+        bidang("jumlah", &rk::PenerimaanRkas::jumlah),
+    };
+    return baca_rekaman<rk::PenerimaanRkas>(v, nama, b);
+}
+
+HasilBaca<rk::JudulImpor> Pembaca<rk::JudulImpor>::baca(const json& v) {
+    static const Bidang<rk::JudulImpor> b[] = {
+        bidang("noUrut", &rk::JudulImpor::no_urut), bidang("kode", &rk::JudulImpor::kode),
+        bidang("nama", &rk::JudulImpor::nama),      bidang("jumlah", &rk::JudulImpor::jumlah),
+        bidang("alokasi", &rk::JudulImpor::alokasi),
+    };
+    return baca_rekaman<rk::JudulImpor>(v, nama, b);
+}
+
+HasilBaca<rk::ItemImpor> Pembaca<rk::ItemImpor>::baca(const json& v) {
+    static const Bidang<rk::ItemImpor> b[] = {
+        bidang("noUrut", &rk::ItemImpor::no_urut),
+        bidang("kodeKegiatan", &rk::ItemImpor::kode_kegiatan),
+        bidang("kodeRekening", &rk::ItemImpor::kode_rekening),
+        bidang("uraian", &rk::ItemImpor::uraian),
+        bidang("volume", &rk::ItemImpor::volume),
+        bidang("satuan", &rk::ItemImpor::satuan),
+        bidang("tarif", &rk::ItemImpor::tarif),
+        bidang("jumlah", &rk::ItemImpor::jumlah),
+        bidang("alokasi", &rk::ItemImpor::alokasi),
+    };
+    return baca_rekaman<rk::ItemImpor>(v, nama, b);
+}
+
+HasilBaca<rk::DataRkas> Pembaca<rk::DataRkas>::baca(const json& v) {
+    static const Bidang<rk::DataRkas> b[] = {
+        bidang("sumberDanaId", &rk::DataRkas::sumber_dana_id),
+        bidang("namaFile", &rk::DataRkas::nama_file),
+        bidang("sha256", &rk::DataRkas::sha256),
+        bidang("kepala", &rk::DataRkas::kepala),
+        bidang("penerimaan", &rk::DataRkas::penerimaan),
+        bidang("judul", &rk::DataRkas::judul),
+        bidang("item", &rk::DataRkas::item),
+        bidang("jumlahTahap", &rk::DataRkas::jumlah_tahap),
+    };
+    return baca_rekaman<rk::DataRkas>(v, nama, b);
+}
+
+namespace {
+
+// Walks the payload text once, remembering the keys of every open object,
+// and stops at the first key met twice inside the argument's value.
+class PemeriksaKunciGanda {
+public:
+    explicit PemeriksaKunciGanda(std::string_view kunci) : kunci_(kunci) {}
+    std::optional<Detail> ganda;
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const json::string_t&) { return true; }
+    bool string(json::string_t&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        buka();
+        objek_.emplace_back();
+        return true;
+    }
+    bool end_object() {
+        objek_.pop_back();
+        return tutup();
+    }
+    bool start_array(std::size_t) {
+        buka();
+        return true;
+    }
+    bool end_array() { return tutup(); }
+    bool key(json::string_t& k) {
+        if (kedalaman_ == 1) atas_terakhir_ = k;
+        bool diperiksa = dalam_arg_ || (kedalaman_ == 1 && k == kunci_);
+        if (!objek_.back().kunci.insert(k).second && diperiksa) {
+            ganda = "duplicate field `" + k + "`";
+            return false;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
+
+private:
+    struct Objek {
+        std::set<std::string> kunci;
+    };
+    void buka() {
+        ++kedalaman_;
+        if (!dalam_arg_ && kedalaman_ == 2 && atas_terakhir_ == kunci_) {
+            dalam_arg_ = true;
+            kedalaman_arg_ = kedalaman_;
+        }
+    }
+    bool tutup() {
+        if (dalam_arg_ && kedalaman_ == kedalaman_arg_) dalam_arg_ = false;
+        --kedalaman_;
+        return true;
+    }
+    std::string_view kunci_;
+    std::vector<Objek> objek_;
+    std::size_t kedalaman_ = 0;
+    std::size_t kedalaman_arg_ = 0;
+    bool dalam_arg_ = false;
+    std::string atas_terakhir_;
+};
+
+template <class T>
+ojson opsi(const std::optional<T>& o) {
+    return o ? ojson(*o) : ojson(nullptr);
+}
+
+ojson enkode_penerimaan(const rk::PenerimaanRkas& p) {
+    ojson o = ojson::object();
+    o["kode"] = p.kode;
+    o["uraian"] = p.uraian;
+    o["jumlah"] = p.jumlah;
+    return o;
+}
+
+template <class T, class F>
+ojson daftar(const std::vector<T>& v, F&& f) {
+    ojson a = ojson::array();
+    for (const auto& e : v) a.push_back(f(e));
+    return a;
+}
+
+}  // namespace
+
+std::optional<Detail> kunci_ganda(std::string_view teks_muatan, std::string_view kunci) {
+    PemeriksaKunciGanda p(kunci);
+    (void)json::sax_parse(teks_muatan, &p);
+    return p.ganda;
+}
+
+Panggilan::Arg<rk::DataRkas> dekode_arg_data_rkas(const Panggilan& p) {
+    if (!p.teks_muatan.empty())
+        if (auto d = kunci_ganda(p.teks_muatan, "data")) return std::unexpected(p.tolak("data", *d));
+    return p.ambil<rk::DataRkas>("data");
+}
+
+ojson enkode_sumber_dana(const SumberDana& s) {
+    ojson o = ojson::object();
+    o["id"] = opsi(s.id);
+    o["tahun"] = s.tahun;
+    o["nama"] = s.nama;
+    o["jenis"] = s.jenis;
+    o["skema"] = s.skema;
+    o["pagu"] = opsi(s.pagu);
+    o["saldoAwalTunai"] = s.saldo_awal_tunai;
+    o["saldoAwalBank"] = s.saldo_awal_bank;
+    o["aktif"] = s.aktif;
+    return o;
+}
+
+ojson enkode_kode_referensi(const repo::kode::KodeReferensi& k) {
+    ojson o = ojson::object();
+    o["kode"] = k.kode;
+    o["nama"] = k.nama;
+    return o;
+}
+
+ojson enkode_ringkasan_rkas(const rk::RingkasanRkas& r) {
+    ojson o = ojson::object();
+    o["id"] = r.id;
+    o["sumberDanaId"] = r.sumber_dana_id;
+    o["namaSumberDana"] = r.nama_sumber_dana;
+    o["tahun"] = r.tahun;
+    o["jenis"] = r.jenis;
+    o["tahapDokumen"] = r.tahap_dokumen;
+    o["jumlahTahap"] = r.jumlah_tahap;
+    o["tempatDokumen"] = opsi(r.tempat_dokumen);
+    o["tanggalDokumen"] = opsi(r.tanggal_dokumen);
+    o["namaFile"] = r.nama_file;
+    o["terkunci"] = r.terkunci;
+    o["jumlahItem"] = r.jumlah_item;
+    o["total"] = r.total;
+    o["totalPerTahap"] = r.total_per_tahap;
+    o["dibuatPada"] = r.dibuat_pada;
+    return o;
+}
+
+ojson enkode_detail_rkas(const rk::DetailRkas& d) {
+    ojson o = ojson::object();
+    o["ringkas"] = enkode_ringkasan_rkas(d.ringkas);
+    o["penerimaan"] = daftar(d.penerimaan, enkode_penerimaan);
+    o["judul"] = daftar(d.judul, [](const rk::JudulRkas& j) {
+        ojson x = ojson::object();
+        x["kode"] = j.kode;
+        x["nama"] = j.nama;
+        x["noUrut"] = j.no_urut;
+        return x;
+    });
+    o["item"] = daftar(d.item, [](const rk::ItemRkas& i) {
+        ojson x = ojson::object();
+        x["id"] = i.id;
+        x["noUrut"] = i.no_urut;
+        x["kodeKegiatan"] = i.kode_kegiatan;
+        x["kodeRekening"] = i.kode_rekening;
+        x["namaRekening"] = i.nama_rekening;
+        x["uraian"] = i.uraian;
+        x["volume"] = i.volume;
+        x["satuan"] = i.satuan;
+        x["tarif"] = i.tarif;
+        x["jumlah"] = i.jumlah;
+        x["alokasi"] = i.alokasi;
+        return x;
+    });
+    return o;
+}
+
+ojson enkode_pratinjau_rkas(const rk::PratinjauRkas& p) {
+    ojson o = ojson::object();
+    o["galat"] = p.galat;
+    o["peringatan"] = p.peringatan;
+    o["menggantikan"] = p.menggantikan;
+    return o;
+}
+
+namespace {
+
+template <class T, class F>
+Jawaban jawab_daftar(db::Hasil<std::vector<T>>&& h, F&& f) {
+    if (!h) return galat_ke_ipc(h.error());
+    return sukses_json(daftar(*h, f));
+}
+
+Jawaban h_cari_kode(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(jenis, p.teks("jenis"));
+    LUMBIRA_ARG(cari, p.teks("cari"));
+    // The kind is checked before the lock, so it answers also while locked.
+    auto j = repo::kode::jenis_dari_teks(jenis);
+    if (!j) return galat_ke_ipc(db::GalatAplikasi::validasi("Jenis kode tidak dikenal."));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_daftar(repo::kode::cari_kode_referensi(k->koneksi(), *j, cari), enkode_kode_referensi);
+}
+
+Jawaban h_daftar_sumber_dana(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(tahun, p.i64("tahun"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_daftar(repo::anggaran::daftar_sumber_dana_tahun(k->koneksi(), tahun), enkode_sumber_dana);
+}
+
+Jawaban h_simpan_sumber_dana(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(data, p.ambil<SumberDana>("data"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_nilai(repo::anggaran::tulis_sumber_dana(k->koneksi(), data));
+}
+
+Jawaban h_daftar_rkas(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(tahun, p.i64("tahun"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_daftar(rk::daftar_rkas_tahun(k->koneksi(), tahun), enkode_ringkasan_rkas);
+}
+
+Jawaban h_detail_rkas(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(id, p.i64("id"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab(rk::baca_detail_rkas(k->koneksi(), id), enkode_detail_rkas);
+}
+
+Jawaban h_kunci_rkas(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(id, p.i64("id"));
+    LUMBIRA_ARG(kunci, p.boolean("kunci"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_kosong(rk::setel_kunci_rkas(k->koneksi(), id, kunci));
+}
+
+Jawaban h_hapus_rkas(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(id, p.i64("id"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_kosong(rk::hapus_baris_rkas(k->koneksi(), id));
+}
+
+Jawaban h_pratinjau_rkas(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(data, dekode_arg_data_rkas(p));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab(rk::periksa_impor_rkas(k->koneksi(), data), enkode_pratinjau_rkas);
+}
+
+Jawaban h_simpan_rkas(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(data, dekode_arg_data_rkas(p));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_nilai(rk::tulis_rkas(k->koneksi(), data));
+}
+
+constexpr EntriPerintah entri[] = {
+    {"cari_kode", h_cari_kode},
+    {"daftar_sumber_dana", h_daftar_sumber_dana},
+    {"simpan_sumber_dana", h_simpan_sumber_dana},
+    {"daftar_rkas", h_daftar_rkas},
+    {"detail_rkas", h_detail_rkas},
+    {"kunci_rkas", h_kunci_rkas},
+    {"hapus_rkas", h_hapus_rkas},
+    {"pratinjau_rkas", h_pratinjau_rkas},
+    {"simpan_rkas", h_simpan_rkas},
+};
+
+}  // namespace
+
+std::span<const EntriPerintah> perintah_anggaran() { return entri; }
 
 }  // namespace lumbira::perintah

@@ -1,0 +1,43 @@
+#include "repo/pesan.hpp"
+
+namespace lumbira::repo::pesan {
+
+void tambah_pesan_terbatas(DaftarPesanTerbatas& d, std::string pesan) {
+    if (d.tersimpan.size() >= BATAS_PESAN) {
+        ++d.terlewat;
+        return;
+    }
+    d.tersimpan.push_back(std::move(pesan));
+}
+
+void tambah_pesan_terbatas_teks(DaftarPesanTerbatas& d, std::string_view teks) {
+    if (d.tersimpan.size() >= BATAS_PESAN) {
+        ++d.terlewat;
+        return;
+    }
+    d.tersimpan.emplace_back(teks);
+}
+
+std::vector<std::string> tutup_daftar_pesan(DaftarPesanTerbatas&& d) {
+    std::vector<std::string> hasil = std::move(d.tersimpan);
+    if (d.terlewat > 0) hasil.push_back("\xE2\x80\xA6 dan " + std::to_string(d.terlewat) + " masalah lain.");
+    d.tersimpan.clear();
+    d.terlewat = 0;
+    return hasil;
+}
+
+std::string format_rupiah(std::int64_t nilai) {
+    // The magnitude as unsigned, so the most negative value needs no case.
+    std::uint64_t besar = nilai < 0 ? 0u - static_cast<std::uint64_t>(nilai) : static_cast<std::uint64_t>(nilai);
+    std::string angka = std::to_string(besar);
+    std::string hasil;
+    hasil.reserve(angka.size() + angka.size() / 3 + 1);
+    if (nilai < 0) hasil += '-';
+    for (std::size_t i = 0; i < angka.size(); ++i) {
+        if (i != 0 && (angka.size() - i) % 3 == 0) hasil += '.';
+        hasil += angka[i];
+    }
+    return hasil;
+}
+
+}  // namespace lumbira::repo::pesan

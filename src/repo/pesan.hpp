@@ -1,0 +1,30 @@
+// Problem lists of the import previews and the rupiah text inside their
+// messages. A file with thousands of faulty rows must not flood the page,
+// so each list keeps its first 20 messages and closes with one line that
+// counts the rest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumbira::repo::pesan {
+
+inline constexpr std::size_t BATAS_PESAN = 20;
+
+struct DaftarPesanTerbatas {
+    std::vector<std::string> tersimpan;
+    std::uint64_t terlewat = 0;
+};
+
+void tambah_pesan_terbatas(DaftarPesanTerbatas& d, std::string pesan);
+void tambah_pesan_terbatas_teks(DaftarPesanTerbatas& d, std::string_view teks);
+// The kept messages, then "… dan {n} masalah lain." when any were dropped.
+[[nodiscard]] std::vector<std::string> tutup_daftar_pesan(DaftarPesanTerbatas&& d);
+
+// 1250000 -> "1.250.000", -500 -> "-500"; no currency word.
+[[nodiscard]] std::string format_rupiah(std::int64_t nilai);
+
+}  // namespace lumbira::repo::pesan

@@ -1,0 +1,98 @@
+// The cash book (BKU) of one fund source, computed on request from the
+// transaksi rows: opening balances, every row of the range in date-then-id
+// order with its change of cash and bank and the running balances, and the
+// closing balances. No balance is stored; hitung_perubahan_saldo is the one
+// rule from which every balance is derived. Cancelled rows stay in the book
+// and count zero.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "db/galat.hpp"
+#include "db/sqlite.hpp"
+
+namespace lumbira::repo::transaksi {
+
+struct PerubahanSaldo {
+    std::int64_t tunai = 0;
+    std::int64_t bank = 0;
+};
+
+// Pure. One-sided kinds go to the cash box only when kas is exactly "tunai".
+[[nodiscard]] PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, const std::optional<std::string>& kas,
+                                                    std::int64_t nominal);
+
+struct BarisArkas {
+    std::int64_t urutan = 0;
+    std::string uraian;
+    std::int64_t nominal = 0;
+    std::optional<std::string> kode_kegiatan;
+    std::optional<std::string> kode_rekening;
+};
+
+struct BarisBuku {
+    std::int64_t id = 0;
+    std::string tanggal;
+    std::string jenis;
+    std::optional<std::string> kas;
+    std::int64_t nominal = 0;
+    std::optional<std::string> no_bukti;
+    std::string uraian;
+    std::optional<std::string> kode_kegiatan;
+    std::optional<std::string> nama_kegiatan;
+    std::optional<std::string> kode_rekening;
+    std::optional<std::string> nama_rekening;
+    std::optional<std::string> jenis_pajak;
+    std::string asal;
+    std::optional<std::string> dibatalkan_pada;
+    std::optional<std::string> alasan_batal;
+    bool ada_spj = false;
+    std::optional<std::int64_t> induk_id;
+    std::vector<BarisArkas> baris_arkas;
+    std::int64_t ubah_tunai = 0;
+    std::int64_t ubah_bank = 0;
+    std::int64_t saldo_tunai = 0;
+    std::int64_t saldo_bank = 0;
+};
+
+struct BukuKas {
+    std::int64_t saldo_awal_tunai = 0;
+    std::int64_t saldo_awal_bank = 0;
+    std::vector<BarisBuku> baris;
+    std::int64_t saldo_akhir_tunai = 0;
+    std::int64_t saldo_akhir_bank = 0;
+};
+
+using PetaBarisArkas = std::unordered_map<std::int64_t, std::vector<BarisArkas>>;
+
+[[nodiscard]] db::Hasil<BukuKas> susun_buku_bulan(db::Koneksi& k, std::int64_t sumber_dana_id, std::int64_t tahun,
+                                                  std::uint32_t bulan);
+[[nodiscard]] db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
+                                                    std::string_view mulai, std::string_view selesai);
+[[nodiscard]] db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
+                                                                 std::string_view mulai, std::string_view selesai);
+
+// The three statements of a book, for the benchmark's bare run.
+namespace sql {
+inline constexpr std::string_view SALDO_SEBELUM =
+    "SELECT jenis, kas, nominal FROM transaksi "
+    "WHERE sumber_dana_id = ?1 AND tanggal < ?2 AND dibatalkan_pada IS NULL";
+inline constexpr std::string_view BARIS_ARKAS =
+    "SELECT b.transaksi_id, b.urutan, b.uraian, b.nominal, b.kode_kegiatan, b.kode_rekening "
+    "FROM transaksi_baris_arkas b JOIN transaksi t ON t.id = b.transaksi_id "
+    "WHERE t.sumber_dana_id = ?1 AND t.tanggal BETWEEN ?2 AND ?3 ORDER BY b.transaksi_id, b.urutan";
+inline constexpr std::string_view BARIS =
+    "SELECT t.id, t.tanggal, t.jenis, t.kas, t.nominal, t.no_bukti, t.uraian, t.kode_kegiatan, kg.nama, "
+    "t.kode_rekening, rk.nama, t.jenis_pajak, t.asal, t.dibatalkan_pada, t.alasan_batal, "
+    "EXISTS (SELECT 1 FROM transaksi_spj s WHERE s.transaksi_id = t.id), t.induk_id "
+    "FROM transaksi t LEFT JOIN kegiatan kg ON kg.kode = t.kode_kegiatan "
+    "LEFT JOIN rekening rk ON rk.kode = t.kode_rekening "
+    "WHERE t.sumber_dana_id = ?1 AND t.tanggal BETWEEN ?2 AND ?3 ORDER BY t.tanggal, t.id";
+}  // namespace sql
+
+}  // namespace lumbira::repo::transaksi
