@@ -1,6 +1,9 @@
 #include "bantuan.hpp"
 
+#include <cstdio>
 #include <random>
+
+#include "db/log.hpp"
 
 namespace lumbira::uji {
 
@@ -27,8 +30,15 @@ void DbUji::buka_ulang() {
     keadaan_ = db::buka_keadaan_database(folder.path / "data", *pelindung);
 }
 
-HasilPanggil DbUji::panggil(std::string_view nama, const json& argumen) {
+HasilPanggil DbUji::panggil_teks(std::string_view nama, std::string_view teks_json) {
+    return panggil_dengan(nama, json::parse(teks_json), teks_json);
+}
+
+HasilPanggil DbUji::panggil(std::string_view nama, const json& argumen) { return panggil_dengan(nama, argumen, {}); }
+
+HasilPanggil DbUji::panggil_dengan(std::string_view nama, const json& argumen, std::string_view teks) {
     perintah::Panggilan p{nama, &argumen, keadaan_.get(), nullptr};
+    p.teks_muatan = teks;
     auto j = perintah::arahkan_perintah(p);
     HasilPanggil h;
     if (!j) {
@@ -70,3 +80,22 @@ std::int64_t DbUji::hitung(std::string_view tabel) {
 }
 
 }  // namespace lumbira::uji
+
+namespace {
+
+// Migration and opening log lines are noise in test output; tests that check
+// them install their own sink.
+class LogSenyap : public ::testing::Environment {
+public:
+    void SetUp() override {
+        lumbira::log::pasang_penampung([](lumbira::log::Tingkat t, std::string_view target, std::string_view teks) {
+            if (t == lumbira::log::Tingkat::Info) return;
+            std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(target.size()), target.data(),
+                         static_cast<int>(teks.size()), teks.data());
+        });
+    }
+};
+
+[[maybe_unused]] auto* const log_senyap = ::testing::AddGlobalTestEnvironment(new LogSenyap);
+
+}  // namespace

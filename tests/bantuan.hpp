@@ -42,6 +42,9 @@ public:
     void buka_ulang();
 
     HasilPanggil panggil(std::string_view nama, const json& argumen = json::object());
+    // With the payload as JSON text, as the shell hands it over (duplicate
+    // keys survive in the text).
+    HasilPanggil panggil_teks(std::string_view nama, std::string_view teks_json);
     // Success value; fails the test otherwise.
     json hasil(std::string_view nama, const json& argumen = json::object());
     // Failure message; fails the test on success.
@@ -57,6 +60,7 @@ public:
     std::unique_ptr<platform::PelindungData> pelindung;
 
 private:
+    HasilPanggil panggil_dengan(std::string_view nama, const json& argumen, std::string_view teks);
     std::unique_ptr<db::KeadaanDatabase> keadaan_;
 };
 

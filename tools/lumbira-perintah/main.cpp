@@ -21,8 +21,10 @@ int pakai() {
     return 2;
 }
 
-perintah::Jawaban jalankan(db::KeadaanDatabase& s, const std::string& nama, const json& argumen) {
+perintah::Jawaban jalankan(db::KeadaanDatabase& s, const std::string& nama, const json& argumen,
+                           std::string_view teks_argumen = {}) {
     perintah::Panggilan p{nama, &argumen, &s, nullptr};
+    p.teks_muatan = teks_argumen;
     if (auto j = perintah::arahkan_perintah(p)) return *j;
     return perintah::gagal_teks(perintah::teks_tidak_ditemukan(nama));
 }
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        auto j = jalankan(*keadaan, nama, argumen);
+        auto j = jalankan(*keadaan, nama, argumen, teks_argumen);
         std::cout << j.json_teks << std::endl;
         return j.sukses ? 0 : 1;
     }
