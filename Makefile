@@ -35,7 +35,7 @@ test-ui:
 	@if [ -f ui/index.html ]; then npm run --silent test:unit; fi
 
 test-e2e:
-	@if [ -d e2e ] && [ -x $(BUILD)/lumbira-jembatan ]; then scripts/with-keyring npm run --silent test:e2e; fi
+	@if [ -d e2e ] && [ -x $(BUILD)/lumbira-jembatan ]; then npm run --silent test:e2e; fi
 
 test-window:
 	@if [ -x scripts/uji-jendela-xvfb ] && [ -x $(BUILD)/lumbira ]; then scripts/with-keyring scripts/uji-jendela-xvfb; fi
