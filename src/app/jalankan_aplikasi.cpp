@@ -1,0 +1,203 @@
+// Start-up, in this order:
+//   1. the shell: a GtkApplication whose unique id is the application id
+//      (single instance: a second start activates the first and ends), then
+//      the dialog, opener, updater and process parts;
+//   2. the setup hook `siapkan_aplikasi`, run at the first activation right
+//      after the window `main` exists and before the page loads;
+//   3. the dispatcher as the receiver of every page message;
+//   4. the application context, built on a thread of its own (8 MiB stack)
+//      that the main thread waits for;
+//   5. the event loop on the main thread until the application ends.
+#include "app/jalankan_aplikasi.hpp"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/aset.hpp"
+#include "app/ipc.hpp"
+#include "app/konfigurasi.hpp"
+#include "app/perintah_shell.hpp"
+#include "commands/tabel.hpp"
+#include "db/keadaan.hpp"
+#include "db/log.hpp"
+#include "platform/folder.hpp"
+#include "platform/jendela.hpp"
+#include "platform/perlindungan_data.hpp"
+#include "platform/proses.hpp"
+
+#ifndef LUMBIRA_ALAT_PENGEMBANG
+#define LUMBIRA_ALAT_PENGEMBANG 0
+#endif
+
+namespace lumbira::app {
+
+namespace {
+
+constexpr const char* TARGET_LOG = "lumbira_lib::shell";
+constexpr std::size_t TUMPUKAN_KONTEKS = 8u * 1024u * 1024u;
+
+struct Aplikasi {
+    GtkApplication* gtk = nullptr;
+    KonteksAplikasi konteks;
+    std::unique_ptr<platform::PelindungData> pelindung;
+    std::unique_ptr<db::KeadaanDatabase> db;  // the managed state `db`
+    bool perintah_pertama = true;
+};
+
+Aplikasi& aplikasi() {
+    static Aplikasi a;
+    return a;
+}
+
+// ---- the dispatcher as the window's message receiver ----
+
+void terima_pesan(std::string teks, platform::Balas balas) {
+    Aplikasi& a = aplikasi();
+    auto pesan = baca_pesan_ipc(teks);
+    if (!pesan) return balas(jawaban_galat_teks(pesan.error()));
+    if (a.perintah_pertama) {
+        a.perintah_pertama = false;
+        log::info(TARGET_LOG, "Perintah pertama dari halaman: " + pesan->perintah);
+    }
+    switch (rute_perintah(pesan->perintah)) {
+        case Rute::Shell:
+            return jalankan_perintah_shell(a.gtk, *pesan, std::move(balas));
+        case Rute::Ditolak:
+            log::tulis(log::Tingkat::Peringatan, TARGET_LOG, "Perintah di luar izin: " + pesan->perintah);
+            return balas(jawaban_galat_teks(teks_tidak_diizinkan(pesan->perintah)));
+        case Rute::Dispatcher:
+            break;
+    }
+    perintah::Panggilan p{pesan->perintah, &pesan->argumen, a.db.get(), a.gtk};
+    auto j = perintah::arahkan_perintah(p);
+    if (!j) return balas(jawaban_galat_teks(perintah::teks_tidak_ditemukan(pesan->perintah)));
+    balas(jawaban(j->sukses, j->json_teks));
+}
+
+platform::JawabanSkema layani(std::string_view jalur) {
+    Aplikasi& a = aplikasi();
+    auto b = layani_aset(*a.konteks.aset, jalur, a.konteks.pembaruan.host, buat_nonce());
+    platform::JawabanSkema j;
+    j.status = b.status;
+    j.jenis = std::move(b.jenis);
+    j.isi = std::move(b.isi);
+    if (!b.kebijakan.empty()) j.header.emplace_back("Content-Security-Policy", std::move(b.kebijakan));
+    j.header.emplace_back("X-Content-Type-Options", "nosniff");
+    j.header.emplace_back("Cache-Control", "no-store");
+    return j;
+}
+
+// ---- window routines ----
+
+void sesuaikan_jendela_utama() {
+    if (auto* j = platform::Jendela::utama()) j->sesuaikan_dengan_layar();
+}
+
+void tampilkan_jendela_utama() {
+    if (auto* j = platform::Jendela::utama()) j->tampilkan_ke_depan();
+}
+
+// ---- the setup hook ----
+
+void siapkan_aplikasi() {
+    Aplikasi& a = aplikasi();
+    std::filesystem::path folder = platform::folder_data();
+    a.pelindung = platform::buat_pelindung_keyring();
+    // Never fails: an opening failure is kept in the state and logged there.
+    a.db = db::buka_keadaan_database(folder, *a.pelindung);
+    sesuaikan_jendela_utama();
+}
+
+void buat_jendela_utama(GtkApplication* app) {
+    Aplikasi& a = aplikasi();
+    const auto& c = a.konteks.jendela;
+    platform::SetelanJendelaWeb s;
+    s.label = std::string(c.label);
+    s.judul = std::string(c.judul);
+    s.lebar = c.lebar;
+    s.tinggi = c.tinggi;
+    s.lebar_min = c.lebar_min;
+    s.tinggi_min = c.tinggi_min;
+    s.skema = std::string(SKEMA);
+    s.asal = std::string(ASAL_APLIKASI);
+    s.halaman = std::string(c.halaman);
+    s.folder_web = platform::folder_data() / "webview";
+    s.alat_pengembang = LUMBIRA_ALAT_PENGEMBANG != 0;
+    s.ikon_png = a.konteks.ikon_png;
+    auto* j = platform::Jendela::buat(app, std::move(s), layani, terima_pesan);
+    g_signal_connect(j->web(), "load-changed", G_CALLBACK(+[](WebKitWebView* w, WebKitLoadEvent e, gpointer) {
+                         if (e == WEBKIT_LOAD_FINISHED)
+                             log::info(TARGET_LOG, std::string("Halaman dimuat: ") +
+                                                       (webkit_web_view_get_uri(w) ? webkit_web_view_get_uri(w) : ""));
+                     }),
+                     nullptr);
+}
+
+void saat_aktif(GtkApplication* app, gpointer) {
+    // A later activation is a second start handing over to us.
+    if (platform::Jendela::utama()) return tampilkan_jendela_utama();
+    buat_jendela_utama(app);
+    siapkan_aplikasi();
+    platform::Jendela::utama()->muat_halaman();
+}
+
+// ---- the context thread ----
+
+struct TugasKonteks {
+    std::expected<KonteksAplikasi, std::string> hasil = std::unexpected(std::string("belum dibangun"));
+};
+
+void* bangun_konteks(void* p) {
+    auto* t = static_cast<TugasKonteks*>(p);
+    t->hasil = konteks_aplikasi(aset_tertanam());
+    return nullptr;
+}
+
+}  // namespace
+
+int jalankan_aplikasi(int argc, char** argv) {
+    Aplikasi& a = aplikasi();
+
+    // 1. The shell and its parts, in order. Single instance comes with the
+    // application's unique id; the dialog and opener parts need nothing; the
+    // updater takes its settings from the context; the process part notes
+    // the program file now, before an update can replace it.
+    a.gtk = gtk_application_new(std::string(ID_APLIKASI).c_str(), G_APPLICATION_DEFAULT_FLAGS);
+    g_set_application_name(std::string(NAMA_PRODUK).c_str());
+    platform::catat_program(argc, argv);
+
+    // 2 and 3. The setup hook and the dispatcher run from the first activation.
+    g_signal_connect(a.gtk, "activate", G_CALLBACK(saat_aktif), nullptr);
+
+    // 4. The context on its own thread.
+    TugasKonteks tugas;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, TUMPUKAN_KONTEKS);
+    pthread_t utas;
+    if (pthread_create(&utas, &attr, bangun_konteks, &tugas) != 0) {
+        std::fputs("unable to create thread with 8MiB stack\n", stderr);
+        std::abort();
+    }
+    pthread_attr_destroy(&attr);
+    pthread_setname_np(utas, "konteks");
+    pthread_join(utas, nullptr);
+    if (!tugas.hasil) {
+        std::fprintf(stderr, "lumbira: gagal membangun konteks aplikasi: %s\n", tugas.hasil.error().c_str());
+        std::exit(101);
+    }
+    a.konteks = std::move(*tugas.hasil);
+
+    // 5. The event loop. The arguments of a start are not used, so GLib sees
+    // only the program name.
+    log::info(TARGET_LOG, "Lumbira " + std::string(VERSI) + " mulai");
+    char* av[] = {argv[0], nullptr};
+    int kode = g_application_run(G_APPLICATION(a.gtk), 1, av);
+    g_object_unref(a.gtk);
+    return kode;
+}
+
+}  // namespace lumbira::app

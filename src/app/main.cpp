@@ -1,0 +1,3 @@
+#include "app/jalankan_aplikasi.hpp"
+
+int main(int argc, char** argv) { return lumbira::app::jalankan_aplikasi(argc, argv); }
