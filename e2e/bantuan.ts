@@ -177,6 +177,8 @@ export async function halamanBaru(peramban: Browser): Promise<{ halaman: Page; m
 export async function simpanTangkapan(halaman: Page, nama: string) {
   await mkdir(FOLDER_TANGKAPAN, { recursive: true })
   const path = join(FOLDER_TANGKAPAN, nama)
+  // Let the colour transitions of a theme switch finish before the picture is taken.
+  await halaman.waitForTimeout(300)
   await halaman.screenshot({ path })
   return path
 }
@@ -188,7 +190,7 @@ export function contohSetupAwal(tahunAktif: number) {
       npsn: '20212345',
       nama: 'SD Negeri 1 Sukamaju',
       bentuk: 'SD',
-      status: 'Negeri',
+      status: 'negeri',
       alamat: 'Jl. Merdeka No. 10',
       desa: 'Sukamaju',
       kodeKecamatan: '32.04.05',
