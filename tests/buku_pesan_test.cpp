@@ -1,0 +1,48 @@
+// Capped problem lists and the rupiah text of preview messages.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "repo/pesan.hpp"
+
+using namespace lumbira::repo::pesan;
+
+TEST(FormatRupiah, KelompokTigaDariKanan) {
+    const std::pair<std::int64_t, const char*> kasus[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {1234567, "1.234.567"},
+        {100000000, "100.000.000"},
+        {-5000, "-5.000"},
+        {-1, "-1"},
+        {-500, "-500"},
+        {std::numeric_limits<std::int64_t>::min(), "-9.223.372.036.854.775.808"},
+        {std::numeric_limits<std::int64_t>::max(), "9.223.372.036.854.775.807"},
+    };
+    for (auto [nilai, teks] : kasus) EXPECT_EQ(format_rupiah(nilai), teks) << nilai;
+}
+
+TEST(DaftarPesanTerbatas, DuaPuluhLaluBarisPenutup) {
+    auto isi = [](int n) {
+        DaftarPesanTerbatas d;
+        for (int i = 1; i <= n; ++i) {
+            if (i % 2)
+                tambah_pesan_terbatas(d, "pesan " + std::to_string(i));
+            else
+                tambah_pesan_terbatas_teks(d, "pesan " + std::to_string(i));
+        }
+        return tutup_daftar_pesan(std::move(d));
+    };
+    EXPECT_TRUE(isi(0).empty());
+    auto dua_puluh = isi(20);
+    ASSERT_EQ(dua_puluh.size(), 20u);
+    EXPECT_EQ(dua_puluh.back(), "pesan 20");
+    auto dua_satu = isi(21);
+    ASSERT_EQ(dua_satu.size(), 21u);
+    EXPECT_EQ(dua_satu[19], "pesan 20");
+    EXPECT_EQ(dua_satu[20], "\xE2\x80\xA6 dan 1 masalah lain.");
+    auto banyak = isi(1023);
+    ASSERT_EQ(banyak.size(), 21u);
+    EXPECT_EQ(banyak[20], "\xE2\x80\xA6 dan 1003 masalah lain.");
+}
