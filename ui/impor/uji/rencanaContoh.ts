@@ -1,0 +1,76 @@
+// A small two-stage plan for the reader's tests: three programmes, headings on all
+// three levels, a fractional volume, a unit-less volume, long descriptions that wrap.
+import type { RencanaRkas } from './buatPdfRkas'
+
+export const rencanaContoh: RencanaRkas = {
+  jenis: 'awal',
+  npsn: '20212345',
+  namaSekolah: 'SD Negeri 1 Sukamaju',
+  tahun: 2026,
+  tahap: 'I dan II',
+  jumlahTahap: 2,
+  penerimaan: [{ kode: '4.3.1.01', uraian: 'BOSP Reguler' }],
+  tempat: 'Bandung',
+  tanggal: '2026-01-05',
+  baris: [
+    { jenis: 'judul', kode: '02', nama: 'Pengembangan Standar Isi' },
+    { jenis: 'judul', kode: '02.02', nama: 'Pengembangan Perpustakaan' },
+    {
+      jenis: 'judul',
+      kode: '02.02.01',
+      nama: 'Kegiatan Pemberdayaan Perpustakaan Terutama untuk Pengembangan Minat Baca Peserta Didik',
+    },
+    {
+      jenis: 'item',
+      rekening: '5.1.02.01.01.0024',
+      uraian: 'Kertas HVS A4 80 gram',
+      volume: 10,
+      satuan: 'Rim',
+      tarif: 55000,
+      alokasi: [275000, 275000],
+    },
+    {
+      jenis: 'item',
+      rekening: '5.1.02.01.01.0024',
+      uraian:
+        'Buku bacaan cerita rakyat Nusantara bergambar untuk pojok baca kelas rendah dan kelas tinggi, termasuk sampul plastik dan label punggung buku',
+      volume: 40,
+      satuan: 'Eksemplar',
+      tarif: 45000,
+      alokasi: [1800000, 0],
+    },
+    { jenis: 'judul', kode: '07', nama: 'Pengembangan Standar Pembiayaan' },
+    { jenis: 'judul', kode: '07.12', nama: 'Pembayaran Honor' },
+    { jenis: 'judul', kode: '07.12.01', nama: 'Pembayaran Honor Guru/Pendidik' },
+    {
+      jenis: 'item',
+      rekening: '5.1.02.02.01.0003',
+      uraian: 'Honor narasumber pelatihan kurikulum',
+      volume: 2.5,
+      satuan: 'OJ',
+      tarif: 600000,
+      alokasi: [1500000, 0],
+    },
+    {
+      jenis: 'item',
+      rekening: '5.1.02.02.01.0003',
+      uraian: 'Honor pembina ekstrakurikuler pramuka',
+      volume: 12,
+      satuan: 'OB',
+      tarif: 350000,
+      alokasi: [2100000, 2100000],
+    },
+    { jenis: 'judul', kode: '08', nama: 'Pengembangan dan Implementasi Sistem Penilaian' },
+    { jenis: 'judul', kode: '08.03', nama: 'Penilaian Hasil Belajar' },
+    { jenis: 'judul', kode: '08.03.01', nama: 'Pelaksanaan Penilaian Akhir Semester' },
+    {
+      jenis: 'item',
+      rekening: '5.1.02.01.01.0026',
+      uraian: 'Penggandaan soal penilaian akhir semester',
+      volume: 1500,
+      satuan: '',
+      tarif: 350,
+      alokasi: [262500, 262500],
+    },
+  ],
+}
