@@ -10,7 +10,8 @@ import { join } from 'node:path'
 import { PDFDocument, StandardFonts } from 'pdf-lib'
 import { afterAll, describe, expect, it } from 'vitest'
 import { bacaAngka, bacaBarisTeks, bacaRkasArkas, bacaTempatTanggal, pesanGalatBaca, sidikFile, type HasilBacaRkas } from './rkas'
-import { buatPdfRkas, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
+import emas from '../../tests/data/rkas-emas.json'
+import { buatPdfRkas, rencanaDariData, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 import { rencanaContoh } from './uji/rencanaContoh'
 
@@ -59,6 +60,17 @@ describe('the fixture maker', () => {
 })
 
 describe('a clean RKAS', () => {
+  it('reads the golden record of the back-end tests back from its layout, pages included', async () => {
+    const { rencana, halamanBaru } = rencanaDariData(emas as unknown as Parameters<typeof rencanaDariData>[0])
+    expect(halamanBaru).toEqual([11, 22])
+    const { bytes } = await buatPdfRkas(rencana, { halamanBaru })
+    const hasil = await baca(bytes)
+    const { sumberDanaId: _s, namaFile: _n, sha256: _h, ...isi } = emas
+    expect({ kepala: hasil.kepala, penerimaan: hasil.penerimaan, judul: hasil.judul, item: hasil.item, jumlahTahap: hasil.jumlahTahap }).toEqual(isi)
+    expect(hasil.total).toEqual({ jumlah: 29_675_000, alokasi: [15_325_000, 14_350_000] })
+    expect(hasil.jumlahHalaman).toBe(3)
+  })
+
   it('reads into the record of the plan, sums and all', async () => {
     const { bytes, data } = await buatPdfRkas(rencanaContoh)
     const hasil = await baca(bytes)

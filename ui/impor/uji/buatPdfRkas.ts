@@ -64,6 +64,8 @@ export interface Gangguan {
   readonly getarY?: number
   /** Lines of the table body per page; rows that do not fit go on, line by line, on the next page. */
   readonly barisPerHalaman?: number
+  /** Rows (by their number) that open a new page. */
+  readonly halamanBaru?: readonly number[]
   /** A description width in points; long descriptions wrap at it. */
   readonly lebarUraian?: number
 }
@@ -186,6 +188,46 @@ export function dataDariRencana(r: RencanaRkas): HasilPdfRkas['data'] {
     judul: judulLengkap,
     item,
     jumlahTahap: r.jumlahTahap,
+  }
+}
+
+/** The plan a record stands for, and the page breaks that put its rows on their pages. */
+export function rencanaDariData(d: Omit<DataRkas, 'sumberDanaId' | 'namaFile' | 'sha256'>): {
+  rencana: RencanaRkas
+  halamanBaru: number[]
+} {
+  const baris = [
+    ...d.judul.map((j) => ({ noUrut: j.noUrut, halaman: j.halaman ?? 1, b: { jenis: 'judul', kode: j.kode, nama: j.nama } as JudulRencana })),
+    ...d.item.map((i) => ({
+      noUrut: i.noUrut,
+      halaman: i.halaman ?? 1,
+      b: {
+        jenis: 'item',
+        kegiatan: i.kodeKegiatan,
+        rekening: i.kodeRekening,
+        uraian: i.uraian,
+        volume: i.volume,
+        satuan: i.satuan,
+        tarif: i.tarif,
+        alokasi: [...i.alokasi],
+      } as ItemRencana,
+    })),
+  ].sort((a, b) => a.noUrut - b.noUrut)
+  const halamanBaru = baris.filter((b, i) => i > 0 && b.halaman > baris[i - 1]!.halaman).map((b) => b.noUrut)
+  return {
+    rencana: {
+      jenis: d.kepala.jenis,
+      npsn: d.kepala.npsn,
+      namaSekolah: d.kepala.namaSekolah,
+      tahun: d.kepala.tahun,
+      tahap: d.kepala.tahap,
+      jumlahTahap: d.jumlahTahap,
+      penerimaan: d.penerimaan.map((p) => ({ ...p })),
+      baris: baris.map((b) => b.b),
+      tempat: d.kepala.tempat,
+      tanggal: d.kepala.tanggal,
+    },
+    halamanBaru,
   }
 }
 
@@ -357,7 +399,8 @@ export async function buatPdfRkas(r: RencanaRkas, g: Gangguan = {}): Promise<Has
   let barisDiHalaman = 0
   for (const b of badan) {
     const penuh = g.barisPerHalaman !== undefined ? barisDiHalaman >= g.barisPerHalaman : y < BAWAH
-    if (penuh) {
+    const dipaksa = b.awalBaris && b.no !== null && barisDiHalaman > 0 && !!g.halamanBaru?.includes(b.no)
+    if (penuh || dipaksa) {
       halamanBaru()
       barisDiHalaman = 0
       if (!b.awalBaris && b.no !== null) terbelah.add(b.no)
