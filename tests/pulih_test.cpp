@@ -1,0 +1,400 @@
+// The restore swap and the backup export it relies on: success, a restored
+// PIN, older schemas, and every failure point bringing the old data back.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "bantuan.hpp"
+#include "db/buka.hpp"
+#include "db/kunci.hpp"
+#include "db/log.hpp"
+#include "db/migrasi/migrasi.hpp"
+#include "db/pulih.hpp"
+#include "repo/backup.hpp"
+
+using namespace lumbira;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string KODE = "ABCD-EFGH-JKMN-PQRS-TUVW-XYZ2";
+const std::string HASH = "$argon2id$v=19$m=19456,t=2,p=1$c2FsdA$aGFzaA";
+
+std::string teks(db::Koneksi& k, const std::string& sql) {
+    auto st = k.siapkan(sql);
+    if (!st) throw std::runtime_error(st.error().pesan());
+    auto r = st->langkah();
+    if (!r || !*r) throw std::runtime_error("tanpa baris: " + sql);
+    return st->null(0) ? "NULL" : st->teks(0);
+}
+
+void sql(db::Koneksi& k, const std::string& batch) {
+    auto r = k.jalankan(batch);
+    ASSERT_TRUE(r) << r.error().pesan() << "\n" << batch;
+}
+
+// Writes a backup file of the given connection the way the backup writer
+// lays it out: an export keyed with the code, plus the identity row.
+void tulis_backup(db::Koneksi& k, const fs::path& tujuan) {
+    auto versi = teks(k, "PRAGMA user_version");
+    auto st = k.siapkan("ATTACH DATABASE ?1 AS cadangan KEY ?2");
+    ASSERT_TRUE(st);
+    st->ikat_semua(tujuan.string(), KODE);
+    ASSERT_TRUE(st->jalankan());
+    sql(k, "SELECT sqlcipher_export('cadangan');"
+           "PRAGMA cadangan.user_version = " + versi + ";"
+           "CREATE TABLE cadangan.lumbira_backup (format INTEGER NOT NULL, versi_skema INTEGER NOT NULL,"
+           " versi_aplikasi TEXT NOT NULL, npsn TEXT, nama_sekolah TEXT, jumlah_transaksi INTEGER NOT NULL,"
+           " dibuat_pada TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'))) STRICT;"
+           "INSERT INTO cadangan.lumbira_backup (format, versi_skema, versi_aplikasi, npsn, nama_sekolah,"
+           " jumlah_transaksi) VALUES (1, " + versi + ", '0.1.5', NULL, NULL, 0);"
+           "DETACH DATABASE cadangan;");
+}
+
+// A database of another installation at version n, for the backup source.
+struct SumberBackup {
+    uji::FolderSementara f;
+    fs::path path_backup = f.path / "cadangan.lumbira";
+    db::Koneksi k;
+    explicit SumberBackup(std::uint32_t n = db::VERSI_SKEMA_APLIKASI) {
+        auto kb = db::Koneksi::buka(f.path / "sumber.db");
+        if (!kb || !kb->jalankan("PRAGMA key = 'kunci uji sumber'; PRAGMA foreign_keys = ON;"))
+            throw std::runtime_error("sumber tidak terbuka");
+        k = std::move(*kb);
+        auto r = db::jalankan_migrasi(k, db::daftar_migrasi().first(n));
+        if (!r) throw std::runtime_error(r.error().pesan());
+    }
+    fs::path tulis() {
+        tulis_backup(k, path_backup);
+        return path_backup;
+    }
+};
+
+struct TangkapLog {
+    std::vector<std::string> baris;
+    log::Penampung lama;
+    TangkapLog() {
+        lama = log::pasang_penampung([this](log::Tingkat, std::string_view target, std::string_view t) {
+            baris.push_back(std::string(target) + " " + std::string(t));
+        });
+    }
+    ~TangkapLog() { log::pasang_penampung(std::move(lama)); }
+};
+
+// The live test database holds one setting, so "old data" is recognisable.
+struct Hidup {
+    uji::DbUji u;
+    fs::path folder = u.folder.path / "data";
+    Hidup() {
+        auto k = u.koneksi();
+        sql(*k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'A4')");
+    }
+    std::string kertas() {
+        auto k = u.koneksi();
+        return teks(*k, "SELECT ifnull((SELECT nilai FROM pengaturan WHERE kunci = 'kertas'), 'tidak ada')");
+    }
+    std::vector<fs::path> salinan_pulih() {
+        std::vector<fs::path> r;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().starts_with("lumbira.db.sebelum-pulih-")) r.push_back(e.path());
+        return r;
+    }
+    // Opens a file of the data folder with this installation's key.
+    db::Koneksi buka_file(const fs::path& p) {
+        auto kunci = db::muat_kunci_database(folder, true, *u.pelindung);
+        if (!kunci) throw std::runtime_error(kunci.error().pesan());
+        auto k = db::buka_dengan_kunci(p, *kunci);
+        if (!k) throw std::runtime_error(k.error().pesan());
+        return std::move(*k);
+    }
+};
+
+std::string teks(db::Koneksi&& k, const std::string& sql) { return teks(k, sql); }
+
+using Titik = std::function<std::optional<db::GalatAplikasi>()> db::KaitanPulih::*;
+
+db::KaitanPulih kaitan(std::initializer_list<std::pair<Titik, std::function<std::optional<db::GalatAplikasi>()>>> isi) {
+    db::KaitanPulih k;
+    for (const auto& [titik, f] : isi) k.*titik = f;
+    return k;
+}
+
+std::function<std::optional<db::GalatAplikasi>()> gagal_dengan(std::errc e) {
+    return [e] { return db::GalatAplikasi(db::GalatIo::dari_kode(std::make_error_code(e))); };
+}
+
+}  // namespace
+
+TEST(Pulih, MenggantiDatabaseDanMengembalikanPathSalinan) {
+    Hidup h;
+    SumberBackup s;
+    sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')");
+    auto backup = s.tulis();
+
+    TangkapLog log;
+    auto r = db::pulihkan_database(h.u.keadaan(), backup, KODE);
+    ASSERT_TRUE(r) << r.error().pesan();
+    EXPECT_TRUE(std::regex_match(*r, std::regex(std::regex_replace(h.folder.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                                                R"(/lumbira\.db\.sebelum-pulih-[0-9]{8}-[0-9]{6}\.bak)")))
+        << *r;
+    EXPECT_EQ(log.baris, std::vector<std::string>{"lumbira_lib::db Data dipulihkan dari backup; salinan data lama: " + *r});
+    EXPECT_EQ(h.kertas(), "F4");
+    EXPECT_FALSE(h.u.keadaan().terkunci.load());
+    EXPECT_FALSE(fs::exists(h.folder / "lumbira-pulih.db"));
+    EXPECT_TRUE(fs::exists(backup));
+    {
+        // Encrypted with the local key, without the identity table.
+        auto k = h.u.koneksi();
+        EXPECT_EQ(teks(*k, "SELECT count(*) FROM sqlite_schema WHERE name = 'lumbira_backup'"), "0");
+        EXPECT_EQ(teks(*k, "PRAGMA user_version"), "18");
+        EXPECT_EQ(teks(*k, "PRAGMA integrity_check"), "ok");
+    }
+    auto lama = h.buka_file(*r);
+    EXPECT_EQ(teks(lama, "SELECT nilai FROM pengaturan WHERE kunci = 'kertas'"), "A4");
+    // The restored file also opens at the next start.
+    h.u.buka_ulang();
+    EXPECT_EQ(h.kertas(), "F4");
+}
+
+TEST(Pulih, PinDariBackupMengunciAplikasiSeketika) {
+    Hidup h;
+    SumberBackup dengan_pin;
+    sql(dengan_pin.k, "INSERT INTO kunci_aplikasi (id, pin_hash, pemulihan_hash) VALUES (1, '" + HASH + "', '" + HASH + "')");
+    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), dengan_pin.tulis(), KODE));
+    EXPECT_TRUE(h.u.keadaan().terkunci.load());
+
+    SumberBackup tanpa_pin;
+    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), tanpa_pin.tulis(), KODE));
+    EXPECT_FALSE(h.u.keadaan().terkunci.load());
+}
+
+TEST(Pulih, BarisPinTakTerbacaTetapTerkunci) {
+    Hidup h;
+    SumberBackup s;
+    // A PIN table the reader cannot use: whether a PIN is set is unknown.
+    sql(s.k, "DROP TABLE kunci_aplikasi; CREATE TABLE kunci_aplikasi (id INTEGER PRIMARY KEY) STRICT;");
+    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE));
+    EXPECT_TRUE(h.u.keadaan().terkunci.load());
+}
+
+TEST(Pulih, DuaPemulihanDalamSatuDetikTidakMenimpaSalinanPertama) {
+    Hidup h;
+    SumberBackup s;
+    auto backup = s.tulis();
+    // Occupy the names of this second and the next, so the swap must pick
+    // a free name whenever it runs.
+    std::vector<fs::path> terpakai;
+    {
+        auto k = h.u.koneksi();
+        for (const char* geser : {"+0 seconds", "+1 seconds"}) {
+            auto waktu = teks(*k, std::string("SELECT strftime('%Y%m%d-%H%M%S', 'now', 'localtime', '") + geser + "')");
+            terpakai.push_back(h.folder / ("lumbira.db.sebelum-pulih-" + waktu + ".bak"));
+            std::ofstream(terpakai.back()) << "salinan lama";
+        }
+    }
+    auto r1 = db::pulihkan_database(h.u.keadaan(), backup, KODE);
+    auto r2 = db::pulihkan_database(h.u.keadaan(), backup, KODE);
+    ASSERT_TRUE(r1 && r2);
+    EXPECT_NE(*r1, *r2);
+    EXPECT_TRUE(std::regex_search(*r1, std::regex(R"(sebelum-pulih-[0-9]{8}-[0-9]{6}-[0-9]+\.bak$)"))) << *r1;
+    for (const auto& p : terpakai) {
+        std::ifstream f(p);
+        std::string isi((std::istreambuf_iterator<char>(f)), {});
+        EXPECT_EQ(isi, "salinan lama");
+    }
+    EXPECT_EQ(teks(h.buka_file(*r1), "SELECT nilai FROM pengaturan WHERE kunci = 'kertas'"), "A4");
+    EXPECT_EQ(h.salinan_pulih().size(), 4u);
+}
+
+TEST(Pulih, BackupSkemaLamaDimigrasiSaatDibuka) {
+    Hidup h;
+    SumberBackup s(8);
+    sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4');"
+             "INSERT INTO pegawai (nama) VALUES ('Wayan');");
+    TangkapLog log;
+    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE));
+    EXPECT_TRUE(fs::exists(h.folder / "lumbira.db.sebelum-v9.bak"));
+    EXPECT_NE(std::find(log.baris.begin(), log.baris.end(), "lumbira_lib::db::migrasi Migrasi 018 kegiatan_pelaksana selesai"),
+              log.baris.end());
+    auto k = h.u.koneksi();
+    EXPECT_EQ(teks(*k, "PRAGMA user_version"), "18");
+    EXPECT_EQ(teks(*k, "SELECT nama || typeof(kelompok_honor) FROM pegawai"), "Wayannull");
+}
+
+TEST(Pulih, MigrasiGagalPadaDataPulihanMengembalikanDataLama) {
+    Hidup h;
+    SumberBackup s(8);
+    sql(s.k, "INSERT INTO impor_batch (sumber, nama_file, sha256_file, jumlah_baris) VALUES ('arkas_excel', 'a.xlsx', '" +
+                 std::string(64, 'c') + "', 1)");
+    TangkapLog log;
+    auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::Migrasi);
+    EXPECT_EQ(r.error().versi_db(), 9u);
+    EXPECT_EQ(log.baris.back().rfind("lumbira_lib::db Pulihkan gagal, data lama dikembalikan: Migrasi { versi: 9", 0), 0u)
+        << log.baris.back();
+    EXPECT_EQ(h.kertas(), "A4");
+    EXPECT_FALSE(h.u.keadaan().terkunci.load());
+    EXPECT_EQ(h.salinan_pulih().size(), 1u);
+}
+
+// Each way the swap can fail after the safety copy leaves the old data open.
+TEST(Pulih, KegagalanDisuntikkanMengembalikanDataLama) {
+    struct Kasus {
+        const char* nama;
+        db::KaitanPulih kaitan;
+        bool ada_salinan;
+        bool sisa_file_pulih;
+    };
+    std::vector<Kasus> kasus;
+    kasus.push_back({"salin pengaman", kaitan({{&db::KaitanPulih::salin_pengaman, gagal_dengan(std::errc::no_space_on_device)}}), false, false});
+    kasus.push_back({"ganti nama", kaitan({{&db::KaitanPulih::ganti_nama, gagal_dengan(std::errc::permission_denied)}}), true, true});
+    kasus.push_back({"buka ulang", kaitan({{&db::KaitanPulih::buka_ulang, [] { return std::optional(db::GalatAplikasi::kunci_salah()); }}}), true, false});
+    for (auto& c : kasus) {
+        SCOPED_TRACE(c.nama);
+        Hidup h;
+        SumberBackup s;
+        sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')");
+        auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE, &c.kaitan);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(h.kertas(), "A4");
+        EXPECT_EQ(h.salinan_pulih().size(), c.ada_salinan ? 1u : 0u);
+        EXPECT_EQ(fs::exists(h.folder / "lumbira-pulih.db"), c.sisa_file_pulih);
+        // Still the usable live database: writes work and survive a restart.
+        {
+            auto k = h.u.koneksi();
+            sql(*k, "UPDATE pengaturan SET nilai = 'F4' WHERE kunci = 'kertas'");
+            EXPECT_EQ(teks(*k, "PRAGMA integrity_check"), "ok");
+        }
+        h.u.buka_ulang();
+        EXPECT_EQ(h.kertas(), "F4");
+    }
+}
+
+TEST(Pulih, PesanKegagalanSampaiKePemanggil) {
+    Hidup h;
+    SumberBackup s;
+    auto backup = s.tulis();
+    auto ganti = kaitan({{&db::KaitanPulih::ganti_nama, gagal_dengan(std::errc::permission_denied)}});
+    auto r = db::pulihkan_database(h.u.keadaan(), backup, KODE, &ganti);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
+    EXPECT_EQ(r.error().pesan().rfind("Gagal membaca/menulis file: ", 0), 0u);
+
+    auto salah = db::pulihkan_database(h.u.keadaan(), backup, "ABCD-EFGH-JKMN-PQRS-TUVW-XYZ3");
+    ASSERT_FALSE(salah);
+    EXPECT_EQ(salah.error().pesan(), "Kode Pemulihan salah, atau file ini bukan backup Lumbira.");
+    EXPECT_EQ(h.kertas(), "A4");
+}
+
+TEST(Pulih, LogBasiDariFileGagalTidakDiputarUlangAtasDataLama) {
+    Hidup h;
+    SumberBackup s;
+    for (int i = 0; i < 50; ++i)
+        sql(s.k, "INSERT INTO pegawai (nama) VALUES ('Pegawai " + std::to_string(i) + "')");
+    // The opening of the restored file fails after it wrote a log of its
+    // own: committed frames sitting in lumbira.db-wal.
+    auto k = kaitan({{&db::KaitanPulih::buka_ulang, [&h]() -> std::optional<db::GalatAplikasi> {
+        auto baru = h.buka_file(h.folder / "lumbira.db");
+        sqlite3_db_config(baru.mentah(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        (void)baru.jalankan("PRAGMA wal_autocheckpoint = 0; UPDATE pegawai SET nama = nama || ' (basi)';"
+                            "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'BASI');");
+        baru.tutup();
+        return db::GalatAplikasi::migrasi(9, "gagal");
+    }}});
+    auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE, &k);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(h.kertas(), "A4");
+    auto kon = h.u.koneksi();
+    EXPECT_EQ(teks(*kon, "SELECT count(*) FROM pegawai"), "0");
+    EXPECT_EQ(teks(*kon, "PRAGMA integrity_check"), "ok");
+}
+
+TEST(Pulih, SalinBalikGagalMeninggalkanKoneksiMemori) {
+    Hidup h;
+    SumberBackup s;
+    auto k = kaitan({{&db::KaitanPulih::ganti_nama, gagal_dengan(std::errc::device_or_resource_busy)},
+                     {&db::KaitanPulih::salin_balik, gagal_dengan(std::errc::permission_denied)}});
+    auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE, &k);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
+    EXPECT_EQ(r.error().io().kode, std::make_error_code(std::errc::permission_denied));
+    // Commands now meet the empty placeholder; the safety copy holds the data.
+    auto kon = h.u.koneksi();
+    EXPECT_FALSE(kon->jalankan("SELECT * FROM pengaturan"));
+    ASSERT_EQ(h.salinan_pulih().size(), 1u);
+    EXPECT_EQ(teks(h.buka_file(h.salinan_pulih()[0]), "SELECT nilai FROM pengaturan"), "A4");
+}
+
+TEST(Pulih, KunciHilangMenghentikanSebelumFileDisentuh) {
+    Hidup h;
+    SumberBackup s;
+    auto backup = s.tulis();
+    auto simpan = h.folder / "kunci.simpan";
+    fs::rename(h.folder / "kunci.bin", simpan);
+    auto r = db::pulihkan_database(h.u.keadaan(), backup, KODE);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciHilang);
+    EXPECT_FALSE(fs::exists(h.folder / "kunci.bin"));
+    EXPECT_EQ(h.kertas(), "A4");
+    EXPECT_EQ(h.salinan_pulih().size(), 1u);
+    fs::rename(simpan, h.folder / "kunci.bin");
+}
+
+TEST(Pulih, DatabaseYangGagalDibukaDitolak) {
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    fs::create_directories(f.path / "data");
+    std::ofstream(f.path / "data" / "lumbira.db") << "bukan database";
+    auto s = db::buka_keadaan_database(f.path / "data", *pelindung);
+    ASSERT_TRUE(s->galat_buka());
+    auto r = db::pulihkan_database(*s, f.path / "tidak-ada.lumbira", KODE);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::Database);
+    EXPECT_EQ(r.error().pesan(), "Database tidak bisa dibuka: " + s->galat_buka()->pesan());
+}
+
+TEST(EksporBackup, MemeriksaUlangDanMembuangFileTujuanLama) {
+    uji::FolderSementara f;
+    SumberBackup s;
+    auto backup = s.tulis();
+    auto tujuan = f.path / "baru.db";
+    std::ofstream(tujuan) << "sisa percobaan lama";
+    const std::string hex(64, 'A');
+
+    struct Kasus {
+        std::string kode;
+        std::string pesan;
+    };
+    for (const auto& c : std::vector<Kasus>{{"abcd-efgh", "Kode Pemulihan tidak sah."},
+                                           {"ABCD-EFGH-JKMN-PQRS-TUVW-XYZ3",
+                                            "Kode Pemulihan salah, atau file ini bukan backup Lumbira."}}) {
+        auto r = repo::backup::ekspor_backup_ke_file_baru(backup, c.kode, tujuan, hex);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().pesan(), c.pesan);
+    }
+    ASSERT_TRUE(repo::backup::ekspor_backup_ke_file_baru(backup, KODE, tujuan, hex));
+    auto k = db::Koneksi::buka(tujuan);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->jalankan("PRAGMA key = \"x'" + hex + "'\";"));
+    EXPECT_EQ(teks(*k, "PRAGMA user_version"), "18");
+    EXPECT_EQ(teks(*k, "SELECT count(*) FROM rekening"), "288");
+    EXPECT_EQ(teks(*k, "SELECT count(*) FROM sqlite_schema WHERE name = 'lumbira_backup'"), "0");
+    EXPECT_EQ(teks(*k, "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"),
+              teks(s.k, "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"));
+
+    // A keyed file without the identity table is no backup of ours.
+    auto lain = f.path / "lain.lumbira";
+    {
+        auto kl = db::Koneksi::buka(lain);
+        ASSERT_TRUE(kl && kl->jalankan("PRAGMA key = '" + KODE + "'; CREATE TABLE t (x);"));
+    }
+    auto r = repo::backup::ekspor_backup_ke_file_baru(lain, KODE, f.path / "x.db", hex);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), "File ini bukan backup Lumbira.");
+}
