@@ -97,6 +97,7 @@ void sesuaikan_jendela_utama() {
 }
 
 void tampilkan_jendela_utama() {
+    log::info(TARGET_LOG, "Start kedua: jendela utama dibawa ke depan");
     if (auto* j = platform::Jendela::utama()) j->tampilkan_ke_depan();
 }
 
