@@ -11,13 +11,24 @@
 namespace lumbira::uji::sekolah {
 
 inline json profil_sah() {
-    return {{"npsn", "20512345"},      {"nama", "SD Negeri 1 Woha"}, {"bentuk", "SD"},
-            {"status", "negeri"},      {"alamat", "Jl. Lintas Sumbawa No. 5"},
-            {"desa", "Naru"},          {"kodeKecamatan", "52.06.04"},  {"kecamatan", "Woha"},
-            {"kodeKabkota", "52.06"},  {"kabupaten", "Kabupaten Bima"}, {"kodeProvinsi", "52"},
-            {"provinsi", "Nusa Tenggara Barat"}, {"kodePos", "84171"}, {"telepon", nullptr},
-            {"email", "sdn1woha@contoh.id"},     {"bank", "Bank NTB Syariah"},
-            {"noRekening", "001-02.03"},         {"kodeSurat", "SDN1W"}};
+    return {{"npsn", "20512345"},
+            {"nama", "SD Negeri 1 Woha"},
+            {"bentuk", "SD"},
+            {"status", "negeri"},
+            {"alamat", "Jl. Lintas Sumbawa No. 5"},
+            {"desa", "Naru"},
+            {"kodeKecamatan", "52.06.04"},
+            {"kecamatan", "Woha"},
+            {"kodeKabkota", "52.06"},
+            {"kabupaten", "Kabupaten Bima"},
+            {"kodeProvinsi", "52"},
+            {"provinsi", "Nusa Tenggara Barat"},
+            {"kodePos", "84171"},
+            {"telepon", nullptr},
+            {"email", "sdn1woha@contoh.id"},
+            {"bank", "Bank NTB Syariah"},
+            {"noRekening", "001-02.03"},
+            {"kodeSurat", "SDN1W"}};
 }
 
 inline json pemda_sah() {
@@ -63,8 +74,9 @@ inline std::int64_t riwayat(DbUji& d, std::string_view tabel) {
 // Audit rows of this module's tables (the code seed writes its own).
 inline std::int64_t riwayat_modul(DbUji& d) {
     auto k = d.koneksi();
-    auto st = k->siapkan("SELECT count(*) FROM riwayat_perubahan WHERE tabel IN ('sekolah', 'pemda', 'pejabat', "
-                         "'pegawai', 'penyedia', 'pengaturan', 'tim_bosp', 'tim_bosp_anggota')");
+    auto st = k->siapkan(
+        "SELECT count(*) FROM riwayat_perubahan WHERE tabel IN ('sekolah', 'pemda', 'pejabat', "
+        "'pegawai', 'penyedia', 'pengaturan', 'tim_bosp', 'tim_bosp_anggota')");
     if (!st) throw std::runtime_error(st.error().pesan());
     if (auto r = st->langkah(); !r || !*r) throw std::runtime_error("riwayat gagal");
     return st->i64(0);

@@ -60,15 +60,20 @@ TEST(Pegawai, CariDanNonaktif) {
 
 TEST(Pegawai, AturanSimpanDanBendera) {
     DbUji d;
-    EXPECT_EQ(d.galat("simpan_pegawai", {{"data", {{"nama", " "}, {"nip", "1234567890123456 7"}, {"npwp", "12345678901234"}}}}),
+    EXPECT_EQ(d.galat("simpan_pegawai",
+                      {{"data", {{"nama", " "}, {"nip", "1234567890123456 7"}, {"npwp", "12345678901234"}}}}),
               "Nama pegawai wajib diisi.\nNIP harus 18 digit angka.\nNPWP harus 15 atau 16 digit angka.");
     EXPECT_EQ(d.galat("simpan_pegawai", {{"data", {{"nama", "A"}, {"nip", ".-.-"}}}}), "NIP harus 18 digit angka.");
     EXPECT_EQ(riwayat_modul(d), 0);
 
     // A new employee is active even when sent inactive.
     auto id = simpan(d, "simpan_pegawai",
-                     {{"nama", " Ani "}, {"nip", "19800101 200501 1 001"}, {"npwp", "01.234.567.8-901.000"},
-                      {"golongan", "  "}, {"kelompokHonor", "  Ekstrakurikuler "}, {"aktif", false}});
+                     {{"nama", " Ani "},
+                      {"nip", "19800101 200501 1 001"},
+                      {"npwp", "01.234.567.8-901.000"},
+                      {"golongan", "  "},
+                      {"kelompokHonor", "  Ekstrakurikuler "},
+                      {"aktif", false}});
     auto p = d.panggil("daftar_pegawai", {{"cari", ""}, {"termasukNonaktif", true}});
     EXPECT_EQ(urutan_kunci(perintah::ojson::parse(p.teks)[0].dump()),
               (std::vector<std::string>{"id", "nama", "nip", "jabatan", "golongan", "npwp", "bank", "noRekening",
@@ -110,7 +115,8 @@ TEST(Penyedia, AturanSimpan) {
         {{{"nama", "Toko A"}, {"pkp", true}}, "Penyedia PKP wajib punya NPWP."},
         {{{"nama", "Toko A"}, {"pkp", true}, {"npwp", "  "}}, "Penyedia PKP wajib punya NPWP."},
         {{{"nama", " "}, {"pkp", true}}, "Nama penyedia wajib diisi.\nPenyedia PKP wajib punya NPWP."},
-        {{{"nama", ""}, {"pkp", true}, {"npwp", "1234"}}, "Nama penyedia wajib diisi.\nNPWP harus 15 atau 16 digit angka."},
+        {{{"nama", ""}, {"pkp", true}, {"npwp", "1234"}},
+         "Nama penyedia wajib diisi.\nNPWP harus 15 atau 16 digit angka."},
         {{{"nama", "Toko A"}, {"pkp", true}, {"npwp", ".-."}}, "NPWP harus 15 atau 16 digit angka."},
         {{{"nama", "Toko A"}, {"pkp", true}, {"npwp", "01.234.567.8-901.000"}}, ""},
         {{{"nama", "Toko A"}, {"pkp", false}, {"npwp", "1234567890123456"}}, ""},
@@ -139,8 +145,12 @@ TEST(Penyedia, AturanSimpan) {
 TEST(Penyedia, CariDanNonaktif) {
     DbUji d;
     auto a = simpan(d, "simpan_penyedia",
-                    {{"nama", "  Toko Maju  "}, {"pkp", true}, {"npwp", "01.234.567.8-901.000"}, {"pemilik", " "},
-                     {"alamat", "Jl. Sultan_Salahuddin"}, {"aktif", false}});
+                    {{"nama", "  Toko Maju  "},
+                     {"pkp", true},
+                     {"npwp", "01.234.567.8-901.000"},
+                     {"pemilik", " "},
+                     {"alamat", "Jl. Sultan_Salahuddin"},
+                     {"aktif", false}});
     simpan(d, "simpan_penyedia", {{"nama", "cv Bima"}, {"pkp", false}, {"pemilik", "Pak Hasan"}});
     auto c = simpan(d, "simpan_penyedia", {{"nama", "Apotek 50%"}, {"pkp", false}});
     d.hasil("atur_aktif_penyedia", {{"id", c}, {"aktif", false}});

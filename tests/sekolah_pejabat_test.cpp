@@ -30,8 +30,8 @@ TEST(Pejabat, PemegangBerlakuPadaTanggal) {
         const char* tanggal;
         const char* nama;  // empty: nobody in office
     };
-    const Kasus kasus[] = {{"2022-12-31", ""}, {"2023-01-01", "A"}, {"2024-06-30", "A"},
-                           {"2024-07-01", "B"}, {"2030-01-01", "B"}};
+    const Kasus kasus[] = {
+        {"2022-12-31", ""}, {"2023-01-01", "A"}, {"2024-06-30", "A"}, {"2024-07-01", "B"}, {"2030-01-01", "B"}};
     auto k = d.koneksi();
     for (const auto& c : kasus) {
         SCOPED_TRACE(c.tanggal);

@@ -34,6 +34,7 @@ TEST(Pengaturan, AturanTiapKunci) {
         {"tahun_aktif", "1999", nullptr, "Tahun anggaran tidak wajar."},
         {"tahun_aktif", "2101", nullptr, "Tahun anggaran tidak wajar."},
         {"tahun_aktif", "-", nullptr, "Tahun anggaran tidak wajar."},
+        {"tahun_aktif", "+-2025", nullptr, "Tahun anggaran tidak wajar."},
         {"tahun_aktif", "2025.0", nullptr, "Tahun anggaran tidak wajar."},
         {"tahun_aktif", "20 25", nullptr, "Tahun anggaran tidak wajar."},
         {"tahun_aktif", "", nullptr, "Tahun anggaran tidak wajar."},
@@ -99,7 +100,8 @@ TEST(Pengaturan, NilaiSamaTidakMenambahRiwayat) {
     EXPECT_NE(kolom(d, "SELECT diubah_pada FROM pengaturan WHERE kunci = 'tahun_aktif'"), "2020-01-01T00:00:00Z");
     auto h = d.panggil("ambil_pengaturan");
     EXPECT_EQ(h.teks, R"({"kertas":"A4","tahun_aktif":"2026","tempat_ttd":"Woha"})");
-    EXPECT_EQ(kolom(d, "SELECT data_lama FROM riwayat_perubahan WHERE id_baris = 'tahun_aktif' "
-                       "ORDER BY id DESC LIMIT 1"),
+    EXPECT_EQ(kolom(d,
+                    "SELECT data_lama FROM riwayat_perubahan WHERE id_baris = 'tahun_aktif' "
+                    "ORDER BY id DESC LIMIT 1"),
               R"({"nilai":"2025"})");
 }

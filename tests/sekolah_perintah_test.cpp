@@ -1,12 +1,12 @@
 // The command-line tool runs a whole first-run setup and the reads that
 // follow it, answering each line with the records' keys in declared order.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "sekolah_contoh.hpp"
 
@@ -72,10 +72,8 @@ TEST(SekolahLewatAlat, SetupLaluBacaPerBaris) {
               R"({"hasil":[{"id":2,"peran":"bendahara","nama":"Budi Santoso","nip":null,"jabatan":"Jabatan Budi )"
               R"(Santoso","berlakuMulai":"2024-01-01"},{"id":1,"peran":"kepala_sekolah","nama":"Siti Aminah",)"
               R"("nip":"198001012005012001","jabatan":"Jabatan Siti Aminah","berlakuMulai":"2024-01-01"}]})");
-    EXPECT_EQ(jawaban[7],
-              R"({"hasil":{"kertas":"F4","sumber_dana":"BOSP","tahun_aktif":"2025","tempat_ttd":"Woha"}})");
+    EXPECT_EQ(jawaban[7], R"({"hasil":{"kertas":"F4","sumber_dana":"BOSP","tahun_aktif":"2025","tempat_ttd":"Woha"}})");
     EXPECT_EQ(jawaban[8], R"({"hasil":1})");
-    EXPECT_EQ(jawaban[9],
-              R"({"hasil":[{"id":1,"nama":"Ani","nip":null,"jabatan":null,"golongan":null,"npwp":null,)"
-              R"("bank":null,"noRekening":null,"aktif":true,"kelompokHonor":null}]})");
+    EXPECT_EQ(jawaban[9], R"({"hasil":[{"id":1,"nama":"Ani","nip":null,"jabatan":null,"golongan":null,"npwp":null,)"
+                          R"("bank":null,"noRekening":null,"aktif":true,"kelompokHonor":null}]})");
 }

@@ -12,8 +12,8 @@ using uji::json;
 
 TEST(ProfilSekolah, SemuaKosongMemberiDelapanPesanBerurutan) {
     DbUji d;
-    json kosong = {{"npsn", "  "},     {"nama", " "},     {"bentuk", ""},       {"status", ""},
-                   {"alamat", "\t"},   {"kecamatan", ""}, {"kabupaten", "\n"}, {"provinsi", "\u00a0"}};
+    json kosong = {{"npsn", "  "},   {"nama", " "},     {"bentuk", ""},      {"status", ""},
+                   {"alamat", "\t"}, {"kecamatan", ""}, {"kabupaten", "\n"}, {"provinsi", "\u00a0"}};
     const std::string delapan =
         "NPSN wajib diisi.\nNama satuan pendidikan wajib diisi.\nBentuk satuan pendidikan tidak dikenal: \"\".\n"
         "Status tidak dikenal: \"\".\nAlamat wajib diisi.\nKecamatan wajib diisi.\nKabupaten/kota wajib diisi.\n"
@@ -31,9 +31,9 @@ TEST(ProfilSekolah, AturanPerBidang) {
     struct Kasus {
         const char* kunci;
         json nilai;
-        const char* pesan;     // empty: accepted
-        const char* kolom;     // column to check when accepted
-        const char* tersimpan; // its stored value, "<NULL>" for NULL
+        const char* pesan;      // empty: accepted
+        const char* kolom;      // column to check when accepted
+        const char* tersimpan;  // its stored value, "<NULL>" for NULL
     };
     const Kasus kasus[] = {
         {"npsn", " 20512345 ", "", "npsn", "20512345"},
@@ -94,11 +94,12 @@ TEST(ProfilSekolah, SebelumSetupDanLogoTetapSetelahSimpan) {
     EXPECT_EQ(p.nilai["telepon"], nullptr);
     EXPECT_EQ(urutan_kunci(p.teks),
               (std::vector<std::string>{"npsn", "nama", "bentuk", "status", "alamat", "desa", "kodeKecamatan",
-                                        "kecamatan", "kodeKabkota", "kabupaten", "kodeProvinsi", "provinsi",
-                                        "kodePos", "telepon", "email", "bank", "noRekening", "kodeSurat", "logo"}));
+                                        "kecamatan", "kodeKabkota", "kabupaten", "kodeProvinsi", "provinsi", "kodePos",
+                                        "telepon", "email", "bank", "noRekening", "kodeSurat", "logo"}));
     // The trail keeps the logo's length, never the picture itself.
-    auto baru = json::parse(kolom(d, "SELECT data_baru FROM riwayat_perubahan WHERE tabel = 'sekolah' "
-                                     "ORDER BY id DESC LIMIT 1"));
+    auto baru = json::parse(kolom(d,
+                                  "SELECT data_baru FROM riwayat_perubahan WHERE tabel = 'sekolah' "
+                                  "ORDER BY id DESC LIMIT 1"));
     EXPECT_EQ(baru["logo_panjang"], 1000);
     EXPECT_FALSE(baru.contains("logo"));
 }
@@ -107,9 +108,9 @@ TEST(ProfilSekolah, BentukRekamanDiTerimaDanDitolak) {
     DbUji d;
     jalankan_setup(d);
     json arr = json::array();
-    for (const char* k : {"npsn", "nama", "bentuk", "status", "alamat", "desa", "kodeKecamatan", "kecamatan",
-                          "kodeKabkota", "kabupaten", "kodeProvinsi", "provinsi", "kodePos", "telepon", "email",
-                          "bank", "noRekening", "kodeSurat"})
+    for (const char* k :
+         {"npsn", "nama", "bentuk", "status", "alamat", "desa", "kodeKecamatan", "kecamatan", "kodeKabkota",
+          "kabupaten", "kodeProvinsi", "provinsi", "kodePos", "telepon", "email", "bank", "noRekening", "kodeSurat"})
         arr.push_back(profil_sah()[k]);
     EXPECT_EQ(d.hasil("simpan_profil_sekolah", {{"data", arr}}), nullptr);
     // A logo inside the profile is not read.
@@ -160,7 +161,8 @@ TEST(LogoDanGambar, BatasUkuranDanJenis) {
         const char* baca = std::string_view(perintah) == "simpan_logo_sekolah" ? "ambil_profil_sekolah" : "ambil_pemda";
         d.hasil(perintah, {{"logo", "data:image/png;base64,LAMA"}});
         for (const auto& k : kasus) {
-            SCOPED_TRACE(std::string(perintah) + " " + k.nilai.substr(0, 30) + " len " + std::to_string(k.nilai.size()));
+            SCOPED_TRACE(std::string(perintah) + " " + k.nilai.substr(0, 30) + " len " +
+                         std::to_string(k.nilai.size()));
             if (*k.pesan_logo) {
                 EXPECT_EQ(d.galat(perintah, {{"logo", k.nilai}}), k.pesan_logo);
                 EXPECT_EQ(d.hasil(baca)["logo"], "data:image/png;base64,LAMA");
@@ -274,7 +276,7 @@ TEST(Pemda, SimpanTidakMengubahLogoDanMerapikan) {
     EXPECT_EQ(h.nilai["kodeWilayah"], "52.72");
     EXPECT_EQ(h.nilai["alamatBud"], nullptr);
     EXPECT_EQ(h.nilai["logo"], data_url(64));
-    EXPECT_EQ(urutan_kunci(h.teks), (std::vector<std::string>{"tingkat", "kodeWilayah", "namaPemda", "namaDinas",
-                                                              "alamatDinas", "namaBud", "alamatBud", "kotaTtd",
-                                                              "logo"}));
+    EXPECT_EQ(urutan_kunci(h.teks),
+              (std::vector<std::string>{"tingkat", "kodeWilayah", "namaPemda", "namaDinas", "alamatDinas", "namaBud",
+                                        "alamatBud", "kotaTtd", "logo"}));
 }

@@ -24,6 +24,14 @@ TEST(SetupAwal, StatusJugaSaatTerkunci) {
     EXPECT_EQ(d.panggil("status_aplikasi").teks, R"({"sudahSetup":true})");
 }
 
+TEST(SetupAwal, StatusSaatDatabaseGagalDibuka) {
+    DbUji d;
+    std::filesystem::remove(d.folder.path / "data" / "kunci.bin");
+    d.buka_ulang();
+    EXPECT_TRUE(d.galat("status_aplikasi").starts_with("Database tidak bisa dibuka: "));
+    EXPECT_TRUE(d.galat("ambil_profil_sekolah").starts_with("Database tidak bisa dibuka: "));
+}
+
 TEST(SetupAwal, SimpanLengkapSekaliDalamSatuTransaksi) {
     DbUji d;
     std::vector<std::string> log_info;
@@ -36,7 +44,8 @@ TEST(SetupAwal, SimpanLengkapSekaliDalamSatuTransaksi) {
     data["pejabat"].push_back(pejabat("ketua_komite", "Hasan", "2023-06-01"));
     jalankan_setup(d, data);
     log::pasang_penampung(std::move(lama));
-    EXPECT_EQ(log_info, (std::vector<std::string>{"lumbira_lib::repo::setup Setup awal tersimpan untuk NPSN 20512345"}));
+    EXPECT_EQ(log_info,
+              (std::vector<std::string>{"lumbira_lib::repo::setup Setup awal tersimpan untuk NPSN 20512345"}));
 
     EXPECT_EQ(d.hitung("sekolah"), 1);
     EXPECT_EQ(d.hitung("pemda"), 1);
@@ -47,8 +56,9 @@ TEST(SetupAwal, SimpanLengkapSekaliDalamSatuTransaksi) {
     EXPECT_EQ(riwayat(d, "pemda"), 1);
     EXPECT_EQ(riwayat(d, "pejabat"), 3);
     EXPECT_EQ(riwayat(d, "pengaturan"), 4);
-    EXPECT_EQ(kolom(d, "SELECT group_concat(id_baris, ',') FROM (SELECT id_baris FROM riwayat_perubahan "
-                       "WHERE tabel = 'pengaturan' ORDER BY id)"),
+    EXPECT_EQ(kolom(d,
+                    "SELECT group_concat(id_baris, ',') FROM (SELECT id_baris FROM riwayat_perubahan "
+                    "WHERE tabel = 'pengaturan' ORDER BY id)"),
               "tahun_aktif,kertas,tempat_ttd,sumber_dana");
     EXPECT_EQ(d.hasil("ambil_profil_sekolah")["logo"], nullptr);
     EXPECT_EQ(d.hasil("ambil_pemda")["logo"], nullptr);
@@ -81,8 +91,7 @@ TEST(SetupAwal, AturanPesan) {
     const Kasus kasus[] = {
         {"pejabat kosong", dengan([](json& d) { d["pejabat"] = json::array(); }),
          "Data pimpinan satuan pendidikan wajib diisi.\nData bendahara wajib diisi."},
-        {"urutan bagian",
-         dengan([](json& d) {
+        {"urutan bagian", dengan([](json& d) {
              d["sekolah"]["npsn"] = "";
              d["pemda"]["namaDinas"] = "";
              d["pejabat"] = json::array();

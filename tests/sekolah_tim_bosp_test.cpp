@@ -50,7 +50,8 @@ TEST(TimBosp, AturanPesan) {
         {{{"tanggalSk", "2024-02-29"}}, ""},
         {{{"tanggalSk", "2025-02-29"}}, "Tanggal SK bukan tanggal yang benar."},
         {{{"tanggalSk", "   "}}, ""},
-        {{{"tugas", " "}, {"anggota", json::array()}}, "Tugas Tim BOSP wajib diisi.\nIsi minimal satu anggota Tim BOSP."},
+        {{{"tugas", " "}, {"anggota", json::array()}},
+         "Tugas Tim BOSP wajib diisi.\nIsi minimal satu anggota Tim BOSP."},
         {{{"menimbang", ""}, {"mengingat", "\n"}}, "Menimbang wajib diisi.\nMengingat wajib diisi."},
         {{{"anggota", json::array({anggota("A", "X"), anggota(" ", "Y"), anggota("C", "Z")})}},
          "Anggota baris 2: nama wajib diisi."},
@@ -89,26 +90,25 @@ TEST(TimBosp, SimpanUlangMenggantiAnggota) {
     kedua["anggota"][1]["unsur"] = " Komite ";
     d.hasil("simpan_tim_bosp", {{"data", kedua}});
     EXPECT_NE(kolom(d, "SELECT diubah_pada FROM tim_bosp"), "2020-01-01T00:00:00Z");
-    EXPECT_EQ(kolom(d, "SELECT group_concat(urutan || ':' || nama, ',') FROM "
-                       "(SELECT urutan, nama FROM tim_bosp_anggota ORDER BY urutan)"),
+    EXPECT_EQ(kolom(d,
+                    "SELECT group_concat(urutan || ':' || nama, ',') FROM "
+                    "(SELECT urutan, nama FROM tim_bosp_anggota ORDER BY urutan)"),
               "1:Cici,2:Siti");
 
     auto h = d.panggil("ambil_tim_bosp", {{"tahun", 2025}});
-    EXPECT_EQ(h.nilai, json({{"tahun", 2025},
-                             {"nomorSk", nullptr},
-                             {"tanggalSk", "2025-01-06"},
-                             {"menimbang", "a. bahwa perlu dibentuk tim\nb. bahwa ..."},
-                             {"mengingat", "UU 20/2003"},
-                             {"memperhatikan", nullptr},
-                             {"tugas", "Menyusun RKAS"},
-                             {"anggota", json::array({{{"nama", "Cici"},
-                                                       {"nip", "198001012005011001"},
-                                                       {"unsur", nullptr},
-                                                       {"jabatanTim", "Ketua"}},
-                                                      {{"nama", "Siti"},
-                                                       {"nip", nullptr},
-                                                       {"unsur", "Komite"},
-                                                       {"jabatanTim", "Anggota"}}})}}));
+    EXPECT_EQ(
+        h.nilai,
+        json({{"tahun", 2025},
+              {"nomorSk", nullptr},
+              {"tanggalSk", "2025-01-06"},
+              {"menimbang", "a. bahwa perlu dibentuk tim\nb. bahwa ..."},
+              {"mengingat", "UU 20/2003"},
+              {"memperhatikan", nullptr},
+              {"tugas", "Menyusun RKAS"},
+              {"anggota",
+               json::array(
+                   {{{"nama", "Cici"}, {"nip", "198001012005011001"}, {"unsur", nullptr}, {"jabatanTim", "Ketua"}},
+                    {{"nama", "Siti"}, {"nip", nullptr}, {"unsur", "Komite"}, {"jabatanTim", "Anggota"}}})}}));
     auto o = perintah::ojson::parse(h.teks);
     EXPECT_EQ(urutan_kunci(o.dump()), (std::vector<std::string>{"tahun", "nomorSk", "tanggalSk", "menimbang",
                                                                 "mengingat", "memperhatikan", "tugas", "anggota"}));

@@ -73,8 +73,7 @@ Jawaban h_simpan_gambar_sekolah(Panggilan& p) {
 
 Jawaban h_ambil_pengaturan(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    return jawab(dengan_koneksi(db, [](db::Koneksi& k) { return ra::baca_semua_pengaturan(k); }),
-                 enkode_pengaturan);
+    return jawab(dengan_koneksi(db, [](db::Koneksi& k) { return ra::baca_semua_pengaturan(k); }), enkode_pengaturan);
 }
 
 Jawaban h_simpan_pengaturan(Panggilan& p) {

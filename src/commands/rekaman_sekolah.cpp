@@ -45,10 +45,10 @@ HasilBaca<rs::ProfilSekolah> Pembaca<rs::ProfilSekolah>::baca(const json& v) {
 HasilBaca<rp::ProfilPemda> Pembaca<rp::ProfilPemda>::baca(const json& v) {
     using R = rp::ProfilPemda;
     static const Bidang<R> b[] = {
-        bidang("tingkat", &R::tingkat),       bidang("kodeWilayah", &R::kode_wilayah),
-        bidang("namaPemda", &R::nama_pemda),  bidang("namaDinas", &R::nama_dinas),
+        bidang("tingkat", &R::tingkat),          bidang("kodeWilayah", &R::kode_wilayah),
+        bidang("namaPemda", &R::nama_pemda),     bidang("namaDinas", &R::nama_dinas),
         bidang("alamatDinas", &R::alamat_dinas), bidang("namaBud", &R::nama_bud),
-        bidang("alamatBud", &R::alamat_bud),  bidang("kotaTtd", &R::kota_ttd),
+        bidang("alamatBud", &R::alamat_bud),     bidang("kotaTtd", &R::kota_ttd),
     };
     return baca_rekaman<R>(v, nama, b);
 }
@@ -56,8 +56,8 @@ HasilBaca<rp::ProfilPemda> Pembaca<rp::ProfilPemda>::baca(const json& v) {
 HasilBaca<rj::Pejabat> Pembaca<rj::Pejabat>::baca(const json& v) {
     using R = rj::Pejabat;
     static const Bidang<R> b[] = {
-        bidang("id", &R::id),           bidang("peran", &R::peran),     bidang("nama", &R::nama),
-        bidang("nip", &R::nip),         bidang("jabatan", &R::jabatan), bidang("berlakuMulai", &R::berlaku_mulai),
+        bidang("id", &R::id),   bidang("peran", &R::peran),     bidang("nama", &R::nama),
+        bidang("nip", &R::nip), bidang("jabatan", &R::jabatan), bidang("berlakuMulai", &R::berlaku_mulai),
     };
     return baca_rekaman<R>(v, nama, b);
 }
@@ -111,10 +111,10 @@ HasilBaca<rt::AnggotaTim> Pembaca<rt::AnggotaTim>::baca(const json& v) {
 HasilBaca<rt::TimBosp> Pembaca<rt::TimBosp>::baca(const json& v) {
     using R = rt::TimBosp;
     static const Bidang<R> b[] = {
-        bidang("tahun", &R::tahun),         bidang("nomorSk", &R::nomor_sk),
+        bidang("tahun", &R::tahun),          bidang("nomorSk", &R::nomor_sk),
         bidang("tanggalSk", &R::tanggal_sk), bidang("menimbang", &R::menimbang),
-        bidang("mengingat", &R::mengingat), bidang("memperhatikan", &R::memperhatikan),
-        bidang("tugas", &R::tugas),         bidang("anggota", &R::anggota),
+        bidang("mengingat", &R::mengingat),  bidang("memperhatikan", &R::memperhatikan),
+        bidang("tugas", &R::tugas),          bidang("anggota", &R::anggota),
     };
     return baca_rekaman<R>(v, nama, b);
 }

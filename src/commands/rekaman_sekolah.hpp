@@ -18,11 +18,11 @@
 
 namespace lumbira::perintah {
 
-#define LUMBIRA_PEMBACA(Tipe, Nama)                          \
-    template <>                                              \
-    struct Pembaca<Tipe> {                                   \
-        static constexpr std::string_view nama = Nama;       \
-        static HasilBaca<Tipe> baca(const json& v);          \
+#define LUMBIRA_PEMBACA(Tipe, Nama)                    \
+    template <>                                        \
+    struct Pembaca<Tipe> {                             \
+        static constexpr std::string_view nama = Nama; \
+        static HasilBaca<Tipe> baca(const json& v);    \
     }
 
 LUMBIRA_PEMBACA(repo::sekolah::ProfilSekolah, "ProfilSekolah");

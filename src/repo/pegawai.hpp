@@ -29,7 +29,7 @@ struct Pegawai {
 
 // Name, NIP or position containing the text; inactive ones only when asked.
 [[nodiscard]] db::Hasil<std::vector<Pegawai>> cari_pegawai(db::Koneksi& k, std::string_view cari,
-                                                          bool termasuk_nonaktif);
+                                                           bool termasuk_nonaktif);
 // Inserts (no id) or updates; answers the row id.
 [[nodiscard]] db::Hasil<std::int64_t> tulis_pegawai(db::Koneksi& k, const Pegawai& p);
 [[nodiscard]] db::Hasil<void> setel_aktif_pegawai(db::Koneksi& k, std::int64_t id, bool aktif);

@@ -106,8 +106,8 @@ db::Hasil<void> hapus_baris_pejabat(db::Koneksi& k, std::int64_t id) {
 }
 
 db::Hasil<std::vector<Pejabat>> daftar_pejabat(db::Koneksi& k) {
-    LUMBIRA_AMBIL(st, k.siapkan("SELECT " + std::string(KOLOM) +
-                                " FROM pejabat ORDER BY peran ASC, berlaku_mulai DESC"));
+    LUMBIRA_AMBIL(st,
+                  k.siapkan("SELECT " + std::string(KOLOM) + " FROM pejabat ORDER BY peran ASC, berlaku_mulai DESC"));
     std::vector<Pejabat> hasil;
     for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
@@ -118,7 +118,7 @@ db::Hasil<std::vector<Pejabat>> daftar_pejabat(db::Koneksi& k) {
 }
 
 db::Hasil<std::optional<Pejabat>> cari_pejabat_berlaku(db::Koneksi& k, std::string_view peran,
-                                                        std::string_view tanggal) {
+                                                       std::string_view tanggal) {
     LUMBIRA_AMBIL(st, k.siapkan("SELECT " + std::string(KOLOM) +
                                 " FROM pejabat WHERE peran = ?1 AND berlaku_mulai <= ?2 "
                                 "ORDER BY berlaku_mulai DESC LIMIT 1"));

@@ -26,9 +26,8 @@ struct Pejabat {
 
 // The eight roles in their fixed order: four of the school, four of the
 // local government.
-inline constexpr std::string_view PERAN_PEJABAT[] = {"kepala_sekolah", "bendahara",      "pengurus_barang",
-                                                     "ketua_komite",   "kepala_dinas",   "ppk_skpd",
-                                                     "bendahara_skpd", "kuasa_bud"};
+inline constexpr std::string_view PERAN_PEJABAT[] = {"kepala_sekolah", "bendahara", "pengurus_barang", "ketua_komite",
+                                                     "kepala_dinas",   "ppk_skpd",  "bendahara_skpd",  "kuasa_bud"};
 
 // The wording of a role inside messages; "pejabat" for any other text.
 [[nodiscard]] std::string_view label_peran_pejabat(std::string_view peran);

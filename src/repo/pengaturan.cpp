@@ -24,9 +24,11 @@ std::size_t jumlah_karakter(std::string_view s) {
 }
 
 std::optional<std::int64_t> baca_bilangan(std::string_view s) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    bool negatif = !s.empty() && s.front() == '-';
-    std::string_view digit = negatif ? s.substr(1) : s;
+    // One optional sign; from_chars takes "-" but not "+".
+    bool plus = !s.empty() && s.front() == '+';
+    if (plus) s.remove_prefix(1);
+    bool minus = !plus && !s.empty() && s.front() == '-';
+    std::string_view digit = minus ? s.substr(1) : s;
     if (digit.empty()) return std::nullopt;
     for (char c : digit)
         if (c < '0' || c > '9') return std::nullopt;

@@ -18,9 +18,9 @@ db::Hasil<std::vector<Penyedia>> cari_penyedia(db::Koneksi& k, std::string_view 
     for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
         if (!ada) break;
-        hasil.push_back(Penyedia{st.i64(0), st.teks(1), st.teks_opsional(2), st.teks_opsional(3),
-                                 st.teks_opsional(4), st.teks_opsional(5), st.teks_opsional(6), st.i64(7) != 0,
-                                 st.teks_opsional(8), st.teks_opsional(9), st.i64(10) != 0});
+        hasil.push_back(Penyedia{st.i64(0), st.teks(1), st.teks_opsional(2), st.teks_opsional(3), st.teks_opsional(4),
+                                 st.teks_opsional(5), st.teks_opsional(6), st.i64(7) != 0, st.teks_opsional(8),
+                                 st.teks_opsional(9), st.i64(10) != 0});
     }
     return hasil;
 }

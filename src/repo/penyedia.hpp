@@ -29,7 +29,7 @@ struct Penyedia {
 
 // Name, owner, address or NPWP containing the text; inactive ones only when asked.
 [[nodiscard]] db::Hasil<std::vector<Penyedia>> cari_penyedia(db::Koneksi& k, std::string_view cari,
-                                                            bool termasuk_nonaktif);
+                                                             bool termasuk_nonaktif);
 [[nodiscard]] db::Hasil<std::int64_t> tulis_penyedia(db::Koneksi& k, const Penyedia& p);
 [[nodiscard]] db::Hasil<void> setel_aktif_penyedia(db::Koneksi& k, std::int64_t id, bool aktif);
 

@@ -126,8 +126,7 @@ db::Hasil<std::optional<std::string>> baca_gambar_sekolah(db::Koneksi& k) {
 
 db::Hasil<void> tulis_gambar_sekolah(db::Koneksi& k, const std::optional<std::string>& gambar) {
     if (!gambar) return k.jalankan("DELETE FROM gambar_sekolah");
-    if (!bentuk_data_url_sah(*gambar))
-        return db::gagal_validasi("Gambar sekolah harus berupa PNG, JPG, atau WebP.");
+    if (!bentuk_data_url_sah(*gambar)) return db::gagal_validasi("Gambar sekolah harus berupa PNG, JPG, atau WebP.");
     if (gambar->size() > BATAS_GAMBAR)
         return db::gagal_validasi("Ukuran gambar terlalu besar. Pilih gambar yang lebih kecil.");
     LUMBIRA_AMBIL(st, k.siapkan("INSERT INTO gambar_sekolah (id, data) VALUES (1, ?1) ON CONFLICT (id) DO UPDATE "

@@ -36,8 +36,8 @@ struct ProfilSekolah {
     std::optional<std::string> logo;
 };
 
-inline constexpr std::string_view BENTUK_SEKOLAH[] = {"TK",  "KB",   "TPA",   "SPS",   "SD",  "SMP", "SMA",
-                                                      "SMK", "SLB",  "SDLB",  "SMPLB", "SMALB", "SKB", "PKBM"};
+inline constexpr std::string_view BENTUK_SEKOLAH[] = {"TK",  "KB",  "TPA",  "SPS",   "SD",    "SMP", "SMA",
+                                                      "SMK", "SLB", "SDLB", "SMPLB", "SMALB", "SKB", "PKBM"};
 
 inline constexpr std::size_t BATAS_LOGO = 500000;
 inline constexpr std::size_t BATAS_GAMBAR = 1500000;
