@@ -455,19 +455,28 @@ db::Hasil<std::int64_t> tulis_rkas(db::Koneksi& k, const DataRkas& data) {
         return db::gagal_validasi(std::move(teks));
     }
     const KepalaRkas& kepala = data.kepala;
+    // The replaced plan loses its id: without this, SQLite would hand the
+    // freed highest id straight to the new row, and a page still holding the
+    // old id would silently read the new plan.
+    std::int64_t id = 0;
+    {
+        LUMBIRA_AMBIL(maks, k.siapkan("SELECT coalesce(max(id), 0) + 1 FROM rkas"));
+        LUMBIRA_AMBIL(ada, maks.langkah());
+        id = ada ? maks.i64(0) : 1;
+    }
     {
         LUMBIRA_AMBIL(hapus, k.siapkan("DELETE FROM rkas WHERE sumber_dana_id = ?1 AND jenis = ?2"));
         hapus.ikat_semua(data.sumber_dana_id, kepala.jenis);
         LUMBIRA_COBA(hapus.jalankan());
     }
-    std::int64_t id = 0;
     {
         LUMBIRA_AMBIL(kepala_st, k.siapkan("INSERT INTO rkas (sumber_dana_id, jenis, tahap_dokumen, jumlah_tahap, "
-                                           "tempat_dokumen, tanggal_dokumen, nama_file, sha256_file) "
-                                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
+                                           "tempat_dokumen, tanggal_dokumen, nama_file, sha256_file, id) "
+                                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
         kepala_st.ikat_semua(data.sumber_dana_id, kepala.jenis, pangkas(kepala.tahap), data.jumlah_tahap,
                              validasi::rapikan_teks_opsional(kepala.tempat),
-                             validasi::rapikan_teks_opsional(kepala.tanggal), pangkas(data.nama_file), data.sha256);
+                             validasi::rapikan_teks_opsional(kepala.tanggal), pangkas(data.nama_file), data.sha256,
+                             id);
         LUMBIRA_COBA(kepala_st.jalankan());
         id = k.id_terakhir();
     }
