@@ -186,12 +186,12 @@ TEST(Pulih, DuaPemulihanDalamSatuDetikTidakMenimpaSalinanPertama) {
     Hidup h;
     SumberBackup s;
     auto backup = s.tulis();
-    // Occupy the names of this second and the next, so the swap must pick
-    // a free name whenever it runs.
+    // Occupy the names of this second and the next two, so the swap must
+    // pick a free name whenever it runs.
     std::vector<fs::path> terpakai;
     {
         auto k = h.u.koneksi();
-        for (const char* geser : {"+0 seconds", "+1 seconds"}) {
+        for (const char* geser : {"+0 seconds", "+1 seconds", "+2 seconds"}) {
             auto waktu = teks(*k, std::string("SELECT strftime('%Y%m%d-%H%M%S', 'now', 'localtime', '") + geser + "')");
             terpakai.push_back(h.folder / ("lumbira.db.sebelum-pulih-" + waktu + ".bak"));
             std::ofstream(terpakai.back()) << "salinan lama";
@@ -208,7 +208,7 @@ TEST(Pulih, DuaPemulihanDalamSatuDetikTidakMenimpaSalinanPertama) {
         EXPECT_EQ(isi, "salinan lama");
     }
     EXPECT_EQ(teks(h.buka_file(*r1), "SELECT nilai FROM pengaturan WHERE kunci = 'kertas'"), "A4");
-    EXPECT_EQ(h.salinan_pulih().size(), 4u);
+    EXPECT_EQ(h.salinan_pulih().size(), 5u);
 }
 
 TEST(Pulih, BackupSkemaLamaDimigrasiSaatDibuka) {

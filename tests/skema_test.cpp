@@ -77,7 +77,7 @@ const std::vector<KasusPenjaga> KASUS_PENJAGA = {
     {"riwayat dihapus", "DELETE FROM riwayat_perubahan WHERE id = 1", "Riwayat perubahan tidak boleh dihapus"},
     {"arkas: nominal", "UPDATE transaksi SET nominal = 1 WHERE id = 3", ARKAS_TETAP.c_str()},
     {"arkas: tanggal", "UPDATE transaksi SET tanggal = '2026-01-16' WHERE id = 3", ARKAS_TETAP.c_str()},
-    {"arkas: nomor bukti jadi kosong", "UPDATE transaksi SET no_bukti = 'BPU01' WHERE id = 3", ARKAS_TETAP.c_str()},
+    {"arkas: nomor bukti diisi", "UPDATE transaksi SET no_bukti = 'BPU01' WHERE id = 3", ARKAS_TETAP.c_str()},
     {"arkas: kas", "UPDATE transaksi SET kas = 'tunai' WHERE id = 3", ARKAS_TETAP.c_str()},
     {"spj untuk penerimaan", "INSERT INTO transaksi_spj (transaksi_id, jenis_pengadaan) VALUES (2, 'barang')",
      "SPJ hanya untuk transaksi belanja."},

@@ -16,9 +16,6 @@
 //   opening fails, the placeholder stays until the next start.
 #include "db/pulih.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "db/buka.hpp"
