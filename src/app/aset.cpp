@@ -115,13 +115,20 @@ std::string_view jenis_konten(std::string_view j) {
 }
 
 std::string sisipkan_nonce(std::string html, std::string_view nonce) {
+    // Only script tags that load a file get the nonce: those are ours from
+    // the build. An inline script must stay blocked by the policy.
     const std::string sisip = " nonce=\"" + std::string(nonce) + "\"";
     for (std::size_t i = html.find("<script"); i != std::string::npos; i = html.find("<script", i + 1)) {
         std::size_t k = i + 7;
-        if (k < html.size() && (html[k] == '>' || html[k] == ' ' || html[k] == '\n' || html[k] == '\t')) {
-            html.insert(k, sisip);
-            i = k + sisip.size();
-        }
+        if (k >= html.size() || (html[k] != '>' && html[k] != ' ' && html[k] != '\n' && html[k] != '\t')) continue;
+        std::size_t tutup = html.find('>', k);
+        if (tutup == std::string::npos) break;
+        std::string_view tag(html.data() + k, tutup - k);
+        if (tag.find(" src=") == std::string_view::npos && tag.find("\nsrc=") == std::string_view::npos &&
+            tag.find("\tsrc=") == std::string_view::npos)
+            continue;
+        html.insert(k, sisip);
+        i = k + sisip.size();
     }
     return html;
 }

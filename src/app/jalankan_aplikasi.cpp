@@ -28,6 +28,9 @@
 #include "platform/perlindungan_data.hpp"
 #include "platform/proses.hpp"
 
+#ifndef LUMBIRA_UJI_LOG_IPC
+#define LUMBIRA_UJI_LOG_IPC 0
+#endif
 #ifndef LUMBIRA_ALAT_PENGEMBANG
 #define LUMBIRA_ALAT_PENGEMBANG 0
 #endif
@@ -56,6 +59,9 @@ Aplikasi& aplikasi() {
 
 void terima_pesan(std::string teks, platform::Balas balas) {
     Aplikasi& a = aplikasi();
+#if LUMBIRA_UJI_LOG_IPC
+    log::info(TARGET_LOG, "UJI IPC " + teks);
+#endif
     auto pesan = baca_pesan_ipc(teks);
     if (!pesan) return balas(jawaban_galat_teks(pesan.error()));
     if (a.perintah_pertama) {

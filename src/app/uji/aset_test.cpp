@@ -80,6 +80,15 @@ TEST(Aset, CadanganKeHalamanAwalDanKebijakanHtml) {
     EXPECT_EQ(html.kebijakan, kebijakan_halaman("h.id", "N0", u.hash));
 }
 
+TEST(Aset, NonceHanyaUntukSkripBerkas) {
+    // An inline script must stay blocked: giving it the nonce would let it run.
+    EXPECT_EQ(sisipkan_nonce("<script>alert(1)</script><script type=\"module\" src=\"/a.js\"></script>"
+                             "<scripts></scripts>",
+                             "N"),
+              "<script>alert(1)</script><script nonce=\"N\" type=\"module\" src=\"/a.js\"></script>"
+              "<scripts></scripts>");
+}
+
 TEST(Aset, IsiRusakTidakDilayani) {
     TabelUji u(std::vector<std::pair<std::string, std::string>>{{"/index.html", "<html></html>"}});
     u.entri[0].panjang_asli += 1;  // not the length recorded at build time
