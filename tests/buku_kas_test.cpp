@@ -1,0 +1,278 @@
+// The balance rule and the books by month and by period over rows of all
+// eight kinds: opening balances from the fund and the earlier rows,
+// cancelled rows at zero, ARKAS lines, and sums that never wrap.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "bantuan.hpp"
+#include "repo/transaksi.hpp"
+
+using namespace lumbira;
+using perintah::json;
+using perintah::ojson;
+namespace tr = repo::transaksi;
+
+TEST(AturanSaldo, DelapanJenis) {
+    struct Kasus {
+        const char* jenis;
+        std::optional<std::string> kas;
+        std::int64_t tunai, bank;
+    };
+    const Kasus kasus[] = {
+        {"penerimaan_dana", "bank", 0, 700},  {"penerimaan_dana", "tunai", 700, 0},
+        {"belanja", "tunai", -700, 0},        {"belanja", "bank", 0, -700},
+        {"belanja", std::nullopt, 0, -700},   {"belanja", "Tunai", 0, -700},
+        {"tarik_tunai", std::nullopt, 700, -700}, {"tarik_tunai", "tunai", 700, -700},
+        {"setor_tunai", "bank", -700, 700},   {"setor_tunai", std::nullopt, -700, 700},
+        {"pungut_pajak", "tunai", 700, 0},    {"pungut_pajak", "bank", 0, 700},
+        {"setor_pajak", "tunai", -700, 0},    {"setor_pajak", "bank", 0, -700},
+        {"bunga", "bank", 0, 700},            {"pengembalian", "tunai", -700, 0},
+        {"pengembalian", "bank", 0, -700},    {"hibah", "tunai", 0, 0},
+    };
+    for (const auto& c : kasus) {
+        auto u = tr::hitung_perubahan_saldo(c.jenis, c.kas, 700);
+        EXPECT_EQ(u.tunai, c.tunai) << c.jenis << " " << c.kas.value_or("-");
+        EXPECT_EQ(u.bank, c.bank) << c.jenis << " " << c.kas.value_or("-");
+    }
+}
+
+namespace {
+
+class Buku : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sumber = buat_sumber("BOS Reguler", 500000, 10000000);
+        auto k = d.koneksi();
+        auto tambah = [&](const char* tanggal, const char* jenis, std::optional<std::string> kas, std::int64_t n,
+                          const char* uraian) {
+            auto st = k->siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
+                                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+            st->ikat_semua(sumber, tanggal, jenis, kas, n, uraian);
+            EXPECT_TRUE(st->jalankan());
+            return k->id_terakhir();
+        };
+        auto sql = [&](const std::string& s) { ASSERT_TRUE(k->jalankan(s)) << s; };
+        tambah("2025-12-31", "bunga", "bank", 1000, "Jasa giro Desember");
+        terima = tambah("2026-01-10", "penerimaan_dana", "bank", 50000000, "Terima BOSP tahap 1");
+        tambah("2026-01-12", "tarik_tunai", std::nullopt, 5000000, "Tarik tunai");
+        tambah("2026-01-20", "belanja", "tunai", 1200000, "Beli ATK");
+        auto batal_jan = tambah("2026-01-20", "belanja", "bank", 300000, "Salah catat");
+        sql("UPDATE transaksi SET dibatalkan_pada = '2026-01-21T01:00:00Z', alasan_batal = 'Dobel' WHERE id = " +
+            std::to_string(batal_jan));
+        spidol = tambah("2026-02-03", "belanja", "tunai", 750000, "Beli spidol");
+        sql("UPDATE transaksi SET no_bukti = 'BPU-001', kode_kegiatan = '03.03.01', "
+            "kode_rekening = '5.1.02.01.01.0024' WHERE id = " + std::to_string(spidol));
+        sql("INSERT INTO transaksi_spj (transaksi_id, jenis_pengadaan) VALUES (" + std::to_string(spidol) +
+            ", 'barang')");
+        pajak = tambah("2026-02-03", "pungut_pajak", "tunai", 75000, "Pungut PPN spidol");
+        sql("UPDATE transaksi SET jenis_pajak = 'PPN', induk_id = " + std::to_string(spidol) +
+            " WHERE id = " + std::to_string(pajak));
+        tambah("2026-02-05", "setor_pajak", "bank", 75000, "Setor PPN");
+        tambah("2026-02-10", "setor_tunai", std::nullopt, 1000000, "Setor sisa tunai");
+        tambah("2026-02-12", "pengembalian", "bank", 200000, "Pengembalian ke kas negara");
+        batal_feb = tambah("2026-02-14", "belanja", "tunai", 99000, "Keliru");
+        sql("UPDATE transaksi SET dibatalkan_pada = '2026-02-15T01:00:00Z', alasan_batal = 'Keliru input' "
+            "WHERE id = " + std::to_string(batal_feb));
+        tambah("2026-02-28", "bunga", "bank", 12345, "Jasa giro Februari");
+        // An imported row: dated before the others of the month, created last.
+        sql("INSERT INTO impor_batch (sumber, sumber_dana_id, tahun, bulan, nama_file, sha256_file, jumlah_baris, "
+            "saldo_akhir_bank, saldo_akhir_tunai) VALUES ('arkas_pdf', " + std::to_string(sumber) +
+            ", 2026, 2, 'BKU Februari.pdf', '" + std::string(64, 'a') + "', 2, 0, 0)");
+        auto batch = k->id_terakhir();
+        sql("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian, asal, impor_batch_id) "
+            "VALUES (" + std::to_string(sumber) + ", '2026-02-01', 'belanja', 'bank', 400000, 'Belanja ARKAS', "
+            "'arkas', " + std::to_string(batch) + ")");
+        arkas = k->id_terakhir();
+        sql("INSERT INTO transaksi_baris_arkas (transaksi_id, urutan, uraian, nominal, kode_kegiatan, kode_rekening, "
+            "halaman) VALUES (" + std::to_string(arkas) + ", 2, 'Tinta', 150000, NULL, NULL, 1), (" +
+            std::to_string(arkas) + ", 1, 'Kertas', 250000, '03.03.01', '5.1.02.01.01.0025', 1)");
+    }
+
+    std::int64_t buat_sumber(const std::string& nama, std::int64_t tunai, std::int64_t bank) {
+        auto h = d.panggil("simpan_sumber_dana",
+                           {{"data",
+                             {{"tahun", 2026}, {"nama", nama}, {"jenis", "bos"}, {"skema", "reguler"},
+                              {"saldoAwalTunai", tunai}, {"saldoAwalBank", bank}}}});
+        EXPECT_TRUE(h.sukses) << h.teks;
+        return h.sukses ? h.nilai.get<std::int64_t>() : 0;
+    }
+
+    void tambah_baris(std::int64_t s, const char* tanggal, const char* jenis, const char* kas, std::int64_t n) {
+        auto k = d.koneksi();
+        auto st = k->siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, 'Uji')");
+        st->ikat_semua(s, tanggal, jenis, kas, n);
+        ASSERT_TRUE(st->jalankan());
+    }
+
+    uji::DbUji d;
+    std::int64_t sumber = 0, terima = 0, spidol = 0, pajak = 0, batal_feb = 0, arkas = 0;
+};
+
+std::vector<std::string> kunci_dari(const ojson& o) {
+    std::vector<std::string> k;
+    for (auto it = o.begin(); it != o.end(); ++it) k.push_back(it.key());
+    return k;
+}
+
+}  // namespace
+
+TEST_F(Buku, BulanFebruari) {
+    auto h = d.panggil("buku_bulan", {{"sumberDanaId", sumber}, {"tahun", 2026}, {"bulan", 2}});
+    ASSERT_TRUE(h.sukses) << h.teks;
+    auto b = ojson::parse(h.teks);
+    EXPECT_EQ(kunci_dari(b), (std::vector<std::string>{"saldoAwalTunai", "saldoAwalBank", "baris", "saldoAkhirTunai",
+                                                       "saldoAkhirBank"}));
+    // Opening: the fund's balances, the December row and January's active rows.
+    EXPECT_EQ(b["saldoAwalTunai"], 500000 + 5000000 - 1200000);
+    EXPECT_EQ(b["saldoAwalBank"], 10000000 + 1000 + 50000000 - 5000000);
+    struct Harap {
+        const char* jenis;
+        std::int64_t ubah_tunai, ubah_bank, tunai, bank;
+    };
+    const Harap harap[] = {
+        {"belanja", 0, -400000, 4300000, 54601000},       {"belanja", -750000, 0, 3550000, 54601000},
+        {"pungut_pajak", 75000, 0, 3625000, 54601000},    {"setor_pajak", 0, -75000, 3625000, 54526000},
+        {"setor_tunai", -1000000, 1000000, 2625000, 55526000}, {"pengembalian", 0, -200000, 2625000, 55326000},
+        {"belanja", 0, 0, 2625000, 55326000},             {"bunga", 0, 12345, 2625000, 55338345},
+    };
+    const auto& baris = b["baris"];
+    ASSERT_EQ(baris.size(), std::size(harap));
+    for (std::size_t i = 0; i < baris.size(); ++i) {
+        EXPECT_EQ(baris[i]["jenis"], harap[i].jenis) << i;
+        EXPECT_EQ(baris[i]["ubahTunai"], harap[i].ubah_tunai) << i;
+        EXPECT_EQ(baris[i]["ubahBank"], harap[i].ubah_bank) << i;
+        EXPECT_EQ(baris[i]["saldoTunai"], harap[i].tunai) << i;
+        EXPECT_EQ(baris[i]["saldoBank"], harap[i].bank) << i;
+    }
+    EXPECT_EQ(b["saldoAkhirTunai"], 2625000);
+    EXPECT_EQ(b["saldoAkhirBank"], 55338345);
+
+    EXPECT_EQ(kunci_dari(baris[1]),
+              (std::vector<std::string>{"id", "tanggal", "jenis", "kas", "nominal", "noBukti", "uraian", "kodeKegiatan",
+                                        "namaKegiatan", "kodeRekening", "namaRekening", "jenisPajak", "asal",
+                                        "dibatalkanPada", "alasanBatal", "adaSpj", "indukId", "barisArkas", "ubahTunai",
+                                        "ubahBank", "saldoTunai", "saldoBank"}));
+    // The imported row comes first by date and carries its lines in order.
+    EXPECT_EQ(baris[0]["id"], arkas);
+    EXPECT_EQ(baris[0]["asal"], "arkas");
+    EXPECT_EQ(baris[0]["barisArkas"].dump(),
+              R"([{"urutan":1,"uraian":"Kertas","nominal":250000,"kodeKegiatan":"03.03.01",)"
+              R"("kodeRekening":"5.1.02.01.01.0025"},{"urutan":2,"uraian":"Tinta","nominal":150000,)"
+              R"("kodeKegiatan":null,"kodeRekening":null}])");
+    EXPECT_EQ(baris[1]["id"], spidol);
+    EXPECT_EQ(baris[1]["noBukti"], "BPU-001");
+    EXPECT_EQ(baris[1]["namaKegiatan"], "Penyediaan Bahan Habis Pakai untuk Kegiatan Pembelajaran");
+    EXPECT_EQ(baris[1]["namaRekening"], "Belanja Alat/Bahan untuk Kegiatan Kantor-Alat Tulis Kantor");
+    EXPECT_EQ(baris[1]["adaSpj"], true);
+    EXPECT_EQ(baris[1]["barisArkas"], ojson::array());
+    EXPECT_EQ(baris[2]["id"], pajak);
+    EXPECT_EQ(baris[2]["indukId"], spidol);
+    EXPECT_EQ(baris[2]["jenisPajak"], "PPN");
+    EXPECT_EQ(baris[2]["adaSpj"], false);
+    EXPECT_EQ(baris[2]["kodeKegiatan"], nullptr);
+    EXPECT_EQ(baris[2]["namaKegiatan"], nullptr);
+    EXPECT_EQ(baris[4]["kas"], nullptr);
+    EXPECT_EQ(baris[6]["id"], batal_feb);
+    EXPECT_EQ(baris[6]["dibatalkanPada"], "2026-02-15T01:00:00Z");
+    EXPECT_EQ(baris[6]["alasanBatal"], "Keliru input");
+
+    // An empty month: the opening is the previous closing, and nothing else.
+    auto april = d.hasil("buku_bulan", {{"sumberDanaId", sumber}, {"tahun", 2026}, {"bulan", 4}});
+    EXPECT_EQ(april["baris"], json::array());
+    EXPECT_EQ(april["saldoAwalTunai"], 2625000);
+    EXPECT_EQ(april["saldoAkhirTunai"], 2625000);
+    EXPECT_EQ(april["saldoAwalBank"], 55338345);
+    EXPECT_EQ(april["saldoAkhirBank"], 55338345);
+}
+
+TEST_F(Buku, PeriodeDuaBulan) {
+    auto b = d.hasil("buku_periode", {{"sumberDanaId", sumber}, {"mulai", "2026-01-01"}, {"selesai", "2026-02-28"}});
+    EXPECT_EQ(b["saldoAwalTunai"], 500000);
+    EXPECT_EQ(b["saldoAwalBank"], 10001000);
+    const auto& baris = b["baris"];
+    ASSERT_EQ(baris.size(), 12u);
+    std::set<std::string> jenis;
+    for (const auto& r : baris) jenis.insert(r["jenis"].get<std::string>());
+    EXPECT_EQ(jenis.size(), 8u);
+    EXPECT_EQ(baris[0]["id"], terima);
+    // January's last row is the cancelled one: it repeats the balances before it.
+    EXPECT_EQ(baris[3]["ubahBank"], 0);
+    EXPECT_EQ(baris[3]["saldoTunai"], 4300000);
+    EXPECT_EQ(baris[3]["saldoBank"], 55001000);
+    EXPECT_EQ(baris[2]["saldoTunai"], baris[3]["saldoTunai"]);
+    EXPECT_EQ(b["saldoAkhirTunai"], 2625000);
+    EXPECT_EQ(b["saldoAkhirBank"], 55338345);
+    auto hari = d.hasil("buku_periode", {{"sumberDanaId", sumber}, {"mulai", "2026-02-03"}, {"selesai", "2026-02-03"}});
+    ASSERT_EQ(hari["baris"].size(), 2u);
+    EXPECT_EQ(hari["baris"][0]["id"], spidol);
+    EXPECT_EQ(hari["baris"][1]["id"], pajak);
+    EXPECT_EQ(hari["saldoAwalBank"], 54601000);
+}
+
+TEST_F(Buku, BatasBulanDanTanggal) {
+    auto lain = buat_sumber("Dana Lain", 0, 0);
+    tambah_baris(lain, "2024-02-29", "bunga", "bank", 10);
+    tambah_baris(lain, "2100-02-28", "bunga", "bank", 20);
+    EXPECT_EQ(d.hasil("buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2024}, {"bulan", 2}})["baris"].size(), 1u);
+    EXPECT_EQ(d.hasil("buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2100}, {"bulan", 2}})["saldoAkhirBank"], 30);
+    EXPECT_TRUE(d.panggil("buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2000}, {"bulan", 2}}).sukses);
+    EXPECT_TRUE(d.panggil("buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 12}}).sukses);
+
+    struct Kasus {
+        const char* perintah;
+        json arg;
+        std::string pesan;
+    };
+    const Kasus kasus[] = {
+        {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 0}}, "Bulan tidak sah."},
+        {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 13}}, "Bulan tidak sah."},
+        {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 1800}, {"bulan", 1}}, "Rentang tanggal tidak sah."},
+        {"buku_bulan", {{"sumberDanaId", 999}, {"tahun", 2026}, {"bulan", 1}}, "Sumber dana tidak ditemukan."},
+        {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", -1}},
+         "invalid args `bulan` for command `buku_bulan`: invalid value: integer `-1`, expected u32"},
+        {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 4294967296}},
+         "invalid args `bulan` for command `buku_bulan`: invalid value: integer `4294967296`, expected u32"},
+        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-03-10"}, {"selesai", "2026-03-09"}},
+         "Rentang tanggal tidak sah."},
+        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-02-30"}, {"selesai", "2026-03-09"}},
+         "Rentang tanggal tidak sah."},
+        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-3-01"}, {"selesai", "2026-03-09"}},
+         "Rentang tanggal tidak sah."},
+        {"buku_periode", {{"sumberDanaId", 999}, {"mulai", "2026-03-01"}, {"selesai", "2026-03-09"}},
+         "Sumber dana tidak ditemukan."},
+        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-03-01"}},
+         "invalid args `selesai` for command `buku_periode`: command buku_periode missing required key selesai"},
+    };
+    for (const auto& c : kasus) EXPECT_EQ(d.galat(c.perintah, c.arg), c.pesan) << c.arg.dump();
+    d.keadaan().terkunci = true;
+    EXPECT_EQ(d.galat("buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 1}}),
+              "Aplikasi terkunci. Masukkan PIN untuk membuka.");
+}
+
+TEST_F(Buku, SaldoMelampaui64BitDitolak) {
+    constexpr auto maks = std::numeric_limits<std::int64_t>::max();
+    auto s = buat_sumber("Dana Besar", 0, 0);
+    tambah_baris(s, "2026-01-05", "penerimaan_dana", "bank", maks);
+    tambah_baris(s, "2026-01-06", "bunga", "bank", 1);
+    tambah_baris(s, "2026-01-07", "belanja", "bank", 1);
+    std::int64_t bunga = 0;
+    {
+        auto k = d.koneksi();
+        auto st = k->siapkan("SELECT id FROM transaksi WHERE sumber_dana_id = ?1 AND jenis = 'bunga'");
+        st->ikat_i64(1, s);
+        ASSERT_TRUE(*st->langkah());
+        bunga = st->i64(0);
+    }
+    // Running through January the bank passes the maximum at the interest row.
+    EXPECT_EQ(d.galat("buku_bulan", {{"sumberDanaId", s}, {"tahun", 2026}, {"bulan", 1}}),
+              "Saldo berjalan melebihi batas hitungan pada transaksi " + std::to_string(bunga) +
+                  " tanggal 2026-01-06.");
+    // Summed as an opening balance, only the result must fit.
+    auto feb = d.hasil("buku_bulan", {{"sumberDanaId", s}, {"tahun", 2026}, {"bulan", 2}});
+    EXPECT_EQ(feb["saldoAwalBank"], maks);
+    tambah_baris(s, "2026-01-08", "bunga", "bank", 2);
+    EXPECT_EQ(d.galat("buku_bulan", {{"sumberDanaId", s}, {"tahun", 2026}, {"bulan", 2}}),
+              "Saldo awal per 2026-02-01 melebihi batas hitungan.");
+}
