@@ -131,6 +131,9 @@ void buat_jendela_utama(GtkApplication* app) {
     s.skema = std::string(SKEMA);
     s.asal = std::string(ASAL_APLIKASI);
     s.halaman = std::string(c.halaman);
+#if LUMBIRA_UJI_LOG_IPC
+    if (const char* h = std::getenv("LUMBIRA_UJI_HALAMAN")) s.halaman = h;
+#endif
     s.folder_web = platform::folder_data() / "webview";
     s.alat_pengembang = LUMBIRA_ALAT_PENGEMBANG != 0;
     s.ikon_png = a.konteks.ikon_png;

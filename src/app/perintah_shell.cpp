@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,10 @@
 #include "platform/pembaruan.hpp"
 #include "platform/pembuka.hpp"
 #include "platform/proses.hpp"
+
+#ifndef LUMBIRA_UJI_LOG_IPC
+#define LUMBIRA_UJI_LOG_IPC 0
+#endif
 
 namespace lumbira::app {
 
@@ -85,6 +90,13 @@ pb::Setelan setelan_updater() {
     p.versi_sekarang = std::string(VERSI);
     p.target = std::string(TARGET);
     p.arch = std::string(arsitektur());
+#if LUMBIRA_UJI_LOG_IPC
+    // The probe build alone lets the window test point the updater at its
+    // loopback server, key and certificate.
+    if (const char* e = std::getenv("LUMBIRA_UJI_ENDPOINT")) p.endpoint = e;
+    if (const char* k = std::getenv("LUMBIRA_UJI_PUBKEY")) p.kunci_publik = k;
+    if (const char* c = std::getenv("LUMBIRA_UJI_CA")) p.berkas_ca = c;
+#endif
     return p;
 }
 
