@@ -13,7 +13,7 @@ import { bukaPeramban, contohSetupAwal, halamanBaru, mulaiJembatan, simpanTangka
 let peramban: Browser
 let jembatan: Jembatan
 let folder: string
-const file = { emas: '', salah: '', lembar: '' }
+const file = { emas: '', salah: '', lembar: '', perubahan: '', perubahanBaru: '' }
 
 beforeAll(async () => {
   peramban = await bukaPeramban()
@@ -37,6 +37,11 @@ beforeAll(async () => {
   }
   file.salah = join(folder, 'rkas-kode-asing.pdf')
   await writeFile(file.salah, (await buatPdfRkas(salah, { halamanBaru: putus })).bytes)
+  // A revised plan of the same year, and a second edition of it that replaces the first.
+  file.perubahan = join(folder, 'rkas-perubahan.pdf')
+  await writeFile(file.perubahan, (await buatPdfRkas({ ...rencana, jenis: 'perubahan', tanggal: '2026-07-01' }, { halamanBaru: putus })).bytes)
+  file.perubahanBaru = join(folder, 'rkas-perubahan-2.pdf')
+  await writeFile(file.perubahanBaru, (await buatPdfRkas({ ...rencana, jenis: 'perubahan', tanggal: '2026-08-03' }, { halamanBaru: putus })).bytes)
   file.lembar = join(folder, 'rkas.xlsx')
   await writeFile(file.lembar, 'PK\u0003\u0004 spreadsheet')
 })
@@ -128,6 +133,42 @@ describe('Anggaran (RKAS)', () => {
     await halaman.getByText('RKAS dihapus. Silakan import ulang dari ARKAS bila diperlukan.').waitFor()
     await kartu.waitFor({ state: 'detached' })
     expect(await jembatan.invoke<unknown[]>('daftar_rkas', { tahun: 2026 })).toEqual([])
+    expect(masalah).toEqual([])
+    await halaman.close()
+  })
+
+  it('shows the revised plan in force beside the initial one, and offers to replace it', async () => {
+    const { halaman, masalah } = await halamanBaru(peramban)
+    await halaman.goto(`${jembatan.url}#/anggaran`)
+    const impor = halaman.getByRole('region', { name: 'Import RKAS dari ARKAS' })
+    const kartu = halaman.getByRole('region', { name: 'RKAS', exact: true })
+    const periksa = impor.getByRole('list', { name: 'Hasil pemeriksaan' })
+
+    await pilihFile(halaman, file.emas)
+    await periksa.getByText('Cocok dengan data di Lumbira (sekolah, tahun, kode rekening).').waitFor()
+    await impor.getByRole('button', { name: 'Simpan RKAS' }).click()
+    await kartu.getByRole('heading', { name: 'RKAS BOSP Reguler 2026' }).waitFor()
+    // Only the initial plan: no kind tabs, no comparison.
+    expect(await halaman.getByRole('tab', { name: 'RKAS Awal' }).count()).toBe(0)
+    expect(await kartu.getByRole('button', { name: 'Cetak Perbandingan…' }).count()).toBe(0)
+
+    await pilihFile(halaman, file.perubahan)
+    await impor.getByRole('heading', { name: 'RKAS Perubahan 2026 — SD NEGERI EMAS 1' }).waitFor()
+    await periksa.getByText('Cocok dengan data di Lumbira (sekolah, tahun, kode rekening).').waitFor()
+    await impor.getByRole('button', { name: 'Simpan RKAS' }).click()
+    await halaman.getByText('RKAS Perubahan 2026 berhasil disimpan (9 rincian belanja).').waitFor()
+    await kartu.getByRole('heading', { name: 'RKAS Perubahan BOSP Reguler 2026' }).waitFor()
+    await halaman.getByRole('tab', { name: 'RKAS Perubahan (berlaku)', selected: true }).waitFor()
+    await kartu.getByRole('button', { name: 'Cetak Perbandingan…' }).waitFor()
+    await halaman.getByRole('tab', { name: 'RKAS Awal' }).click()
+    await kartu.getByRole('heading', { name: 'RKAS BOSP Reguler 2026' }).waitFor()
+
+    // Another edition of the revised plan replaces the stored one.
+    await pilihFile(halaman, file.perubahanBaru)
+    await periksa.getByText('RKAS Perubahan "BOSP Reguler" yang lama akan diganti dengan isi file ini.').waitFor()
+    await impor.getByRole('button', { name: 'Ganti RKAS' }).waitFor()
+    await impor.getByRole('button', { name: 'Batal' }).click()
+    await impor.getByRole('list', { name: 'Hasil pemeriksaan' }).waitFor({ state: 'detached' })
     expect(masalah).toEqual([])
     await halaman.close()
   })
