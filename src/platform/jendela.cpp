@@ -71,6 +71,8 @@ Jendela* Jendela::buat(GtkApplication* app, SetelanJendelaWeb setelan, PenyediaS
         "allow-file-access-from-file-urls", FALSE,
         "allow-universal-access-from-file-urls", FALSE,
         "enable-back-forward-navigation-gestures", FALSE, nullptr);
+    // Forms and tables need no GPU compositing; without it the first screen
+    // paints promptly also on old school PCs and under software GL.
     webkit_settings_set_hardware_acceleration_policy(ws, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
     j->web_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ctx, "user-content-manager", ucm,
