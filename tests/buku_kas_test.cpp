@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "bantuan.hpp"
+#include "commands/rekaman_transaksi.hpp"
 #include "repo/transaksi.hpp"
 
 using namespace lumbira;
@@ -275,4 +276,37 @@ TEST_F(Buku, SaldoMelampaui64BitDitolak) {
     tambah_baris(s, "2026-01-08", "bunga", "bank", 2);
     EXPECT_EQ(d.galat("buku_bulan", {{"sumberDanaId", s}, {"tahun", 2026}, {"bulan", 2}}),
               "Saldo awal per 2026-02-01 melebihi batas hitungan.");
+}
+
+TEST(TulisBukuKas, SamaDenganPenyandiJson) {
+    tr::BukuKas b;
+    b.saldo_awal_tunai = -5;
+    b.saldo_awal_bank = std::numeric_limits<std::int64_t>::max();
+    const char* teks_sulit[] = {"Biasa", "Kutip \"ganda\" dan \\ garis", "Baris\nbaru\tdan\r\x01\x1f\x7f",
+                                "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x9A", "Rusak \xFF\xC3 byte", ""};
+    std::int64_t id = 0;
+    for (const char* t : teks_sulit) {
+        auto& r = b.baris.emplace_back();
+        r.id = ++id;
+        r.tanggal = "2026-02-03";
+        r.jenis = "belanja";
+        r.kas = id % 2 ? std::optional<std::string>("tunai") : std::nullopt;
+        r.nominal = 1000 * id;
+        r.no_bukti = t;
+        r.uraian = t;
+        r.nama_kegiatan = t;
+        r.kode_rekening = id % 3 ? std::optional<std::string>("5.1.02.01.01.0024") : std::nullopt;
+        r.asal = "arkas";
+        r.alasan_batal = t;
+        r.ada_spj = id % 2 == 0;
+        r.induk_id = id > 1 ? std::optional<std::int64_t>(id - 1) : std::nullopt;
+        if (id % 2) r.baris_arkas.push_back(tr::BarisArkas{1, t, 500, std::nullopt, "5.1.02.01.01.0025"});
+        r.baris_arkas.push_back(tr::BarisArkas{2, "Dua", 500, "03.03.01", std::nullopt});
+        r.ubah_tunai = -r.nominal;
+        r.saldo_tunai = std::numeric_limits<std::int64_t>::min();
+    }
+    EXPECT_EQ(perintah::tulis_buku_kas(b),
+              perintah::enkode_buku_kas(b).dump(-1, ' ', false, ojson::error_handler_t::replace));
+    tr::BukuKas kosong;
+    EXPECT_EQ(perintah::tulis_buku_kas(kosong), perintah::enkode_buku_kas(kosong).dump());
 }

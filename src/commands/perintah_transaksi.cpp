@@ -1,4 +1,7 @@
 // Commands of the cash book: the book of a month and of a date range.
+#include <array>
+#include <charconv>
+
 #include "commands/rekaman_transaksi.hpp"
 #include "commands/tabel.hpp"
 
@@ -52,6 +55,102 @@ ojson enkode_baris_buku(const tr::BarisBuku& b) {
     return o;
 }
 
+// A compact JSON writer for the book. Texts that need escaping or hold
+// bytes outside ASCII go through nlohmann itself, so escapes and the
+// replacement of invalid UTF-8 are exactly the library's.
+class PenulisJson {
+public:
+    explicit PenulisJson(std::size_t kira) { teks_.reserve(kira); }
+    std::string selesai() { return std::move(teks_); }
+
+    void mentah(std::string_view s) { teks_.append(s); }
+    void angka(std::int64_t v) {
+        char buf[24];
+        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        teks_.append(buf, p);
+    }
+    void boolean(bool v) { teks_.append(v ? "true" : "false"); }
+    void teks(std::string_view s) {
+        bool polos = true;
+        for (unsigned char c : s)
+            if (PERLU_PERHATIAN[c]) {
+                polos = false;
+                break;
+            }
+        if (polos) {
+            teks_ += '"';
+            teks_.append(s);
+            teks_ += '"';
+        } else {
+            teks_.append(ojson(std::string(s)).dump(-1, ' ', false, ojson::error_handler_t::replace));
+        }
+    }
+    void teks(const std::string& s) { teks(std::string_view(s)); }
+    void teks(const std::optional<std::string>& s) {
+        if (s)
+            teks(std::string_view(*s));
+        else
+            teks_.append("null");
+    }
+    void angka(const std::optional<std::int64_t>& v) {
+        if (v)
+            angka(*v);
+        else
+            teks_.append("null");
+    }
+
+private:
+    // Bytes that a plain copy cannot carry: controls, quote, backslash and
+    // everything outside ASCII.
+    static constexpr auto PERLU_PERHATIAN = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
+        return t;
+    }();
+    std::string teks_;
+};
+
+void tulis_baris(PenulisJson& w, const tr::BarisBuku& b) {
+    w.mentah("{\"id\":"), w.angka(b.id);
+    w.mentah(",\"tanggal\":"), w.teks(b.tanggal);
+    w.mentah(",\"jenis\":"), w.teks(b.jenis);
+    w.mentah(",\"kas\":"), w.teks(b.kas);
+    w.mentah(",\"nominal\":"), w.angka(b.nominal);
+    w.mentah(",\"noBukti\":"), w.teks(b.no_bukti);
+    w.mentah(",\"uraian\":"), w.teks(b.uraian);
+    w.mentah(",\"kodeKegiatan\":"), w.teks(b.kode_kegiatan);
+    w.mentah(",\"namaKegiatan\":"), w.teks(b.nama_kegiatan);
+    w.mentah(",\"kodeRekening\":"), w.teks(b.kode_rekening);
+    w.mentah(",\"namaRekening\":"), w.teks(b.nama_rekening);
+    w.mentah(",\"jenisPajak\":"), w.teks(b.jenis_pajak);
+    w.mentah(",\"asal\":"), w.teks(b.asal);
+    w.mentah(",\"dibatalkanPada\":"), w.teks(b.dibatalkan_pada);
+    w.mentah(",\"alasanBatal\":"), w.teks(b.alasan_batal);
+    w.mentah(",\"adaSpj\":"), w.boolean(b.ada_spj);
+    w.mentah(",\"indukId\":"), w.angka(b.induk_id);
+    w.mentah(",\"barisArkas\":"), w.mentah("[");
+    for (std::size_t i = 0; i < b.baris_arkas.size(); ++i) {
+        const auto& a = b.baris_arkas[i];
+        w.mentah(i ? ",{\"urutan\":" : "{\"urutan\":"), w.angka(a.urutan);
+        w.mentah(",\"uraian\":"), w.teks(a.uraian);
+        w.mentah(",\"nominal\":"), w.angka(a.nominal);
+        w.mentah(",\"kodeKegiatan\":"), w.teks(a.kode_kegiatan);
+        w.mentah(",\"kodeRekening\":"), w.teks(a.kode_rekening);
+        w.mentah("}");
+    }
+    w.mentah("]");
+    w.mentah(",\"ubahTunai\":"), w.angka(b.ubah_tunai);
+    w.mentah(",\"ubahBank\":"), w.angka(b.ubah_bank);
+    w.mentah(",\"saldoTunai\":"), w.angka(b.saldo_tunai);
+    w.mentah(",\"saldoBank\":"), w.angka(b.saldo_bank);
+    w.mentah("}");
+}
+
+Jawaban jawab_buku(db::Hasil<tr::BukuKas>&& h) {
+    if (!h) return galat_ke_ipc(h.error());
+    return Jawaban{true, tulis_buku_kas(*h)};
+}
+
 Jawaban h_buku_bulan(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(sumber_dana_id, p.i64("sumberDanaId"));
@@ -59,7 +158,7 @@ Jawaban h_buku_bulan(Panggilan& p) {
     LUMBIRA_ARG(bulan, p.u32("bulan"));
     auto k = db.ambil_koneksi();
     if (!k) return galat_ke_ipc(k.error());
-    return jawab(tr::susun_buku_bulan(k->koneksi(), sumber_dana_id, tahun, bulan), enkode_buku_kas);
+    return jawab_buku(tr::susun_buku_bulan(k->koneksi(), sumber_dana_id, tahun, bulan));
 }
 
 Jawaban h_buku_periode(Panggilan& p) {
@@ -69,7 +168,7 @@ Jawaban h_buku_periode(Panggilan& p) {
     LUMBIRA_ARG(selesai, p.teks("selesai"));
     auto k = db.ambil_koneksi();
     if (!k) return galat_ke_ipc(k.error());
-    return jawab(tr::susun_buku_periode(k->koneksi(), sumber_dana_id, mulai, selesai), enkode_buku_kas);
+    return jawab_buku(tr::susun_buku_periode(k->koneksi(), sumber_dana_id, mulai, selesai));
 }
 
 constexpr EntriPerintah entri[] = {
@@ -90,6 +189,22 @@ ojson enkode_buku_kas(const tr::BukuKas& b) {
     o["saldoAkhirTunai"] = b.saldo_akhir_tunai;
     o["saldoAkhirBank"] = b.saldo_akhir_bank;
     return o;
+}
+
+std::string tulis_buku_kas(const tr::BukuKas& b) {
+    PenulisJson w(256 + b.baris.size() * 640);
+    w.mentah("{\"saldoAwalTunai\":"), w.angka(b.saldo_awal_tunai);
+    w.mentah(",\"saldoAwalBank\":"), w.angka(b.saldo_awal_bank);
+    w.mentah(",\"baris\":"), w.mentah("[");
+    for (std::size_t i = 0; i < b.baris.size(); ++i) {
+        if (i) w.mentah(",");
+        tulis_baris(w, b.baris[i]);
+    }
+    w.mentah("]");
+    w.mentah(",\"saldoAkhirTunai\":"), w.angka(b.saldo_akhir_tunai);
+    w.mentah(",\"saldoAkhirBank\":"), w.angka(b.saldo_akhir_bank);
+    w.mentah("}");
+    return w.selesai();
 }
 
 std::span<const EntriPerintah> perintah_transaksi() { return entri; }

@@ -99,7 +99,7 @@ db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_i
     for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
         if (!ada) break;
-        BarisBuku b;
+        BarisBuku& b = buku.baris.emplace_back();
         b.id = st.i64(0);
         b.tanggal = st.teks(1);
         b.jenis = st.teks(2);
@@ -132,7 +132,6 @@ db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_i
             b.baris_arkas = std::move(it->second);
             peta.erase(it);
         }
-        buku.baris.push_back(std::move(b));
     }
     buku.saldo_akhir_tunai = saldo_tunai;
     buku.saldo_akhir_bank = saldo_bank;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,9 @@ struct BarisBuku {
 struct BukuKas {
     std::int64_t saldo_awal_tunai = 0;
     std::int64_t saldo_awal_bank = 0;
-    std::vector<BarisBuku> baris;
+    // A deque: a busy month has thousands of rows, and growing a vector
+    // would move every row again at each doubling.
+    std::deque<BarisBuku> baris;
     std::int64_t saldo_akhir_tunai = 0;
     std::int64_t saldo_akhir_bank = 0;
 };
