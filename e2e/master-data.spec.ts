@@ -221,6 +221,77 @@ describe('Master Data', () => {
   })
 })
 
+describe('Master Data forms', () => {
+  it('reports the profile problems together under their fields and saves a corrected profile', async () => {
+    const { halaman, masalah } = await buka('/master?tab=profil')
+    await halaman.getByRole('button', { name: 'Simpan Profil' }).waitFor()
+    const kiriman: string[] = []
+    halaman.on('request', (r) => {
+      if (r.url().endsWith('/invoke')) kiriman.push((r.postDataJSON() as { perintah: string }).perintah)
+    })
+    await halaman.locator('#profil-npsn').fill('5020123')
+    await halaman.locator('#profil-nama').fill('  ')
+    await halaman.locator('#profil-pos').fill('8417')
+    await halaman.locator('#wilayah-provinsi').selectOption('53')
+    await halaman.getByRole('button', { name: 'Simpan Profil' }).click()
+    for (const pesan of ['NPSN harus 8 digit angka', 'Nama wajib diisi', 'Kode pos harus 5 digit angka', 'Pilih kabupaten/kota', 'Pilih kecamatan']) {
+      await halaman.getByText(pesan, { exact: true }).waitFor()
+    }
+    expect(kiriman).not.toContain('simpan_profil_sekolah')
+
+    await halaman.locator('#profil-npsn').fill('50201234')
+    await halaman.locator('#profil-nama').fill('SD NEGERI 1 WOHA')
+    await halaman.locator('#profil-pos').fill('84171')
+    await halaman.locator('#wilayah-provinsi').selectOption('52')
+    await halaman.locator('#wilayah-kabkota').selectOption('52.06')
+    await halaman.locator('#wilayah-kecamatan option[value="52.06.02"]').waitFor({ state: 'attached' })
+    await halaman.locator('#wilayah-kecamatan').selectOption('52.06.02')
+    await halaman.getByRole('button', { name: 'Simpan Profil' }).click()
+    await halaman.getByText('Profil sekolah berhasil disimpan').waitFor()
+    const profil = await jembatan.invoke<Record<string, unknown>>('ambil_profil_sekolah')
+    expect(profil).toMatchObject({ kodeKecamatan: '52.06.02', kecamatan: 'Bolo', kabupaten: 'Kabupaten Bima', kodePos: '84171' })
+    // Put the district back for the settings test below.
+    await halaman.locator('#wilayah-kecamatan').selectOption('52.06.03')
+    await halaman.getByRole('button', { name: 'Simpan Profil' }).click()
+    await halaman.getByText('Profil sekolah berhasil disimpan').nth(1).waitFor()
+    expect(masalah).toEqual([])
+    await halaman.close()
+  })
+
+  it('saves an employee in a built-in honour group typed in lower case, and switches it inactive', async () => {
+    const { halaman, masalah } = await buka('/master?tab=pegawai')
+    await halaman.getByRole('button', { name: '+ Tambah Pegawai' }).click()
+    const dialog = halaman.getByRole('dialog')
+    await halaman.locator('#pegawai-nama').fill('Rina Marlina, S.Pd.')
+    await halaman.locator('#pegawai-nip').fill('19850505 201001 2 003')
+    await halaman.locator('#pegawai-kelompok').selectOption('__lainnya__')
+    await halaman.locator('#pegawai-kelompok-lain').fill('honor guru non asn')
+    await dialog.getByText('Jadi judul dokumen: DAFTAR TERIMA HONOR GURU NON ASN.').waitFor()
+    await dialog.getByRole('button', { name: 'Simpan' }).click()
+    await halaman.getByText('Pegawai baru ditambahkan').waitFor()
+    const baris = halaman.locator('tbody tr', { hasText: 'Rina Marlina' })
+    await baris.getByRole('cell', { name: 'Honor Guru Non ASN' }).waitFor()
+    await baris.getByRole('cell', { name: '198505052010012003' }).waitFor()
+
+    await baris.getByRole('button', { name: 'Nonaktifkan' }).click()
+    await halaman.getByRole('button', { name: 'Ya, Nonaktifkan' }).click()
+    await halaman.getByText('Rina Marlina, S.Pd. dinonaktifkan').waitFor()
+    await halaman.getByText('Belum ada pegawai. Klik + Tambah Pegawai.').waitFor()
+    await halaman.getByLabel('Tampilkan yang nonaktif').check()
+    await baris.getByText('Nonaktif', { exact: true }).waitFor()
+    await baris.getByRole('button', { name: 'Aktifkan' }).click()
+    await halaman.getByText('Rina Marlina, S.Pd. diaktifkan kembali').waitFor()
+    const daftar = await jembatan.invoke<{ nama: string; aktif: boolean; kelompokHonor: string | null }[]>('daftar_pegawai', {
+      cari: '',
+      termasukNonaktif: true,
+    })
+    expect(daftar).toMatchObject([{ nama: 'Rina Marlina, S.Pd.', aktif: true, kelompokHonor: 'Honor Guru Non ASN' }])
+    await simpanTangkapan(halaman, 'master-pegawai-isi.png')
+    expect(masalah).toEqual([])
+    await halaman.close()
+  })
+})
+
 describe('document and print settings', () => {
   it('proposes the letterhead line of the school district and stores it', async () => {
     const { halaman, masalah } = await buka('/pengaturan')
