@@ -310,3 +310,15 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
     tr::BukuKas kosong;
     EXPECT_EQ(perintah::tulis_buku_kas(kosong), perintah::enkode_buku_kas(kosong).dump());
 }
+
+TEST_F(Buku, RekamanDanPerintahSama) {
+    auto teks = d.panggil("buku_bulan", {{"sumberDanaId", sumber}, {"tahun", 2026}, {"bulan", 2}}).teks;
+    auto k = d.koneksi();
+    auto buku = tr::susun_buku_bulan(*k, sumber, 2026, 2);
+    ASSERT_TRUE(buku) << buku.error().pesan();
+    EXPECT_EQ(perintah::tulis_buku_kas(*buku), teks);
+    EXPECT_EQ(perintah::enkode_buku_kas(*buku).dump(), teks);
+    auto salah = tr::susun_buku_bulan(*k, sumber, 2026, 13);
+    ASSERT_FALSE(salah);
+    EXPECT_EQ(salah.error().pesan(), "Bulan tidak sah.");
+}

@@ -1,6 +1,6 @@
 // Commands of the cash book: the book of a month and of a date range.
-#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "commands/rekaman_transaksi.hpp"
 #include "commands/tabel.hpp"
@@ -71,13 +71,7 @@ public:
     }
     void boolean(bool v) { teks_.append(v ? "true" : "false"); }
     void teks(std::string_view s) {
-        bool polos = true;
-        for (unsigned char c : s)
-            if (PERLU_PERHATIAN[c]) {
-                polos = false;
-                break;
-            }
-        if (polos) {
+        if (polos(s)) {
             teks_ += '"';
             teks_.append(s);
             teks_ += '"';
@@ -100,13 +94,27 @@ public:
     }
 
 private:
-    // Bytes that a plain copy cannot carry: controls, quote, backslash and
-    // everything outside ASCII.
-    static constexpr auto PERLU_PERHATIAN = [] {
-        std::array<bool, 256> t{};
-        for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
-        return t;
-    }();
+    // True when no byte needs care: no control, quote, backslash or byte
+    // outside ASCII. Eight bytes at a time, since the texts are most of the
+    // answer.
+    static bool polos(std::string_view s) {
+        constexpr std::uint64_t satu = 0x0101010101010101ull, tinggi = 0x8080808080808080ull;
+        auto ada_nol = [&](std::uint64_t x) { return (x - satu) & ~x & tinggi; };
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, s.data() + i, 8);
+            // A byte below 0x20 is the only kind whose value minus 0x20 borrows
+            // while the byte itself has its high bit clear.
+            std::uint64_t kendali = (x - 0x20 * satu) & ~x & tinggi;
+            if ((x & tinggi) | kendali | ada_nol(x ^ ('"' * satu)) | ada_nol(x ^ ('\\' * satu))) return false;
+        }
+        for (; i < s.size(); ++i) {
+            auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
     std::string teks_;
 };
 
@@ -146,9 +154,31 @@ void tulis_baris(PenulisJson& w, const tr::BarisBuku& b) {
     w.mentah("}");
 }
 
-Jawaban jawab_buku(db::Hasil<tr::BukuKas>&& h) {
-    if (!h) return galat_ke_ipc(h.error());
-    return Jawaban{true, tulis_buku_kas(*h)};
+// The book written out while it is walked: no record of the whole book is
+// built first.
+Jawaban tulis_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai, std::string_view selesai) {
+    // Room for a busy month up front: pages never written are never touched,
+    // while growing by doubling would copy the text and fault in new pages
+    // at every step.
+    PenulisJson w(4u << 20);
+    bool pertama = true;
+    auto akhir = tr::jelajahi_buku_periode(
+        k, sumber_dana_id, mulai, selesai,
+        [&](const tr::SaldoBuku& s) {
+            w.mentah("{\"saldoAwalTunai\":"), w.angka(s.tunai);
+            w.mentah(",\"saldoAwalBank\":"), w.angka(s.bank);
+            w.mentah(",\"baris\":[");
+        },
+        [&](const tr::BarisBuku& b) {
+            if (!pertama) w.mentah(",");
+            pertama = false;
+            tulis_baris(w, b);
+        });
+    if (!akhir) return galat_ke_ipc(akhir.error());
+    w.mentah("],\"saldoAkhirTunai\":"), w.angka(akhir->tunai);
+    w.mentah(",\"saldoAkhirBank\":"), w.angka(akhir->bank);
+    w.mentah("}");
+    return Jawaban{true, w.selesai()};
 }
 
 Jawaban h_buku_bulan(Panggilan& p) {
@@ -158,7 +188,9 @@ Jawaban h_buku_bulan(Panggilan& p) {
     LUMBIRA_ARG(bulan, p.u32("bulan"));
     auto k = db.ambil_koneksi();
     if (!k) return galat_ke_ipc(k.error());
-    return jawab_buku(tr::susun_buku_bulan(k->koneksi(), sumber_dana_id, tahun, bulan));
+    auto rentang = tr::rentang_bulan(tahun, bulan);
+    if (!rentang) return galat_ke_ipc(rentang.error());
+    return tulis_buku(k->koneksi(), sumber_dana_id, rentang->first, rentang->second);
 }
 
 Jawaban h_buku_periode(Panggilan& p) {
@@ -168,7 +200,7 @@ Jawaban h_buku_periode(Panggilan& p) {
     LUMBIRA_ARG(selesai, p.teks("selesai"));
     auto k = db.ambil_koneksi();
     if (!k) return galat_ke_ipc(k.error());
-    return jawab_buku(tr::susun_buku_periode(k->koneksi(), sumber_dana_id, mulai, selesai));
+    return tulis_buku(k->koneksi(), sumber_dana_id, mulai, selesai);
 }
 
 constexpr EntriPerintah entri[] = {

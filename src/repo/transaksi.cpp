@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <limits>
 
+#include <sqlite3.h>
+
 #include "repo/anggaran.hpp"
 #include "repo/validasi.hpp"
 
@@ -33,8 +35,7 @@ PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, const std::optiona
     return {};
 }
 
-db::Hasil<BukuKas> susun_buku_bulan(db::Koneksi& k, std::int64_t sumber_dana_id, std::int64_t tahun,
-                                    std::uint32_t bulan) {
+db::Hasil<std::pair<std::string, std::string>> rentang_bulan(std::int64_t tahun, std::uint32_t bulan) {
     if (bulan < 1 || bulan > 12) return db::gagal_validasi("Bulan tidak sah.");
     static constexpr int panjang[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int akhir = panjang[bulan - 1];
@@ -44,7 +45,13 @@ db::Hasil<BukuKas> susun_buku_bulan(db::Koneksi& k, std::int64_t sumber_dana_id,
     auto th = static_cast<long long>(tahun);
     std::snprintf(mulai, sizeof mulai, "%04lld-%02u-01", th, bulan);
     std::snprintf(selesai, sizeof selesai, "%04lld-%02u-%02d", th, bulan, akhir);
-    return susun_buku_periode(k, sumber_dana_id, mulai, selesai);
+    return std::pair<std::string, std::string>{mulai, selesai};
+}
+
+db::Hasil<BukuKas> susun_buku_bulan(db::Koneksi& k, std::int64_t sumber_dana_id, std::int64_t tahun,
+                                    std::uint32_t bulan) {
+    LUMBIRA_AMBIL(rentang, rentang_bulan(tahun, bulan));
+    return susun_buku_periode(k, sumber_dana_id, rentang.first, rentang.second);
 }
 
 db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
@@ -61,8 +68,33 @@ db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t 
     return peta;
 }
 
-db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
-                                      std::string_view selesai) {
+namespace {
+
+// Refills a text in place, keeping its buffer: a book of thousands of rows
+// then allocates only for the longest text seen so far.
+void isi_teks(const db::Pernyataan& st, int kolom, std::string& ke) {
+    const unsigned char* p = sqlite3_column_text(st.mentah(), kolom);
+    if (!p) {
+        ke.clear();
+        return;
+    }
+    ke.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st.mentah(), kolom)));
+}
+
+void isi_teks(const db::Pernyataan& st, int kolom, std::optional<std::string>& ke) {
+    if (sqlite3_column_type(st.mentah(), kolom) == SQLITE_NULL) {
+        ke.reset();
+        return;
+    }
+    if (!ke) ke.emplace();
+    isi_teks(st, kolom, *ke);
+}
+
+}  // namespace
+
+db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                           std::string_view selesai, const TerimaSaldo& awal,
+                                           const TerimaBaris& terima) {
     if (!validasi::tanggal_sah(mulai) || !validasi::tanggal_sah(selesai) || mulai > selesai)
         return db::gagal_validasi("Rentang tanggal tidak sah.");
     LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, sumber_dana_id));
@@ -70,71 +102,86 @@ db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_i
     // Opening balances: every earlier active row, whatever its year. Summed
     // wide so that the order of the rows cannot matter; only the result must
     // fit in 64 bits.
-    BukuKas buku;
+    SaldoBuku saldo;
     {
         __int128 tunai = sumber.saldo_awal_tunai;
         __int128 bank = sumber.saldo_awal_bank;
         LUMBIRA_AMBIL(st, k.siapkan(sql::SALDO_SEBELUM));
         st.ikat_semua(sumber_dana_id, mulai);
+        std::string jenis;
+        std::optional<std::string> kas;
         for (;;) {
             LUMBIRA_AMBIL(ada, st.langkah());
             if (!ada) break;
-            std::optional<std::string> kas = st.teks_opsional(1);
-            auto u = hitung_perubahan_saldo(st.teks(0), kas, st.i64(2));
+            isi_teks(st, 0, jenis);
+            isi_teks(st, 1, kas);
+            auto u = hitung_perubahan_saldo(jenis, kas, st.i64(2));
             tunai += u.tunai;
             bank += u.bank;
         }
         if (!muat_i64(tunai) || !muat_i64(bank))
             return db::gagal_validasi("Saldo awal per " + std::string(mulai) + " melebihi batas hitungan.");
-        buku.saldo_awal_tunai = static_cast<std::int64_t>(tunai);
-        buku.saldo_awal_bank = static_cast<std::int64_t>(bank);
+        saldo = {static_cast<std::int64_t>(tunai), static_cast<std::int64_t>(bank)};
     }
+    awal(saldo);
 
     LUMBIRA_AMBIL(peta, baca_baris_arkas_periode(k, sumber_dana_id, mulai, selesai));
 
     LUMBIRA_AMBIL(st, k.siapkan(sql::BARIS));
     st.ikat_semua(sumber_dana_id, mulai, selesai);
-    std::int64_t saldo_tunai = buku.saldo_awal_tunai;
-    std::int64_t saldo_bank = buku.saldo_awal_bank;
+    BarisBuku b;
     for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
         if (!ada) break;
-        BarisBuku& b = buku.baris.emplace_back();
         b.id = st.i64(0);
-        b.tanggal = st.teks(1);
-        b.jenis = st.teks(2);
-        b.kas = st.teks_opsional(3);
+        isi_teks(st, 1, b.tanggal);
+        isi_teks(st, 2, b.jenis);
+        isi_teks(st, 3, b.kas);
         b.nominal = st.i64(4);
-        b.no_bukti = st.teks_opsional(5);
-        b.uraian = st.teks(6);
-        b.kode_kegiatan = st.teks_opsional(7);
-        b.nama_kegiatan = st.teks_opsional(8);
-        b.kode_rekening = st.teks_opsional(9);
-        b.nama_rekening = st.teks_opsional(10);
-        b.jenis_pajak = st.teks_opsional(11);
-        b.asal = st.teks(12);
-        b.dibatalkan_pada = st.teks_opsional(13);
-        b.alasan_batal = st.teks_opsional(14);
+        isi_teks(st, 5, b.no_bukti);
+        isi_teks(st, 6, b.uraian);
+        isi_teks(st, 7, b.kode_kegiatan);
+        isi_teks(st, 8, b.nama_kegiatan);
+        isi_teks(st, 9, b.kode_rekening);
+        isi_teks(st, 10, b.nama_rekening);
+        isi_teks(st, 11, b.jenis_pajak);
+        isi_teks(st, 12, b.asal);
+        isi_teks(st, 13, b.dibatalkan_pada);
+        isi_teks(st, 14, b.alasan_batal);
         b.ada_spj = st.i64(15) != 0;
         b.induk_id = st.i64_opsional(16);
-        if (!b.dibatalkan_pada) {
-            auto u = hitung_perubahan_saldo(b.jenis, b.kas, b.nominal);
-            b.ubah_tunai = u.tunai;
-            b.ubah_bank = u.bank;
-        }
-        if (__builtin_add_overflow(saldo_tunai, b.ubah_tunai, &saldo_tunai) ||
-            __builtin_add_overflow(saldo_bank, b.ubah_bank, &saldo_bank))
+        PerubahanSaldo u;
+        if (!b.dibatalkan_pada) u = hitung_perubahan_saldo(b.jenis, b.kas, b.nominal);
+        b.ubah_tunai = u.tunai;
+        b.ubah_bank = u.bank;
+        if (__builtin_add_overflow(saldo.tunai, b.ubah_tunai, &saldo.tunai) ||
+            __builtin_add_overflow(saldo.bank, b.ubah_bank, &saldo.bank))
             return db::gagal_validasi("Saldo berjalan melebihi batas hitungan pada transaksi " + std::to_string(b.id) +
                                       " tanggal " + b.tanggal + ".");
-        b.saldo_tunai = saldo_tunai;
-        b.saldo_bank = saldo_bank;
+        b.saldo_tunai = saldo.tunai;
+        b.saldo_bank = saldo.bank;
+        b.baris_arkas.clear();
         if (auto it = peta.find(b.id); it != peta.end()) {
             b.baris_arkas = std::move(it->second);
             peta.erase(it);
         }
+        terima(b);
     }
-    buku.saldo_akhir_tunai = saldo_tunai;
-    buku.saldo_akhir_bank = saldo_bank;
+    return saldo;
+}
+
+db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                      std::string_view selesai) {
+    BukuKas buku;
+    LUMBIRA_AMBIL(akhir, jelajahi_buku_periode(
+                             k, sumber_dana_id, mulai, selesai,
+                             [&](const SaldoBuku& s) {
+                                 buku.saldo_awal_tunai = s.tunai;
+                                 buku.saldo_awal_bank = s.bank;
+                             },
+                             [&](const BarisBuku& b) { buku.baris.push_back(b); }));
+    buku.saldo_akhir_tunai = akhir.tunai;
+    buku.saldo_akhir_bank = akhir.bank;
     return buku;
 }
 

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/galat.hpp"
@@ -72,6 +74,23 @@ struct BukuKas {
 };
 
 using PetaBarisArkas = std::unordered_map<std::int64_t, std::vector<BarisArkas>>;
+
+struct SaldoBuku {
+    std::int64_t tunai = 0;
+    std::int64_t bank = 0;
+};
+
+// The book row by row, for callers that write it out as they go: awal gets
+// the opening balances once, then baris each row in book order (the same
+// row object, refilled each time), and the result is the closing balances.
+// On failure the caller discards what it received.
+using TerimaSaldo = std::function<void(const SaldoBuku&)>;
+using TerimaBaris = std::function<void(const BarisBuku&)>;
+[[nodiscard]] db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
+                                                         std::string_view mulai, std::string_view selesai,
+                                                         const TerimaSaldo& awal, const TerimaBaris& baris);
+// First and last day of a month, "Bulan tidak sah." outside 1..12.
+[[nodiscard]] db::Hasil<std::pair<std::string, std::string>> rentang_bulan(std::int64_t tahun, std::uint32_t bulan);
 
 [[nodiscard]] db::Hasil<BukuKas> susun_buku_bulan(db::Koneksi& k, std::int64_t sumber_dana_id, std::int64_t tahun,
                                                   std::uint32_t bulan);
