@@ -485,3 +485,24 @@ TEST_F(Rkas, JumlahMelampaui64BitDitolak) {
     }
     EXPECT_EQ(d.hitung("rkas"), 0);
 }
+
+TEST_F(Rkas, TotalPerTahapTidakMeluap) {
+    auto id = d.hasil("simpan_rkas", {{"data", emas}}).get<std::int64_t>();
+    {
+        // Rows no save would write (the preview refuses them), put in directly.
+        auto k = d.koneksi();
+        for (int no : {90, 91}) {
+            auto st = k->siapkan("INSERT INTO rkas_item (rkas_id, no_urut, kode_kegiatan, kode_rekening, uraian, volume, "
+                                 "satuan, tarif, jumlah) VALUES (?1, ?2, '07.12.01', '5.1.02.02.01.0013', 'Besar', 1, "
+                                 "'OB', 0, 0)");
+            st->ikat_semua(id, no);
+            ASSERT_TRUE(st->jalankan());
+            auto alo = k->siapkan("INSERT INTO rkas_alokasi (rkas_item_id, periode, nominal) VALUES (?1, 'tahap-1', ?2)");
+            alo->ikat_semua(k->id_terakhir(), besar);
+            ASSERT_TRUE(alo->jalankan());
+        }
+    }
+    const std::string pesan = "Total per tahap RKAS \"RKAS_Tahap_I_II_2026_SDN_Emas_1.pdf\" melebihi batas hitungan.";
+    EXPECT_EQ(d.galat("daftar_rkas", {{"tahun", 2026}}), pesan);
+    EXPECT_EQ(d.galat("detail_rkas", {{"id", id}}), pesan);
+}

@@ -100,7 +100,8 @@ db::Hasil<void> hitung_total_per_tahap(db::Koneksi& k, RingkasanRkas& r) {
         auto langkah = st.langkah();
         if (!langkah)
             return std::unexpected(petakan_luapan(std::move(langkah).error(),
-                                                  "Total per tahap RKAS melebihi batas hitungan."));
+                                                  "Total per tahap RKAS \"" + r.nama_file +
+                                                      "\" melebihi batas hitungan."));
         if (!*langkah) break;
         if (auto pos = posisi_tahap(st.teks(0), n)) total[*pos] = st.i64(1);
     }
