@@ -3,7 +3,6 @@
 // beside the same SQL statements stepped bare on the same connection.
 // Prints both medians and their ratio.
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -158,8 +157,8 @@ struct Lingkungan {
                 if (dari_arkas) {
                     for (int u = 1; u <= 3; ++u) {
                         baris.reset();
-                        baris.ikat_semua(id, u, "Rincian " + std::to_string(u), nominal / 3 + (u == 1 ? nominal % 3 : 0),
-                                         kk, kr, 1 + i / 40);
+                        baris.ikat_semua(id, u, "Rincian " + std::to_string(u),
+                                         nominal / 3 + (u == 1 ? nominal % 3 : 0), kk, kr, 1 + i / 40);
                         wajib(bool(baris.jalankan()), "tambah baris arkas");
                     }
                 }
@@ -214,10 +213,17 @@ std::size_t langkahi(db::Pernyataan& st) {
         int n = sqlite3_column_count(s);
         for (int c = 0; c < n; ++c) {
             switch (sqlite3_column_type(s, c)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
-                case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, c)); break;
-                default: break;
+                case SQLITE_INTEGER:
+                    benchmark::DoNotOptimize(sqlite3_column_int64(s, c));
+                    break;
+                case SQLITE_FLOAT:
+                    benchmark::DoNotOptimize(sqlite3_column_double(s, c));
+                    break;
+                case SQLITE_TEXT:
+                    benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+                    break;
+                default:
+                    break;
             }
             ++sel;
         }
@@ -255,9 +261,21 @@ void BM_BukuBulan_SqlPolos(benchmark::State& state) {
 // is what the code costs, the rest is other load.
 double terkecil(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
-BENCHMARK(BM_BukuBulan_Perintah)->Unit(benchmark::kMillisecond)->Repetitions(15)->ComputeStatistics("min", terkecil)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BukuBulan_Domain)->Unit(benchmark::kMillisecond)->Repetitions(15)->ComputeStatistics("min", terkecil)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BukuBulan_SqlPolos)->Unit(benchmark::kMillisecond)->Repetitions(15)->ComputeStatistics("min", terkecil)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BukuBulan_Perintah)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", terkecil)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BukuBulan_Domain)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", terkecil)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BukuBulan_SqlPolos)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", terkecil)
+    ->ReportAggregatesOnly(true);
 
 // Console output as usual, keeping the medians and minima for the ratio.
 class PelaporMedian : public benchmark::ConsoleReporter {
@@ -293,9 +311,10 @@ int main(int argc, char** argv) {
         auto& n = pelapor.nilai[agregat];
         if (!n.contains("BM_BukuBulan_Perintah") || !(n["BM_BukuBulan_SqlPolos"] > 0)) continue;
         double perintah = n["BM_BukuBulan_Perintah"], polos = n["BM_BukuBulan_SqlPolos"];
-        std::printf("buku_bulan, bulan tersibuk dari %d transaksi setahun (%s): perintah %.3f ms, domain tanpa JSON "
-                    "%.3f ms, SQL polos %.3f ms, rasio perintah/SQL %.2fx (target <= 1.50x)\n",
-                    JUMLAH_TRANSAKSI, agregat, perintah, n["BM_BukuBulan_Domain"], polos, perintah / polos);
+        std::printf(
+            "buku_bulan, bulan tersibuk dari %d transaksi setahun (%s): perintah %.3f ms, domain tanpa JSON "
+            "%.3f ms, SQL polos %.3f ms, rasio perintah/SQL %.2fx (target <= 1.50x)\n",
+            JUMLAH_TRANSAKSI, agregat, perintah, n["BM_BukuBulan_Domain"], polos, perintah / polos);
     }
     benchmark::Shutdown();
     return 0;

@@ -16,7 +16,9 @@ TEST(Kode, NormalkanKode) {
         {"07.12.01.", "07.12.01"},
         {"5.1. 02", "5.1.02"},
         {"07\xC2\xA0.12\t.01\xE3\x80\x80", "07.12.01"},  // no-break and ideographic spaces
-        {"\xE2\x80\x83" "5\xE2\x80\xA8", "5"},
+        {"\xE2\x80\x83"
+         "5\xE2\x80\xA8",
+         "5"},
         {" . . ", ""},
         {"5.1a", "5.1a"},
     };
@@ -25,7 +27,8 @@ TEST(Kode, NormalkanKode) {
 
 TEST(Kode, BentukBertitik) {
     for (const char* sah : {"5.1.02.01.01.0024", "07.12.01", "5", "0"}) EXPECT_TRUE(kd::kode_bertitik_sah(sah)) << sah;
-    for (const char* salah : {"", ".5", "5.", "5..1", "5.1a", "5 .1", "."}) EXPECT_FALSE(kd::kode_bertitik_sah(salah)) << salah;
+    for (const char* salah : {"", ".5", "5.", "5..1", "5.1a", "5 .1", "."})
+        EXPECT_FALSE(kd::kode_bertitik_sah(salah)) << salah;
     EXPECT_EQ(kd::jumlah_bagian_kode("5.1.02.01.01.0024"), 6u);
     EXPECT_EQ(kd::jumlah_bagian_kode("07.12.01"), 3u);
 }
@@ -57,12 +60,14 @@ TEST(Kode, PastikanKodeDikenal) {
     EXPECT_EQ(huruf.error().pesan(),
               "Kode rekening \"5.1.x\" tidak sah. Gunakan angka dipisah titik, mis. 5.1.02.01.01.0024.");
 
-    auto baru = kd::pastikan_kode_dikenal(*k, kd::JenisKode::Rekening, "5.1.02.99.01.0001.", std::string("  Belanja Uji  "));
+    auto baru =
+        kd::pastikan_kode_dikenal(*k, kd::JenisKode::Rekening, "5.1.02.99.01.0001.", std::string("  Belanja Uji  "));
     ASSERT_TRUE(baru) << baru.error().pesan();
     EXPECT_EQ(*baru, "5.1.02.99.01.0001");
     EXPECT_EQ(baca_nama("rekening", "5.1.02.99.01.0001"), "Belanja Uji");
-    auto st = k->siapkan("SELECT aksi, data_baru FROM riwayat_perubahan WHERE tabel = 'rekening' "
-                         "AND id_baris = '5.1.02.99.01.0001'");
+    auto st = k->siapkan(
+        "SELECT aksi, data_baru FROM riwayat_perubahan WHERE tabel = 'rekening' "
+        "AND id_baris = '5.1.02.99.01.0001'");
     ASSERT_TRUE(st && *st->langkah());
     EXPECT_EQ(st->teks(0), "tambah");
     EXPECT_EQ(json::parse(st->teks(1)), json({{"kode", "5.1.02.99.01.0001"}, {"nama", "Belanja Uji"}}));
@@ -82,7 +87,8 @@ TEST(CariKode, KosongMemberi50KodePertama) {
         for (std::size_t i = 0; i < 50; ++i) EXPECT_EQ(hasil[i]["kode"], harap[i]);
     }
     auto pertama = d.panggil("cari_kode", {{"jenis", "rekening"}, {"cari", "   "}}).teks;
-    EXPECT_TRUE(pertama.starts_with(R"([{"kode":"5.1.02.01.01.0001","nama":"Belanja Bahan-Bahan Bangunan dan Konstruksi"},)"))
+    EXPECT_TRUE(
+        pertama.starts_with(R"([{"kode":"5.1.02.01.01.0001","nama":"Belanja Bahan-Bahan Bangunan dan Konstruksi"},)"))
         << pertama.substr(0, 100);
     EXPECT_EQ(d.hasil("cari_kode", {{"jenis", "kegiatan"}, {"cari", ""}})[0]["kode"], "02.02.01");
 }
@@ -105,8 +111,9 @@ TEST(CariKode, PolaDanHurufBesarKecil) {
     EXPECT_EQ(kode[1]["kode"], "07.12.01");
     {
         auto k = d.koneksi();
-        ASSERT_TRUE(k->jalankan("INSERT INTO kegiatan (kode, nama) VALUES ('09.09.01', 'Diskon 10% Buku'), "
-                                "('09.09.02', 'Diskon 105 Buku'), ('09.09.03', 'Kode_A'), ('09.09.04', 'KodeXA')"));
+        ASSERT_TRUE(
+            k->jalankan("INSERT INTO kegiatan (kode, nama) VALUES ('09.09.01', 'Diskon 10% Buku'), "
+                        "('09.09.02', 'Diskon 105 Buku'), ('09.09.03', 'Kode_A'), ('09.09.04', 'KodeXA')"));
     }
     auto persen = d.hasil("cari_kode", {{"jenis", "kegiatan"}, {"cari", "10%"}});
     ASSERT_EQ(persen.size(), 1u);

@@ -62,14 +62,19 @@ class Rkas : public ::testing::Test {
 protected:
     void SetUp() override {
         auto k = d.koneksi();
-        ASSERT_TRUE(k->jalankan("INSERT INTO sekolah (id, npsn, nama, bentuk, status, alamat, kecamatan, kabupaten, "
-                                "provinsi) VALUES (1, '20231001', 'SD Negeri Emas 1', 'SD', 'negeri', "
-                                "'Jl. Merdeka No. 1', 'Emas', 'Kabupaten Emas', 'Emas Raya')"));
+        ASSERT_TRUE(
+            k->jalankan("INSERT INTO sekolah (id, npsn, nama, bentuk, status, alamat, kecamatan, kabupaten, "
+                        "provinsi) VALUES (1, '20231001', 'SD Negeri Emas 1', 'SD', 'negeri', "
+                        "'Jl. Merdeka No. 1', 'Emas', 'Kabupaten Emas', 'Emas Raya')"));
         k.lepas();
-        auto h = d.panggil("simpan_sumber_dana",
-                           {{"data",
-                             {{"tahun", 2026}, {"nama", "BOS Reguler"}, {"jenis", "bos"}, {"skema", "reguler"},
-                              {"pagu", TOTAL_EMAS}, {"saldoAwalTunai", 0}, {"saldoAwalBank", 0}}}});
+        auto h = d.panggil("simpan_sumber_dana", {{"data",
+                                                   {{"tahun", 2026},
+                                                    {"nama", "BOS Reguler"},
+                                                    {"jenis", "bos"},
+                                                    {"skema", "reguler"},
+                                                    {"pagu", TOTAL_EMAS},
+                                                    {"saldoAwalTunai", 0},
+                                                    {"saldoAwalBank", 0}}}});
         ASSERT_TRUE(h.sukses) << h.teks;
         sumber_id = h.nilai;
         emas = baca_emas();
@@ -119,10 +124,9 @@ TEST_F(Rkas, EmasDariPratinjauSampaiDiganti) {
     ASSERT_EQ(ringkas.size(), 1u);
     std::vector<std::string> kunci;
     for (auto it = ringkas[0].begin(); it != ringkas[0].end(); ++it) kunci.push_back(it.key());
-    EXPECT_EQ(kunci, (std::vector<std::string>{"id", "sumberDanaId", "namaSumberDana", "tahun", "jenis",
-                                               "tahapDokumen", "jumlahTahap", "tempatDokumen", "tanggalDokumen",
-                                               "namaFile", "terkunci", "jumlahItem", "total", "totalPerTahap",
-                                               "dibuatPada"}));
+    EXPECT_EQ(kunci, (std::vector<std::string>{"id", "sumberDanaId", "namaSumberDana", "tahun", "jenis", "tahapDokumen",
+                                               "jumlahTahap", "tempatDokumen", "tanggalDokumen", "namaFile", "terkunci",
+                                               "jumlahItem", "total", "totalPerTahap", "dibuatPada"}));
     EXPECT_EQ(ringkas[0]["id"], id);
     EXPECT_EQ(ringkas[0]["namaSumberDana"], "BOS Reguler");
     EXPECT_EQ(ringkas[0]["tahapDokumen"], "I dan II");
@@ -140,8 +144,9 @@ TEST_F(Rkas, EmasDariPratinjauSampaiDiganti) {
     EXPECT_EQ(detail["penerimaan"], json::parse(R"([{"kode":"4.3.1.01","uraian":"BOSP Reguler","jumlah":29675000}])"));
     ASSERT_EQ(detail["judul"].size(), 15u);
     EXPECT_EQ(detail["judul"][2], json({{"kode", "02.02.01"},
-                                        {"nama", "Kegiatan Pemberdayaan Perpustakaan Terutama untuk Pengembangan Minat "
-                                                 "Baca Peserta Didik"},
+                                        {"nama",
+                                         "Kegiatan Pemberdayaan Perpustakaan Terutama untuk Pengembangan Minat "
+                                         "Baca Peserta Didik"},
                                         {"noUrut", 3}}));
     ASSERT_EQ(detail["item"].size(), 9u);
     auto kertas = detail["item"][3];
@@ -220,10 +225,12 @@ TEST_F(Rkas, PesanPratinjauMenurutUrutan) {
     dua_puluh_lima.push_back("\xE2\x80\xA6 dan 5 masalah lain.");
     const std::vector<Kasus> kasus = {
         {"utuh", [](json&) {}, {}},
-        {"npsn", [](json& d) { d["kepala"]["npsn"] = "20239999"; },
+        {"npsn",
+         [](json& d) { d["kepala"]["npsn"] = "20239999"; },
          {"File ini RKAS milik SD NEGERI EMAS 1 (NPSN 20239999), bukan SD Negeri Emas 1 (NPSN 20231001)."}},
         {"npsn berspasi", [](json& d) { d["kepala"]["npsn"] = " 20231001 "; }, {}},
-        {"tahun", [](json& d) { d["kepala"]["tahun"] = 2025; },
+        {"tahun",
+         [](json& d) { d["kepala"]["tahun"] = 2025; },
          {"File ini RKAS tahun 2025, sedangkan sumber dana \"BOS Reguler\" untuk tahun 2026."}},
         {"sidik huruf besar",
          [](json& d) {
@@ -232,10 +239,13 @@ TEST_F(Rkas, PesanPratinjauMenurutUrutan) {
              d["sha256"] = s;
          },
          {"Data file tidak lengkap (nama atau sidik file)."}},
-        {"nama file kosong", [](json& d) { d["namaFile"] = " \t"; }, {"Data file tidak lengkap (nama atau sidik file)."}},
+        {"nama file kosong",
+         [](json& d) { d["namaFile"] = " \t"; },
+         {"Data file tidak lengkap (nama atau sidik file)."}},
         {"tahap kosong", [](json& d) { d["kepala"]["tahap"] = "  "; }, {"Tulisan tahap di kepala RKAS kosong."}},
         {"tanggal kosong", [](json& d) { d["kepala"]["tanggal"] = ""; }, {"Tanggal dokumen \"\" tidak sah."}},
-        {"tanggal 30 Februari", [](json& d) { d["kepala"]["tanggal"] = "2026-02-30"; },
+        {"tanggal 30 Februari",
+         [](json& d) { d["kepala"]["tanggal"] = "2026-02-30"; },
          {"Tanggal dokumen \"2026-02-30\" tidak sah."}},
         {"tanpa tempat dan tanggal",
          [](json& d) {
@@ -243,9 +253,11 @@ TEST_F(Rkas, PesanPratinjauMenurutUrutan) {
              d["kepala"]["tanggal"] = nullptr;
          },
          {}},
-        {"penerimaan kosong", [](json& d) { d["penerimaan"] = json::array(); },
+        {"penerimaan kosong",
+         [](json& d) { d["penerimaan"] = json::array(); },
          {"Bagian penerimaan kosong.", "Total belanja 29.675.000 tidak sama dengan total penerimaan 0."}},
-        {"penerimaan tanpa uraian", [](json& d) { d["penerimaan"][0]["uraian"] = " "; },
+        {"penerimaan tanpa uraian",
+         [](json& d) { d["penerimaan"][0]["uraian"] = " "; },
          {"Baris penerimaan \" \" tidak sah."}},
         {"hasil kali dan per tahap",
          [](json& d) { item_no(d, 10)["jumlah"] = 650001; },
@@ -277,10 +289,12 @@ TEST_F(Rkas, PesanPratinjauMenurutUrutan) {
          {"No. 4: 2.5 \xC3\x97 3 tidak sama dengan 7."}},
         {"nomor urut ganda", [](json& d) { item_no(d, 9)["noUrut"] = 7; }, {"Nomor urut 7 dipakai lebih dari sekali."}},
         {"kode kegiatan dinormalkan", [](json& d) { item_no(d, 9)["kodeKegiatan"] = " 03.03.01. "; }, {}},
-        {"kode kegiatan dua bagian", [](json& d) { item_no(d, 9)["kodeKegiatan"] = "03.03"; },
+        {"kode kegiatan dua bagian",
+         [](json& d) { item_no(d, 9)["kodeKegiatan"] = "03.03"; },
          {"No. 9: kode kegiatan \"03.03\" tidak sah.",
           "Subtotal 03.03.01 di file 1.600.000, jumlah rinciannya 650.000."}},
-        {"kode rekening lima bagian", [](json& d) { item_no(d, 24)["kodeRekening"] = "5.1.02.02.01"; },
+        {"kode rekening lima bagian",
+         [](json& d) { item_no(d, 24)["kodeRekening"] = "5.1.02.02.01"; },
          {"No. 24: kode rekening \"5.1.02.02.01\" tidak sah."}},
         {"kode rekening belum ada",
          [](json& d) {
@@ -291,30 +305,39 @@ TEST_F(Rkas, PesanPratinjauMenurutUrutan) {
           "transaksi atau hubungi Rekanta."}},
         {"uraian kosong", [](json& d) { item_no(d, 5)["uraian"] = "\xC2\xA0"; }, {"No. 5: uraian kosong."}},
         {"volume nol", [](json& d) { item_no(d, 4)["volume"] = 0; }, {"No. 4: volume, tarif, atau jumlah tidak sah."}},
-        {"tarif negatif", [](json& d) { item_no(d, 4)["tarif"] = -65000; },
+        {"tarif negatif",
+         [](json& d) { item_no(d, 4)["tarif"] = -65000; },
          {"No. 4: volume, tarif, atau jumlah tidak sah."}},
         {"alokasi kurang",
          [](json& d) { item_no(d, 4)["alokasi"] = {2600000}; },
          {"No. 4: alokasi per tahap tidak sah.", "Subtotal 02 di file 3.350.000, jumlah rinciannya 3.350.000.",
           "Subtotal 02.02 di file 3.350.000, jumlah rinciannya 3.350.000.",
           "Subtotal 02.02.01 di file 3.350.000, jumlah rinciannya 3.350.000."}},
-        {"alokasi negatif", [](json& d) { item_no(d, 5)["alokasi"] = {800000, -50000}; },
+        {"alokasi negatif",
+         [](json& d) {
+             item_no(d, 5)["alokasi"] = {800000, -50000};
+         },
          {"No. 5: alokasi per tahap tidak sah.", "Subtotal 02 di file 3.350.000, jumlah rinciannya 3.350.000.",
           "Subtotal 02.02 di file 3.350.000, jumlah rinciannya 3.350.000.",
           "Subtotal 02.02.01 di file 3.350.000, jumlah rinciannya 3.350.000."}},
-        {"judul tanpa nama", [](json& d) { judul_no(d, 3)["nama"] = ""; },
+        {"judul tanpa nama",
+         [](json& d) { judul_no(d, 3)["nama"] = ""; },
          {"Judul No. 3 (\"02.02.01\") tidak sah.", "Kegiatan 02.02.01 (No. 4) tidak punya baris judul."}},
-        {"judul ganda", [](json& d) { judul_no(d, 8)["kode"] = "03.03.04"; },
+        {"judul ganda",
+         [](json& d) { judul_no(d, 8)["kode"] = "03.03.04"; },
          {"Subtotal 03.03.04 di file 1.600.000, jumlah rinciannya 420.000.",
           "Judul kegiatan 03.03.04 muncul lebih dari sekali.", "Kegiatan 03.03.01 (No. 9) tidak punya baris judul."}},
-        {"awalan judul berhenti di titik", [](json& d) { judul_no(d, 18)["kode"] = "0"; },
+        {"awalan judul berhenti di titik",
+         [](json& d) { judul_no(d, 18)["kode"] = "0"; },
          {"Subtotal 0 di file 23.400.000, jumlah rinciannya 0."}},
-        {"kegiatan tanpa judul", [](json& d) { item_no(d, 24)["kodeKegiatan"] = "07.12.02"; },
+        {"kegiatan tanpa judul",
+         [](json& d) { item_no(d, 24)["kodeKegiatan"] = "07.12.02"; },
          {"Subtotal 07.12.01 di file 18.000.000, jumlah rinciannya 0.",
           "Kegiatan 07.12.02 (No. 24) tidak punya baris judul."}},
         {"dua puluh lima masalah",
          [](json& d) {
-             for (int i = 0; i < 25; ++i) d["penerimaan"].push_back({{"kode", "4.3.1.01"}, {"uraian", ""}, {"jumlah", 0}});
+             for (int i = 0; i < 25; ++i)
+                 d["penerimaan"].push_back({{"kode", "4.3.1.01"}, {"uraian", ""}, {"jumlah", 0}});
          },
          dua_puluh_lima},
         {"jenis mengalahkan yang lain",
@@ -463,7 +486,10 @@ TEST_F(Rkas, JumlahMelampaui64BitDitolak) {
              d["penerimaan"].push_back({{"kode", "4.3.1.02"}, {"uraian", "BOSP Kinerja"}, {"jumlah", besar}});
          },
          "Baris penerimaan \"BOSP Kinerja\": total penerimaan melebihi batas hitungan."},
-        {"per tahap", [](json& d) { item_no(d, 9)["alokasi"] = {besar, besar}; },
+        {"per tahap",
+         [](json& d) {
+             item_no(d, 9)["alokasi"] = {besar, besar};
+         },
          "No. 9: jumlah per tahap melebihi batas hitungan."},
         {"total belanja",
          [](json& d) {
@@ -492,12 +518,14 @@ TEST_F(Rkas, TotalPerTahapTidakMeluap) {
         // Rows no save would write (the preview refuses them), put in directly.
         auto k = d.koneksi();
         for (int no : {90, 91}) {
-            auto st = k->siapkan("INSERT INTO rkas_item (rkas_id, no_urut, kode_kegiatan, kode_rekening, uraian, volume, "
-                                 "satuan, tarif, jumlah) VALUES (?1, ?2, '07.12.01', '5.1.02.02.01.0013', 'Besar', 1, "
-                                 "'OB', 0, 0)");
+            auto st = k->siapkan(
+                "INSERT INTO rkas_item (rkas_id, no_urut, kode_kegiatan, kode_rekening, uraian, volume, "
+                "satuan, tarif, jumlah) VALUES (?1, ?2, '07.12.01', '5.1.02.02.01.0013', 'Besar', 1, "
+                "'OB', 0, 0)");
             st->ikat_semua(id, no);
             ASSERT_TRUE(st->jalankan());
-            auto alo = k->siapkan("INSERT INTO rkas_alokasi (rkas_item_id, periode, nominal) VALUES (?1, 'tahap-1', ?2)");
+            auto alo =
+                k->siapkan("INSERT INTO rkas_alokasi (rkas_item_id, periode, nominal) VALUES (?1, 'tahap-1', ?2)");
             alo->ikat_semua(k->id_terakhir(), besar);
             ASSERT_TRUE(alo->jalankan());
         }

@@ -10,8 +10,8 @@ using perintah::json;
 namespace {
 
 json sumber(std::string nama = "BOS Reguler", std::int64_t tahun = 2026) {
-    return {{"tahun", tahun},   {"nama", nama},       {"jenis", "bos"},       {"skema", "reguler"},
-            {"pagu", nullptr},  {"saldoAwalTunai", 0}, {"saldoAwalBank", 0}};
+    return {{"tahun", tahun},  {"nama", nama},        {"jenis", "bos"},    {"skema", "reguler"},
+            {"pagu", nullptr}, {"saldoAwalTunai", 0}, {"saldoAwalBank", 0}};
 }
 
 std::int64_t simpan(uji::DbUji& d, const json& data) {
@@ -61,9 +61,10 @@ TEST(SumberDana, TahunTerkunciOlehTransaksi) {
     ubah["id"] = id;
     {
         auto k = d.koneksi();
-        auto st = k->siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian, "
-                             "dibatalkan_pada, alasan_batal) VALUES (?1, '2026-01-05', 'belanja', 'tunai', 1000, "
-                             "'Uji', '2026-01-06T00:00:00Z', 'salah ketik')");
+        auto st = k->siapkan(
+            "INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian, "
+            "dibatalkan_pada, alasan_batal) VALUES (?1, '2026-01-05', 'belanja', 'tunai', 1000, "
+            "'Uji', '2026-01-06T00:00:00Z', 'salah ketik')");
         st->ikat_i64(1, id);
         ASSERT_TRUE(st->jalankan());
     }

@@ -21,15 +21,24 @@ TEST(AturanSaldo, DelapanJenis) {
         std::int64_t tunai, bank;
     };
     const Kasus kasus[] = {
-        {"penerimaan_dana", "bank", 0, 700},  {"penerimaan_dana", "tunai", 700, 0},
-        {"belanja", "tunai", -700, 0},        {"belanja", "bank", 0, -700},
-        {"belanja", std::nullopt, 0, -700},   {"belanja", "Tunai", 0, -700},
-        {"tarik_tunai", std::nullopt, 700, -700}, {"tarik_tunai", "tunai", 700, -700},
-        {"setor_tunai", "bank", -700, 700},   {"setor_tunai", std::nullopt, -700, 700},
-        {"pungut_pajak", "tunai", 700, 0},    {"pungut_pajak", "bank", 0, 700},
-        {"setor_pajak", "tunai", -700, 0},    {"setor_pajak", "bank", 0, -700},
-        {"bunga", "bank", 0, 700},            {"pengembalian", "tunai", -700, 0},
-        {"pengembalian", "bank", 0, -700},    {"hibah", "tunai", 0, 0},
+        {"penerimaan_dana", "bank", 0, 700},
+        {"penerimaan_dana", "tunai", 700, 0},
+        {"belanja", "tunai", -700, 0},
+        {"belanja", "bank", 0, -700},
+        {"belanja", std::nullopt, 0, -700},
+        {"belanja", "Tunai", 0, -700},
+        {"tarik_tunai", std::nullopt, 700, -700},
+        {"tarik_tunai", "tunai", 700, -700},
+        {"setor_tunai", "bank", -700, 700},
+        {"setor_tunai", std::nullopt, -700, 700},
+        {"pungut_pajak", "tunai", 700, 0},
+        {"pungut_pajak", "bank", 0, 700},
+        {"setor_pajak", "tunai", -700, 0},
+        {"setor_pajak", "bank", 0, -700},
+        {"bunga", "bank", 0, 700},
+        {"pengembalian", "tunai", -700, 0},
+        {"pengembalian", "bank", 0, -700},
+        {"hibah", "tunai", 0, 0},
     };
     for (const auto& c : kasus) {
         auto u = tr::hitung_perubahan_saldo(c.jenis, c.kas, 700);
@@ -47,8 +56,9 @@ protected:
         auto k = d.koneksi();
         auto tambah = [&](const char* tanggal, const char* jenis, std::optional<std::string> kas, std::int64_t n,
                           const char* uraian) {
-            auto st = k->siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
-                                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+            auto st = k->siapkan(
+                "INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
             st->ikat_semua(sumber, tanggal, jenis, kas, n, uraian);
             EXPECT_TRUE(st->jalankan());
             return k->id_terakhir();
@@ -63,7 +73,8 @@ protected:
             std::to_string(batal_jan));
         spidol = tambah("2026-02-03", "belanja", "tunai", 750000, "Beli spidol");
         sql("UPDATE transaksi SET no_bukti = 'BPU-001', kode_kegiatan = '03.03.01', "
-            "kode_rekening = '5.1.02.01.01.0024' WHERE id = " + std::to_string(spidol));
+            "kode_rekening = '5.1.02.01.01.0024' WHERE id = " +
+            std::to_string(spidol));
         sql("INSERT INTO transaksi_spj (transaksi_id, jenis_pengadaan) VALUES (" + std::to_string(spidol) +
             ", 'barang')");
         pajak = tambah("2026-02-03", "pungut_pajak", "tunai", 75000, "Pungut PPN spidol");
@@ -74,35 +85,44 @@ protected:
         tambah("2026-02-12", "pengembalian", "bank", 200000, "Pengembalian ke kas negara");
         batal_feb = tambah("2026-02-14", "belanja", "tunai", 99000, "Keliru");
         sql("UPDATE transaksi SET dibatalkan_pada = '2026-02-15T01:00:00Z', alasan_batal = 'Keliru input' "
-            "WHERE id = " + std::to_string(batal_feb));
+            "WHERE id = " +
+            std::to_string(batal_feb));
         tambah("2026-02-28", "bunga", "bank", 12345, "Jasa giro Februari");
         // An imported row: dated before the others of the month, created last.
         sql("INSERT INTO impor_batch (sumber, sumber_dana_id, tahun, bulan, nama_file, sha256_file, jumlah_baris, "
-            "saldo_akhir_bank, saldo_akhir_tunai) VALUES ('arkas_pdf', " + std::to_string(sumber) +
-            ", 2026, 2, 'BKU Februari.pdf', '" + std::string(64, 'a') + "', 2, 0, 0)");
+            "saldo_akhir_bank, saldo_akhir_tunai) VALUES ('arkas_pdf', " +
+            std::to_string(sumber) + ", 2026, 2, 'BKU Februari.pdf', '" + std::string(64, 'a') + "', 2, 0, 0)");
         auto batch = k->id_terakhir();
         sql("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian, asal, impor_batch_id) "
-            "VALUES (" + std::to_string(sumber) + ", '2026-02-01', 'belanja', 'bank', 400000, 'Belanja ARKAS', "
-            "'arkas', " + std::to_string(batch) + ")");
+            "VALUES (" +
+            std::to_string(sumber) +
+            ", '2026-02-01', 'belanja', 'bank', 400000, 'Belanja ARKAS', "
+            "'arkas', " +
+            std::to_string(batch) + ")");
         arkas = k->id_terakhir();
         sql("INSERT INTO transaksi_baris_arkas (transaksi_id, urutan, uraian, nominal, kode_kegiatan, kode_rekening, "
-            "halaman) VALUES (" + std::to_string(arkas) + ", 2, 'Tinta', 150000, NULL, NULL, 1), (" +
-            std::to_string(arkas) + ", 1, 'Kertas', 250000, '03.03.01', '5.1.02.01.01.0025', 1)");
+            "halaman) VALUES (" +
+            std::to_string(arkas) + ", 2, 'Tinta', 150000, NULL, NULL, 1), (" + std::to_string(arkas) +
+            ", 1, 'Kertas', 250000, '03.03.01', '5.1.02.01.01.0025', 1)");
     }
 
     std::int64_t buat_sumber(const std::string& nama, std::int64_t tunai, std::int64_t bank) {
-        auto h = d.panggil("simpan_sumber_dana",
-                           {{"data",
-                             {{"tahun", 2026}, {"nama", nama}, {"jenis", "bos"}, {"skema", "reguler"},
-                              {"saldoAwalTunai", tunai}, {"saldoAwalBank", bank}}}});
+        auto h = d.panggil("simpan_sumber_dana", {{"data",
+                                                   {{"tahun", 2026},
+                                                    {"nama", nama},
+                                                    {"jenis", "bos"},
+                                                    {"skema", "reguler"},
+                                                    {"saldoAwalTunai", tunai},
+                                                    {"saldoAwalBank", bank}}}});
         EXPECT_TRUE(h.sukses) << h.teks;
         return h.sukses ? h.nilai.get<std::int64_t>() : 0;
     }
 
     void tambah_baris(std::int64_t s, const char* tanggal, const char* jenis, const char* kas, std::int64_t n) {
         auto k = d.koneksi();
-        auto st = k->siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5, 'Uji')");
+        auto st = k->siapkan(
+            "INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, 'Uji')");
         st->ikat_semua(s, tanggal, jenis, kas, n);
         ASSERT_TRUE(st->jalankan());
     }
@@ -133,10 +153,14 @@ TEST_F(Buku, BulanFebruari) {
         std::int64_t ubah_tunai, ubah_bank, tunai, bank;
     };
     const Harap harap[] = {
-        {"belanja", 0, -400000, 4300000, 54601000},       {"belanja", -750000, 0, 3550000, 54601000},
-        {"pungut_pajak", 75000, 0, 3625000, 54601000},    {"setor_pajak", 0, -75000, 3625000, 54526000},
-        {"setor_tunai", -1000000, 1000000, 2625000, 55526000}, {"pengembalian", 0, -200000, 2625000, 55326000},
-        {"belanja", 0, 0, 2625000, 55326000},             {"bunga", 0, 12345, 2625000, 55338345},
+        {"belanja", 0, -400000, 4300000, 54601000},
+        {"belanja", -750000, 0, 3550000, 54601000},
+        {"pungut_pajak", 75000, 0, 3625000, 54601000},
+        {"setor_pajak", 0, -75000, 3625000, 54526000},
+        {"setor_tunai", -1000000, 1000000, 2625000, 55526000},
+        {"pengembalian", 0, -200000, 2625000, 55326000},
+        {"belanja", 0, 0, 2625000, 55326000},
+        {"bunga", 0, 12345, 2625000, 55338345},
     };
     const auto& baris = b["baris"];
     ASSERT_EQ(baris.size(), std::size(harap));
@@ -151,10 +175,11 @@ TEST_F(Buku, BulanFebruari) {
     EXPECT_EQ(b["saldoAkhirBank"], 55338345);
 
     EXPECT_EQ(kunci_dari(baris[1]),
-              (std::vector<std::string>{"id", "tanggal", "jenis", "kas", "nominal", "noBukti", "uraian", "kodeKegiatan",
-                                        "namaKegiatan", "kodeRekening", "namaRekening", "jenisPajak", "asal",
-                                        "dibatalkanPada", "alasanBatal", "adaSpj", "indukId", "barisArkas", "ubahTunai",
-                                        "ubahBank", "saldoTunai", "saldoBank"}));
+              (std::vector<std::string>{
+                  "id",        "tanggal",        "jenis",        "kas",          "nominal",      "noBukti",
+                  "uraian",    "kodeKegiatan",   "namaKegiatan", "kodeRekening", "namaRekening", "jenisPajak",
+                  "asal",      "dibatalkanPada", "alasanBatal",  "adaSpj",       "indukId",      "barisArkas",
+                  "ubahTunai", "ubahBank",       "saldoTunai",   "saldoBank"}));
     // The imported row comes first by date and carries its lines in order.
     EXPECT_EQ(baris[0]["id"], arkas);
     EXPECT_EQ(baris[0]["asal"], "arkas");
@@ -231,19 +256,26 @@ TEST_F(Buku, BatasBulanDanTanggal) {
         {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 13}}, "Bulan tidak sah."},
         {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 1800}, {"bulan", 1}}, "Rentang tanggal tidak sah."},
         {"buku_bulan", {{"sumberDanaId", 999}, {"tahun", 2026}, {"bulan", 1}}, "Sumber dana tidak ditemukan."},
-        {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", -1}},
+        {"buku_bulan",
+         {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", -1}},
          "invalid args `bulan` for command `buku_bulan`: invalid value: integer `-1`, expected u32"},
-        {"buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 4294967296}},
+        {"buku_bulan",
+         {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 4294967296}},
          "invalid args `bulan` for command `buku_bulan`: invalid value: integer `4294967296`, expected u32"},
-        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-03-10"}, {"selesai", "2026-03-09"}},
+        {"buku_periode",
+         {{"sumberDanaId", lain}, {"mulai", "2026-03-10"}, {"selesai", "2026-03-09"}},
          "Rentang tanggal tidak sah."},
-        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-02-30"}, {"selesai", "2026-03-09"}},
+        {"buku_periode",
+         {{"sumberDanaId", lain}, {"mulai", "2026-02-30"}, {"selesai", "2026-03-09"}},
          "Rentang tanggal tidak sah."},
-        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-3-01"}, {"selesai", "2026-03-09"}},
+        {"buku_periode",
+         {{"sumberDanaId", lain}, {"mulai", "2026-3-01"}, {"selesai", "2026-03-09"}},
          "Rentang tanggal tidak sah."},
-        {"buku_periode", {{"sumberDanaId", 999}, {"mulai", "2026-03-01"}, {"selesai", "2026-03-09"}},
+        {"buku_periode",
+         {{"sumberDanaId", 999}, {"mulai", "2026-03-01"}, {"selesai", "2026-03-09"}},
          "Sumber dana tidak ditemukan."},
-        {"buku_periode", {{"sumberDanaId", lain}, {"mulai", "2026-03-01"}},
+        {"buku_periode",
+         {{"sumberDanaId", lain}, {"mulai", "2026-03-01"}},
          "invalid args `selesai` for command `buku_periode`: command buku_periode missing required key selesai"},
     };
     for (const auto& c : kasus) EXPECT_EQ(d.galat(c.perintah, c.arg), c.pesan) << c.arg.dump();
@@ -267,9 +299,9 @@ TEST_F(Buku, SaldoMelampaui64BitDitolak) {
         bunga = st->i64(0);
     }
     // Running through January the bank passes the maximum at the interest row.
-    EXPECT_EQ(d.galat("buku_bulan", {{"sumberDanaId", s}, {"tahun", 2026}, {"bulan", 1}}),
-              "Saldo berjalan melebihi batas hitungan pada transaksi " + std::to_string(bunga) +
-                  " tanggal 2026-01-06.");
+    EXPECT_EQ(
+        d.galat("buku_bulan", {{"sumberDanaId", s}, {"tahun", 2026}, {"bulan", 1}}),
+        "Saldo berjalan melebihi batas hitungan pada transaksi " + std::to_string(bunga) + " tanggal 2026-01-06.");
     // Summed as an opening balance, only the result must fit.
     auto feb = d.hasil("buku_bulan", {{"sumberDanaId", s}, {"tahun", 2026}, {"bulan", 2}});
     EXPECT_EQ(feb["saldoAwalBank"], maks);
@@ -282,8 +314,12 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
     tr::BukuKas b;
     b.saldo_awal_tunai = -5;
     b.saldo_awal_bank = std::numeric_limits<std::int64_t>::max();
-    const char* teks_sulit[] = {"Biasa", "Kutip \"ganda\" dan \\ garis", "Baris\nbaru\tdan\r\x01\x1f\x7f",
-                                "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x9A", "Rusak \xFF\xC3 byte", ""};
+    const char* teks_sulit[] = {"Biasa",
+                                "Kutip \"ganda\" dan \\ garis",
+                                "Baris\nbaru\tdan\r\x01\x1f\x7f",
+                                "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x9A",
+                                "Rusak \xFF\xC3 byte",
+                                ""};
     std::int64_t id = 0;
     for (const char* t : teks_sulit) {
         auto& r = b.baris.emplace_back();

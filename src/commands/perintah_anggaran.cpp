@@ -29,9 +29,9 @@ HasilBaca<SumberDana> Pembaca<SumberDana>::baca(const json& v) {
 
 HasilBaca<rk::KepalaRkas> Pembaca<rk::KepalaRkas>::baca(const json& v) {
     static const Bidang<rk::KepalaRkas> b[] = {
-        bidang("npsn", &rk::KepalaRkas::npsn),     bidang("namaSekolah", &rk::KepalaRkas::nama_sekolah),
-        bidang("tahun", &rk::KepalaRkas::tahun),   bidang("tahap", &rk::KepalaRkas::tahap),
-        bidang("jenis", &rk::KepalaRkas::jenis),   bidang("tempat", &rk::KepalaRkas::tempat),
+        bidang("npsn", &rk::KepalaRkas::npsn),       bidang("namaSekolah", &rk::KepalaRkas::nama_sekolah),
+        bidang("tahun", &rk::KepalaRkas::tahun),     bidang("tahap", &rk::KepalaRkas::tahap),
+        bidang("jenis", &rk::KepalaRkas::jenis),     bidang("tempat", &rk::KepalaRkas::tempat),
         bidang("tanggal", &rk::KepalaRkas::tanggal),
     };
     return baca_rekaman<rk::KepalaRkas>(v, nama, b);
@@ -48,8 +48,8 @@ HasilBaca<rk::PenerimaanRkas> Pembaca<rk::PenerimaanRkas>::baca(const json& v) {
 
 HasilBaca<rk::JudulImpor> Pembaca<rk::JudulImpor>::baca(const json& v) {
     static const Bidang<rk::JudulImpor> b[] = {
-        bidang("noUrut", &rk::JudulImpor::no_urut), bidang("kode", &rk::JudulImpor::kode),
-        bidang("nama", &rk::JudulImpor::nama),      bidang("jumlah", &rk::JudulImpor::jumlah),
+        bidang("noUrut", &rk::JudulImpor::no_urut),  bidang("kode", &rk::JudulImpor::kode),
+        bidang("nama", &rk::JudulImpor::nama),       bidang("jumlah", &rk::JudulImpor::jumlah),
         bidang("alokasi", &rk::JudulImpor::alokasi),
     };
     return baca_rekaman<rk::JudulImpor>(v, nama, b);

@@ -9,8 +9,7 @@ namespace {
 constexpr int SQLITE_CONSTRAINT_UNIQUE_ = 2067;
 constexpr const char* TIDAK_DITEMUKAN = "Sumber dana tidak ditemukan.";
 
-constexpr const char* KOLOM =
-    "id, tahun, nama, jenis, skema, pagu, saldo_awal_tunai, saldo_awal_bank, aktif";
+constexpr const char* KOLOM = "id, tahun, nama, jenis, skema, pagu, saldo_awal_tunai, saldo_awal_bank, aktif";
 
 SumberDana baca_baris(const db::Pernyataan& st) {
     SumberDana s;
@@ -60,8 +59,7 @@ db::Hasil<std::int64_t> tulis_sumber_dana(db::Koneksi& k, const SumberDana& s) {
         LUMBIRA_AMBIL(ubah, k.siapkan("UPDATE sumber_dana SET tahun = ?1, nama = ?2, jenis = ?3, skema = ?4, "
                                       "pagu = ?5, saldo_awal_tunai = ?6, saldo_awal_bank = ?7, aktif = ?8, "
                                       "diubah_pada = strftime('%Y-%m-%dT%H:%M:%SZ', 'now') WHERE id = ?9"));
-        ubah.ikat_semua(s.tahun, nama, s.jenis, s.skema, s.pagu, s.saldo_awal_tunai, s.saldo_awal_bank, s.aktif,
-                        *s.id);
+        ubah.ikat_semua(s.tahun, nama, s.jenis, s.skema, s.pagu, s.saldo_awal_tunai, s.saldo_awal_bank, s.aktif, *s.id);
         if (auto r = ubah.jalankan(); !r) return std::unexpected(pesan_sumber_dana_ganda(std::move(r).error(), s));
         return *s.id;
     }
@@ -81,8 +79,8 @@ db::Hasil<SumberDana> baca_sumber_dana(db::Koneksi& k, std::int64_t id) {
 }
 
 db::Hasil<std::vector<SumberDana>> daftar_sumber_dana_tahun(db::Koneksi& k, std::int64_t tahun) {
-    LUMBIRA_AMBIL(st, k.siapkan(std::string("SELECT ") + KOLOM +
-                                " FROM sumber_dana WHERE tahun = ?1 ORDER BY aktif DESC, id"));
+    LUMBIRA_AMBIL(
+        st, k.siapkan(std::string("SELECT ") + KOLOM + " FROM sumber_dana WHERE tahun = ?1 ORDER BY aktif DESC, id"));
     st.ikat_i64(1, tahun);
     std::vector<SumberDana> hasil;
     for (;;) {

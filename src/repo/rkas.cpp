@@ -99,9 +99,8 @@ db::Hasil<void> hitung_total_per_tahap(db::Koneksi& k, RingkasanRkas& r) {
     for (;;) {
         auto langkah = st.langkah();
         if (!langkah)
-            return std::unexpected(petakan_luapan(std::move(langkah).error(),
-                                                  "Total per tahap RKAS \"" + r.nama_file +
-                                                      "\" melebihi batas hitungan."));
+            return std::unexpected(petakan_luapan(
+                std::move(langkah).error(), "Total per tahap RKAS \"" + r.nama_file + "\" melebihi batas hitungan."));
         if (!*langkah) break;
         if (auto pos = posisi_tahap(st.teks(0), n)) total[*pos] = st.i64(1);
     }
@@ -297,8 +296,8 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
                                                     " sudah ada dan dikunci. Buka kuncinya dulu bila memang ingin "
                                                     "menggantinya.");
         } else if (tersimpan->second != data.sha256) {
-            pesan::tambah_pesan_terbatas(peringatan,
-                                         label + " \"" + sumber.nama + "\" yang lama akan diganti dengan isi file ini.");
+            pesan::tambah_pesan_terbatas(
+                peringatan, label + " \"" + sumber.nama + "\" yang lama akan diganti dengan isi file ini.");
             hasil.menggantikan = true;
         } else {
             pesan::tambah_pesan_terbatas_teks(galat, "File RKAS ini sudah diimport sebelumnya.");
@@ -350,16 +349,16 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
                                                         format_rupiah(it.tarif) + " tidak sama dengan " +
                                                         format_rupiah(it.jumlah) + ".");
         }
-        bool alokasi_sah = it.alokasi.size() == n_tahap &&
-                           std::ranges::none_of(it.alokasi, [](std::int64_t a) { return a < 0; });
+        bool alokasi_sah =
+            it.alokasi.size() == n_tahap && std::ranges::none_of(it.alokasi, [](std::int64_t a) { return a < 0; });
         if (alokasi_sah) {
             std::int64_t jumlah_tahap = 0;
             for (std::int64_t a : it.alokasi)
                 if (!tambah_aman(jumlah_tahap, a))
                     return luapan("No. " + no + ": jumlah per tahap melebihi batas hitungan.");
             if (jumlah_tahap != it.jumlah)
-                pesan::tambah_pesan_terbatas(galat, "No. " + no + ": jumlah per tahap tidak sama dengan " +
-                                                        format_rupiah(it.jumlah) + ".");
+                pesan::tambah_pesan_terbatas(
+                    galat, "No. " + no + ": jumlah per tahap tidak sama dengan " + format_rupiah(it.jumlah) + ".");
         } else {
             pesan::tambah_pesan_terbatas(galat, "No. " + no + ": alokasi per tahap tidak sah.");
         }
@@ -373,8 +372,8 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
         std::string kj = kode::normalkan_kode(j.kode);
         std::size_t bagian = kode::jumlah_bagian_kode(kj);
         if (bagian < 1 || bagian > 3 || kosong(j.nama)) {
-            pesan::tambah_pesan_terbatas(galat, "Judul No. " + std::to_string(j.no_urut) + " (\"" + j.kode +
-                                                    "\") tidak sah.");
+            pesan::tambah_pesan_terbatas(galat,
+                                         "Judul No. " + std::to_string(j.no_urut) + " (\"" + j.kode + "\") tidak sah.");
             continue;
         }
         if (!judul_sah.emplace(kj, std::string(pangkas(j.nama))).second)
@@ -476,8 +475,7 @@ db::Hasil<std::int64_t> tulis_rkas(db::Koneksi& k, const DataRkas& data) {
                                            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
         kepala_st.ikat_semua(data.sumber_dana_id, kepala.jenis, pangkas(kepala.tahap), data.jumlah_tahap,
                              validasi::rapikan_teks_opsional(kepala.tempat),
-                             validasi::rapikan_teks_opsional(kepala.tanggal), pangkas(data.nama_file), data.sha256,
-                             id);
+                             validasi::rapikan_teks_opsional(kepala.tanggal), pangkas(data.nama_file), data.sha256, id);
         LUMBIRA_COBA(kepala_st.jalankan());
         id = k.id_terakhir();
     }
@@ -509,8 +507,9 @@ db::Hasil<std::int64_t> tulis_rkas(db::Koneksi& k, const DataRkas& data) {
         LUMBIRA_AMBIL(alo, k.siapkan("INSERT INTO rkas_alokasi (rkas_item_id, periode, nominal) VALUES (?1, ?2, ?3)"));
         for (const auto& it : data.item) {
             st.reset();
-            st.ikat_semua(id, it.no_urut, kode::normalkan_kode(it.kode_kegiatan), kode::normalkan_kode(it.kode_rekening),
-                          pangkas(it.uraian), it.volume, pangkas(it.satuan), it.tarif, it.jumlah);
+            st.ikat_semua(id, it.no_urut, kode::normalkan_kode(it.kode_kegiatan),
+                          kode::normalkan_kode(it.kode_rekening), pangkas(it.uraian), it.volume, pangkas(it.satuan),
+                          it.tarif, it.jumlah);
             LUMBIRA_COBA(st.jalankan());
             std::int64_t item_id = k.id_terakhir();
             for (std::size_t t = 0; t < it.alokasi.size(); ++t) {

@@ -1,9 +1,9 @@
 #include "repo/transaksi.hpp"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <limits>
-
-#include <sqlite3.h>
 
 #include "repo/anggaran.hpp"
 #include "repo/validasi.hpp"
@@ -54,8 +54,8 @@ db::Hasil<BukuKas> susun_buku_bulan(db::Koneksi& k, std::int64_t sumber_dana_id,
     return susun_buku_periode(k, sumber_dana_id, rentang.first, rentang.second);
 }
 
-db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
-                                                   std::string_view mulai, std::string_view selesai) {
+db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                                   std::string_view selesai) {
     LUMBIRA_AMBIL(st, k.siapkan(sql::BARIS_ARKAS));
     st.ikat_semua(sumber_dana_id, mulai, selesai);
     PetaBarisArkas peta;

@@ -94,8 +94,8 @@ using TerimaBaris = std::function<void(const BarisBuku&)>;
 
 [[nodiscard]] db::Hasil<BukuKas> susun_buku_bulan(db::Koneksi& k, std::int64_t sumber_dana_id, std::int64_t tahun,
                                                   std::uint32_t bulan);
-[[nodiscard]] db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
-                                                    std::string_view mulai, std::string_view selesai);
+[[nodiscard]] db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                                    std::string_view selesai);
 [[nodiscard]] db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
                                                                  std::string_view mulai, std::string_view selesai);
 
