@@ -16,6 +16,9 @@ namespace lumbira::app {
 struct PesanIpc {
     std::string perintah;
     nlohmann::json argumen;  // always an object
+    // The argument object's text exactly as sent (empty when absent), so a
+    // record that refuses duplicate keys can check what the parse collapsed.
+    std::string teks_argumen;
 };
 
 // Failure: the Indonesian text for the page.

@@ -78,6 +78,7 @@ void terima_pesan(std::string teks, platform::Balas balas) {
             break;
     }
     perintah::Panggilan p{pesan->perintah, &pesan->argumen, a.db.get(), a.gtk};
+    p.teks_muatan = pesan->teks_argumen;
     auto j = perintah::arahkan_perintah(p);
     if (!j) return balas(jawaban_galat_teks(perintah::teks_tidak_ditemukan(pesan->perintah)));
     balas(jawaban(j->sukses, j->json_teks));

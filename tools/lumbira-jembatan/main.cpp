@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
             case app::Rute::Dispatcher: {
                 std::lock_guard g(satu_per_satu);
                 perintah::Panggilan p{n, &pesan->argumen, keadaan.get(), nullptr};
+                p.teks_muatan = pesan->teks_argumen;
                 auto j = perintah::arahkan_perintah(p);
                 jawab = j ? app::jawaban(j->sukses, j->json_teks)
                           : app::jawaban_galat_teks(perintah::teks_tidak_ditemukan(n));

@@ -53,3 +53,13 @@ TEST(PesanIpc, BentukPesan) {
     EXPECT_EQ(jawaban_galat_teks("Kata \"kutip\"."), R"({"galat":"Kata \"kutip\"."})");
     EXPECT_EQ(jawaban(true, "null"), R"({"hasil":null})");
 }
+
+TEST(PesanIpc, TeksArgumenApaAdanya) {
+    // Duplicate keys collapse in the parsed value but survive in the text.
+    auto m = baca_pesan_ipc(R"( { "x" : "a,}\"{" , "argumen" : {"data": {"a": 1, "a": [2, "}"]}} , "perintah":"simpan_rkas"})");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->teks_argumen, R"({"data": {"a": 1, "a": [2, "}"]}})");
+    auto n = baca_pesan_ipc(R"({"perintah":"status_aplikasi"})");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->teks_argumen, "");
+}
