@@ -158,7 +158,7 @@ export function bukaPeramban(): Promise<Browser> {
   })
 }
 
-/** A 1280 × 800 page that records script errors and failed requests for the spec to check. */
+/** A 1280 × 800 page that records script errors and failed requests for the test to check. */
 export async function halamanBaru(peramban: Browser): Promise<{ halaman: Page; masalah: string[] }> {
   const halaman = await peramban.newPage({ viewport: { width: 1280, height: 800 } })
   const masalah: string[] = []
