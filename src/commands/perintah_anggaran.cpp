@@ -149,10 +149,6 @@ private:
     std::string atas_terakhir_;
 };
 
-template <class T>
-ojson opsi(const std::optional<T>& o) {
-    return o ? ojson(*o) : ojson(nullptr);
-}
 
 ojson enkode_penerimaan(const rk::PenerimaanRkas& p) {
     ojson o = ojson::object();
@@ -162,12 +158,6 @@ ojson enkode_penerimaan(const rk::PenerimaanRkas& p) {
     return o;
 }
 
-template <class T, class F>
-ojson daftar(const std::vector<T>& v, F&& f) {
-    ojson a = ojson::array();
-    for (const auto& e : v) a.push_back(f(e));
-    return a;
-}
 
 }  // namespace
 
@@ -185,12 +175,12 @@ Panggilan::Arg<rk::DataRkas> dekode_arg_data_rkas(const Panggilan& p) {
 
 ojson enkode_sumber_dana(const SumberDana& s) {
     ojson o = ojson::object();
-    o["id"] = opsi(s.id);
+    o["id"] = opsional_json(s.id);
     o["tahun"] = s.tahun;
     o["nama"] = s.nama;
     o["jenis"] = s.jenis;
     o["skema"] = s.skema;
-    o["pagu"] = opsi(s.pagu);
+    o["pagu"] = opsional_json(s.pagu);
     o["saldoAwalTunai"] = s.saldo_awal_tunai;
     o["saldoAwalBank"] = s.saldo_awal_bank;
     o["aktif"] = s.aktif;
@@ -213,8 +203,8 @@ ojson enkode_ringkasan_rkas(const rk::RingkasanRkas& r) {
     o["jenis"] = r.jenis;
     o["tahapDokumen"] = r.tahap_dokumen;
     o["jumlahTahap"] = r.jumlah_tahap;
-    o["tempatDokumen"] = opsi(r.tempat_dokumen);
-    o["tanggalDokumen"] = opsi(r.tanggal_dokumen);
+    o["tempatDokumen"] = opsional_json(r.tempat_dokumen);
+    o["tanggalDokumen"] = opsional_json(r.tanggal_dokumen);
     o["namaFile"] = r.nama_file;
     o["terkunci"] = r.terkunci;
     o["jumlahItem"] = r.jumlah_item;
@@ -227,15 +217,15 @@ ojson enkode_ringkasan_rkas(const rk::RingkasanRkas& r) {
 ojson enkode_detail_rkas(const rk::DetailRkas& d) {
     ojson o = ojson::object();
     o["ringkas"] = enkode_ringkasan_rkas(d.ringkas);
-    o["penerimaan"] = daftar(d.penerimaan, enkode_penerimaan);
-    o["judul"] = daftar(d.judul, [](const rk::JudulRkas& j) {
+    o["penerimaan"] = daftar_json(d.penerimaan, enkode_penerimaan);
+    o["judul"] = daftar_json(d.judul, [](const rk::JudulRkas& j) {
         ojson x = ojson::object();
         x["kode"] = j.kode;
         x["nama"] = j.nama;
         x["noUrut"] = j.no_urut;
         return x;
     });
-    o["item"] = daftar(d.item, [](const rk::ItemRkas& i) {
+    o["item"] = daftar_json(d.item, [](const rk::ItemRkas& i) {
         ojson x = ojson::object();
         x["id"] = i.id;
         x["noUrut"] = i.no_urut;
@@ -266,7 +256,7 @@ namespace {
 template <class T, class F>
 Jawaban jawab_daftar(db::Hasil<std::vector<T>>&& h, F&& f) {
     if (!h) return galat_ke_ipc(h.error());
-    return sukses_json(daftar(*h, f));
+    return sukses_json(daftar_json(*h, f));
 }
 
 Jawaban h_cari_kode(Panggilan& p) {

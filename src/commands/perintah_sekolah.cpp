@@ -25,24 +25,13 @@ auto dengan_koneksi(db::KeadaanDatabase& db, F&& kerja) -> decltype(kerja(std::d
     return kerja(**k);
 }
 
-template <class T, class F>
-ojson enkode_opsional(const std::optional<T>& v, F&& enkode) {
-    return v ? enkode(*v) : ojson(nullptr);
-}
-
-template <class T, class F>
-ojson enkode_daftar(const std::vector<T>& v, F&& enkode) {
-    ojson a = ojson::array();
-    for (const auto& e : v) a.push_back(enkode(e));
-    return a;
-}
 
 // --- School profile and pictures ---
 
 Jawaban h_ambil_profil_sekolah(Panggilan& p) {
     LUMBIRA_DB(db, p);
     return jawab(dengan_koneksi(db, [](db::Koneksi& k) { return rs::baca_profil_sekolah(k); }),
-                 [](const auto& v) { return enkode_opsional(v, enkode_profil_sekolah); });
+                 [](const auto& v) { return opsional_json(v, enkode_profil_sekolah); });
 }
 
 Jawaban h_simpan_profil_sekolah(Panggilan& p) {
@@ -87,7 +76,7 @@ Jawaban h_simpan_pengaturan(Panggilan& p) {
 Jawaban h_ambil_pemda(Panggilan& p) {
     LUMBIRA_DB(db, p);
     return jawab(dengan_koneksi(db, [](db::Koneksi& k) { return rp::baca_profil_pemda(k); }),
-                 [](const auto& v) { return enkode_opsional(v, enkode_profil_pemda); });
+                 [](const auto& v) { return opsional_json(v, enkode_profil_pemda); });
 }
 
 Jawaban h_simpan_pemda(Panggilan& p) {
@@ -107,7 +96,7 @@ Jawaban h_simpan_logo_pemda(Panggilan& p) {
 Jawaban h_daftar_pejabat(Panggilan& p) {
     LUMBIRA_DB(db, p);
     return jawab(dengan_koneksi(db, [](db::Koneksi& k) { return rj::daftar_pejabat(k); }),
-                 [](const auto& v) { return enkode_daftar(v, enkode_pejabat); });
+                 [](const auto& v) { return daftar_json(v, enkode_pejabat); });
 }
 
 Jawaban h_tambah_pejabat(Panggilan& p) {
@@ -135,7 +124,7 @@ Jawaban h_daftar_pegawai(Panggilan& p) {
     LUMBIRA_ARG(cari, p.teks("cari"));
     LUMBIRA_ARG(semua, p.boolean("termasukNonaktif"));
     return jawab(dengan_koneksi(db, [&](db::Koneksi& k) { return rg::cari_pegawai(k, cari, semua); }),
-                 [](const auto& v) { return enkode_daftar(v, enkode_pegawai); });
+                 [](const auto& v) { return daftar_json(v, enkode_pegawai); });
 }
 
 Jawaban h_simpan_pegawai(Panggilan& p) {
@@ -158,7 +147,7 @@ Jawaban h_daftar_penyedia(Panggilan& p) {
     LUMBIRA_ARG(cari, p.teks("cari"));
     LUMBIRA_ARG(semua, p.boolean("termasukNonaktif"));
     return jawab(dengan_koneksi(db, [&](db::Koneksi& k) { return ry::cari_penyedia(k, cari, semua); }),
-                 [](const auto& v) { return enkode_daftar(v, enkode_penyedia); });
+                 [](const auto& v) { return daftar_json(v, enkode_penyedia); });
 }
 
 Jawaban h_simpan_penyedia(Panggilan& p) {
@@ -180,7 +169,7 @@ Jawaban h_ambil_tim_bosp(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tahun, p.i64("tahun"));
     return jawab(dengan_koneksi(db, [&](db::Koneksi& k) { return rt::baca_tim_bosp(k, tahun); }),
-                 [](const auto& v) { return enkode_opsional(v, enkode_tim_bosp); });
+                 [](const auto& v) { return opsional_json(v, enkode_tim_bosp); });
 }
 
 Jawaban h_simpan_tim_bosp(Panggilan& p) {

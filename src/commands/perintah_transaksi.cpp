@@ -11,18 +11,14 @@ namespace tr = repo::transaksi;
 
 namespace {
 
-template <class T>
-ojson opsi(const std::optional<T>& o) {
-    return o ? ojson(*o) : ojson(nullptr);
-}
 
 ojson enkode_baris_arkas(const tr::BarisArkas& a) {
     ojson o = ojson::object();
     o["urutan"] = a.urutan;
     o["uraian"] = a.uraian;
     o["nominal"] = a.nominal;
-    o["kodeKegiatan"] = opsi(a.kode_kegiatan);
-    o["kodeRekening"] = opsi(a.kode_rekening);
+    o["kodeKegiatan"] = opsional_json(a.kode_kegiatan);
+    o["kodeRekening"] = opsional_json(a.kode_rekening);
     return o;
 }
 
@@ -31,20 +27,20 @@ ojson enkode_baris_buku(const tr::BarisBuku& b) {
     o["id"] = b.id;
     o["tanggal"] = b.tanggal;
     o["jenis"] = b.jenis;
-    o["kas"] = opsi(b.kas);
+    o["kas"] = opsional_json(b.kas);
     o["nominal"] = b.nominal;
-    o["noBukti"] = opsi(b.no_bukti);
+    o["noBukti"] = opsional_json(b.no_bukti);
     o["uraian"] = b.uraian;
-    o["kodeKegiatan"] = opsi(b.kode_kegiatan);
-    o["namaKegiatan"] = opsi(b.nama_kegiatan);
-    o["kodeRekening"] = opsi(b.kode_rekening);
-    o["namaRekening"] = opsi(b.nama_rekening);
-    o["jenisPajak"] = opsi(b.jenis_pajak);
+    o["kodeKegiatan"] = opsional_json(b.kode_kegiatan);
+    o["namaKegiatan"] = opsional_json(b.nama_kegiatan);
+    o["kodeRekening"] = opsional_json(b.kode_rekening);
+    o["namaRekening"] = opsional_json(b.nama_rekening);
+    o["jenisPajak"] = opsional_json(b.jenis_pajak);
     o["asal"] = b.asal;
-    o["dibatalkanPada"] = opsi(b.dibatalkan_pada);
-    o["alasanBatal"] = opsi(b.alasan_batal);
+    o["dibatalkanPada"] = opsional_json(b.dibatalkan_pada);
+    o["alasanBatal"] = opsional_json(b.alasan_batal);
     o["adaSpj"] = b.ada_spj;
-    o["indukId"] = opsi(b.induk_id);
+    o["indukId"] = opsional_json(b.induk_id);
     ojson arkas = ojson::array();
     for (const auto& a : b.baris_arkas) arkas.push_back(enkode_baris_arkas(a));
     o["barisArkas"] = std::move(arkas);

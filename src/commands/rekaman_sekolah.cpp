@@ -11,11 +11,6 @@ namespace rt = repo::tim_bosp;
 namespace ra = repo::pengaturan;
 namespace su = repo::setup;
 
-namespace {
-
-ojson opsional(const std::optional<std::string>& s) { return s ? ojson(*s) : ojson(nullptr); }
-
-}  // namespace
 
 HasilBaca<rs::ProfilSekolah> Pembaca<rs::ProfilSekolah>::baca(const json& v) {
     using R = rs::ProfilSekolah;
@@ -148,34 +143,34 @@ ojson enkode_profil_sekolah(const rs::ProfilSekolah& p) {
     o["bentuk"] = p.bentuk;
     o["status"] = p.status;
     o["alamat"] = p.alamat;
-    o["desa"] = opsional(p.desa);
-    o["kodeKecamatan"] = opsional(p.kode_kecamatan);
+    o["desa"] = opsional_json(p.desa);
+    o["kodeKecamatan"] = opsional_json(p.kode_kecamatan);
     o["kecamatan"] = p.kecamatan;
-    o["kodeKabkota"] = opsional(p.kode_kabkota);
+    o["kodeKabkota"] = opsional_json(p.kode_kabkota);
     o["kabupaten"] = p.kabupaten;
-    o["kodeProvinsi"] = opsional(p.kode_provinsi);
+    o["kodeProvinsi"] = opsional_json(p.kode_provinsi);
     o["provinsi"] = p.provinsi;
-    o["kodePos"] = opsional(p.kode_pos);
-    o["telepon"] = opsional(p.telepon);
-    o["email"] = opsional(p.email);
-    o["bank"] = opsional(p.bank);
-    o["noRekening"] = opsional(p.no_rekening);
-    o["kodeSurat"] = opsional(p.kode_surat);
-    o["logo"] = opsional(p.logo);
+    o["kodePos"] = opsional_json(p.kode_pos);
+    o["telepon"] = opsional_json(p.telepon);
+    o["email"] = opsional_json(p.email);
+    o["bank"] = opsional_json(p.bank);
+    o["noRekening"] = opsional_json(p.no_rekening);
+    o["kodeSurat"] = opsional_json(p.kode_surat);
+    o["logo"] = opsional_json(p.logo);
     return o;
 }
 
 ojson enkode_profil_pemda(const rp::ProfilPemda& p) {
     ojson o = ojson::object();
     o["tingkat"] = p.tingkat;
-    o["kodeWilayah"] = opsional(p.kode_wilayah);
+    o["kodeWilayah"] = opsional_json(p.kode_wilayah);
     o["namaPemda"] = p.nama_pemda;
     o["namaDinas"] = p.nama_dinas;
-    o["alamatDinas"] = opsional(p.alamat_dinas);
-    o["namaBud"] = opsional(p.nama_bud);
-    o["alamatBud"] = opsional(p.alamat_bud);
+    o["alamatDinas"] = opsional_json(p.alamat_dinas);
+    o["namaBud"] = opsional_json(p.nama_bud);
+    o["alamatBud"] = opsional_json(p.alamat_bud);
     o["kotaTtd"] = p.kota_ttd;
-    o["logo"] = opsional(p.logo);
+    o["logo"] = opsional_json(p.logo);
     return o;
 }
 
@@ -184,7 +179,7 @@ ojson enkode_pejabat(const rj::Pejabat& p) {
     o["id"] = p.id ? ojson(*p.id) : ojson(nullptr);
     o["peran"] = p.peran;
     o["nama"] = p.nama;
-    o["nip"] = opsional(p.nip);
+    o["nip"] = opsional_json(p.nip);
     o["jabatan"] = p.jabatan;
     o["berlakuMulai"] = p.berlaku_mulai;
     return o;
@@ -194,14 +189,14 @@ ojson enkode_pegawai(const rg::Pegawai& p) {
     ojson o = ojson::object();
     o["id"] = p.id ? ojson(*p.id) : ojson(nullptr);
     o["nama"] = p.nama;
-    o["nip"] = opsional(p.nip);
-    o["jabatan"] = opsional(p.jabatan);
-    o["golongan"] = opsional(p.golongan);
-    o["npwp"] = opsional(p.npwp);
-    o["bank"] = opsional(p.bank);
-    o["noRekening"] = opsional(p.no_rekening);
+    o["nip"] = opsional_json(p.nip);
+    o["jabatan"] = opsional_json(p.jabatan);
+    o["golongan"] = opsional_json(p.golongan);
+    o["npwp"] = opsional_json(p.npwp);
+    o["bank"] = opsional_json(p.bank);
+    o["noRekening"] = opsional_json(p.no_rekening);
     o["aktif"] = p.aktif;
-    o["kelompokHonor"] = opsional(p.kelompok_honor);
+    o["kelompokHonor"] = opsional_json(p.kelompok_honor);
     return o;
 }
 
@@ -209,14 +204,14 @@ ojson enkode_penyedia(const ry::Penyedia& p) {
     ojson o = ojson::object();
     o["id"] = p.id ? ojson(*p.id) : ojson(nullptr);
     o["nama"] = p.nama;
-    o["pemilik"] = opsional(p.pemilik);
-    o["jabatanPemilik"] = opsional(p.jabatan_pemilik);
-    o["alamat"] = opsional(p.alamat);
-    o["telepon"] = opsional(p.telepon);
-    o["npwp"] = opsional(p.npwp);
+    o["pemilik"] = opsional_json(p.pemilik);
+    o["jabatanPemilik"] = opsional_json(p.jabatan_pemilik);
+    o["alamat"] = opsional_json(p.alamat);
+    o["telepon"] = opsional_json(p.telepon);
+    o["npwp"] = opsional_json(p.npwp);
     o["pkp"] = p.pkp;
-    o["bank"] = opsional(p.bank);
-    o["noRekening"] = opsional(p.no_rekening);
+    o["bank"] = opsional_json(p.bank);
+    o["noRekening"] = opsional_json(p.no_rekening);
     o["aktif"] = p.aktif;
     return o;
 }
@@ -224,18 +219,18 @@ ojson enkode_penyedia(const ry::Penyedia& p) {
 ojson enkode_tim_bosp(const rt::TimBosp& t) {
     ojson o = ojson::object();
     o["tahun"] = t.tahun;
-    o["nomorSk"] = opsional(t.nomor_sk);
-    o["tanggalSk"] = opsional(t.tanggal_sk);
+    o["nomorSk"] = opsional_json(t.nomor_sk);
+    o["tanggalSk"] = opsional_json(t.tanggal_sk);
     o["menimbang"] = t.menimbang;
     o["mengingat"] = t.mengingat;
-    o["memperhatikan"] = opsional(t.memperhatikan);
+    o["memperhatikan"] = opsional_json(t.memperhatikan);
     o["tugas"] = t.tugas;
     ojson anggota = ojson::array();
     for (const auto& a : t.anggota) {
         ojson e = ojson::object();
         e["nama"] = a.nama;
-        e["nip"] = opsional(a.nip);
-        e["unsur"] = opsional(a.unsur);
+        e["nip"] = opsional_json(a.nip);
+        e["unsur"] = opsional_json(a.unsur);
         e["jabatanTim"] = a.jabatan_tim;
         anggota.push_back(std::move(e));
     }
