@@ -27,3 +27,13 @@ export function hariIni(sekarang: Date = new Date()): string {
   const d = (n: number) => String(n).padStart(2, '0')
   return `${sekarang.getFullYear()}-${d(sekarang.getMonth() + 1)}-${d(sekarang.getDate())}`
 }
+
+// Trimmed first and then cut, so a pasted number with blanks around it keeps all its
+// digits (a maxlength attribute would cut before the trim). The field is written back at
+// once because an unchanged model would leave the extra characters on screen.
+export function rapikan(e: Event, maks = Infinity): string {
+  const el = e.target as HTMLInputElement
+  const nilai = el.value.trim().slice(0, maks)
+  if (el.value !== nilai) el.value = nilai
+  return nilai
+}
