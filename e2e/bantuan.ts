@@ -70,8 +70,10 @@ function tungguKeluar(proses: ChildProcess, ms: number): Promise<boolean> {
 /** The bridge binary; LUMBIRA_E2E_JEMBATAN points elsewhere when debugging a build. */
 const PROGRAM_JEMBATAN = process.env['LUMBIRA_E2E_JEMBATAN'] ?? join(AKAR, 'build', 'lumbira-jembatan')
 
-export async function mulaiJembatan(): Promise<Jembatan> {
-  const folderData = await mkdtemp(join(tmpdir(), 'lumbira-e2e-'))
+/** A bridge on a fresh data folder, or on `folderData` (which it then leaves in place). */
+export async function mulaiJembatan(pilihan: { folderData?: string } = {}): Promise<Jembatan> {
+  const folderSendiri = pilihan.folderData === undefined
+  const folderData = pilihan.folderData ?? (await mkdtemp(join(tmpdir(), 'lumbira-e2e-')))
   const proses = spawn(
     join(AKAR, 'scripts', 'with-keyring'),
     [PROGRAM_JEMBATAN, '--data', folderData, '--ui', join(AKAR, 'build', 'ui-dist')],
@@ -139,7 +141,7 @@ export async function mulaiJembatan(): Promise<Jembatan> {
           await tungguKeluar(proses, 5_000)
         }
       }
-      await rm(folderData, { recursive: true, force: true })
+      if (folderSendiri) await rm(folderData, { recursive: true, force: true })
     },
   }
 }
