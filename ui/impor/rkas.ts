@@ -9,7 +9,7 @@
 // The spending table's columns are told apart by the x of each item's left edge: three
 // bounds are fixed, the others come from the table header found again on every page.
 import { kodeSah, normalkanKode } from '../api/kode'
-import type { JenisRkas, KepalaRkas, PenerimaanRkas } from '../api/rkas'
+import type { ItemImpor, JenisRkas, JudulImpor, KepalaRkas, PenerimaanRkas } from '../api/rkas'
 import { muatPdfJs, type PdfJs } from './pdfjs'
 
 export const BATAS_UKURAN_BYTE = 20 * 1024 * 1024
@@ -50,25 +50,15 @@ export interface KolomTabel {
   readonly tahap: number[]
 }
 
-export interface JudulBaca {
-  readonly noUrut: number
+/** A heading row as read, always with its page; it goes to the back end as it is. */
+export interface JudulBaca extends JudulImpor {
   readonly halaman: number
-  readonly kode: string
-  readonly nama: string
-  readonly jumlah: number
   readonly alokasi: number[]
 }
 
-export interface ItemBaca {
-  readonly noUrut: number
+/** A spending row as read, always with its page; it goes to the back end as it is. */
+export interface ItemBaca extends ItemImpor {
   readonly halaman: number
-  readonly kodeKegiatan: string
-  readonly kodeRekening: string
-  readonly uraian: string
-  readonly volume: number
-  readonly satuan: string
-  readonly tarif: number
-  readonly jumlah: number
   readonly alokasi: number[]
 }
 
