@@ -284,6 +284,55 @@ TEST(Migrasi, PemicuAuditTransaksiMengikutiBentukTiapVersi) {
     EXPECT_EQ(teks(k, "SELECT name FROM pragma_table_info('pegawai') ORDER BY cid DESC LIMIT 1"), "kelompok_honor");
 }
 
+TEST(Migrasi, PemicuAuditLainMengikutiBentukTiapVersi) {
+    // The other recreated triggers: the import batch of the first form, the
+    // SPJ head before and after the SIPLah flag, the employee before and
+    // after the honorarium group (whose delete trigger stays as it was).
+    FolderDenganVersi f;
+    auto k = f.sampai(4);
+    isi_data_versi(k, 4);
+    const auto data = [&](const std::string& tabel, const std::string& aksi, const std::string& kolom) {
+        return kunci_json(k, "SELECT " + kolom + " FROM riwayat_perubahan WHERE tabel = '" + tabel +
+                                 "' AND aksi = '" + aksi + "' ORDER BY id DESC LIMIT 1");
+    };
+    const std::vector<std::string> batch_1 = {"sumber", "nama_file", "sha256_file", "jumlah_baris", "dibatalkan_pada"};
+    sql(k, "INSERT INTO impor_batch (id, sumber, nama_file, sha256_file, jumlah_baris) VALUES (1, 'arkas_excel', "
+           "'bku.xlsx', '" + std::string(64, 'c') + "', 2);"
+           "UPDATE impor_batch SET jumlah_baris = 3 WHERE id = 1;"
+           "DELETE FROM impor_batch WHERE id = 1;");
+    EXPECT_EQ(data("impor_batch", "tambah", "data_baru"), batch_1);
+    EXPECT_EQ(data("impor_batch", "ubah", "data_lama"), batch_1);
+    EXPECT_EQ(data("impor_batch", "hapus", "data_lama"), batch_1);
+
+    const std::vector<std::string> spj_4 = {
+        "jenis_pengadaan", "metode", "penyedia_id", "harga_termasuk_ppn", "lokasi_pekerjaan", "jangka_waktu_hari",
+        "latar_belakang", "catatan", "penerima_nama", "penerima_nip", "penerima_jabatan", "tgl_perencanaan",
+        "tgl_pesanan", "tgl_balasan", "tgl_spk", "tgl_pemeriksaan", "tgl_serah_terima", "tgl_faktur", "tgl_bayar",
+        "no_perencanaan", "no_pesanan", "no_balasan", "no_bapp", "no_faktur", "no_kuitansi", "no_bkp", "no_spk",
+        "no_hasil_pemeriksaan", "no_bast"};
+    EXPECT_EQ(data("transaksi_spj", "tambah", "data_baru"), spj_4);
+    const std::vector<std::string> pegawai_1 = {"nama", "nip", "jabatan", "golongan", "npwp", "bank", "no_rekening",
+                                                "aktif"};
+    EXPECT_EQ(data("pegawai", "tambah", "data_baru"), pegawai_1);
+
+    ASSERT_TRUE(db::jalankan_migrasi(k, db::daftar_migrasi().first(7)));
+    sql(k, "UPDATE transaksi_spj SET via_siplah = 1 WHERE transaksi_id = 1");
+    auto spj_7 = spj_4;
+    spj_7.insert(spj_7.begin() + 1, "via_siplah");
+    EXPECT_EQ(data("transaksi_spj", "ubah", "data_lama"), spj_7);
+    EXPECT_EQ(data("transaksi_spj", "ubah", "data_baru"), spj_7);
+
+    ASSERT_TRUE(db::jalankan_migrasi(k, db::daftar_migrasi()));
+    sql(k, "UPDATE pegawai SET kelompok_honor = 'Guru' WHERE id = 1;"
+           "INSERT INTO pegawai (nama) VALUES ('Budi');"
+           "DELETE FROM pegawai WHERE nama = 'Budi';");
+    auto pegawai_16 = pegawai_1;
+    pegawai_16.push_back("kelompok_honor");
+    EXPECT_EQ(data("pegawai", "ubah", "data_lama"), pegawai_16);
+    EXPECT_EQ(data("pegawai", "tambah", "data_baru"), pegawai_16);
+    EXPECT_EQ(data("pegawai", "hapus", "data_lama"), (std::vector<std::string>{"nama", "nip", "aktif"}));
+}
+
 TEST(Migrasi, LangkahGagalDibatalkanDanVersiTetap) {
     FolderDenganVersi f;
     auto k = f.sampai(3);
