@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 
 #include "bantuan.hpp"
@@ -197,6 +198,13 @@ TEST_F(Rkas, EmasDariPratinjauSampaiDiganti) {
     EXPECT_EQ(baru[0]["totalPerTahap"], json({15325000, 12850000}));
     EXPECT_EQ(baru[0]["terkunci"], false);
     EXPECT_EQ(d.hitung("rkas_item"), 9);
+    // Its items are new rows too: no id of the old plan's items comes back.
+    std::set<std::int64_t> item_lama;
+    for (const auto& it : detail["item"]) item_lama.insert(it["id"].get<std::int64_t>());
+    auto detail_baru = d.hasil("detail_rkas", {{"id", id_baru}});
+    ASSERT_EQ(detail_baru["item"].size(), 9u);
+    for (const auto& it : detail_baru["item"])
+        EXPECT_FALSE(item_lama.contains(it["id"].get<std::int64_t>())) << it["noUrut"];
 
     // The audit trail has the head rows only: insert, lock, unlock, delete, insert.
     {

@@ -458,11 +458,15 @@ db::Hasil<std::int64_t> tulis_rkas(db::Koneksi& k, const DataRkas& data) {
     // The replaced plan loses its id: without this, SQLite would hand the
     // freed highest id straight to the new row, and a page still holding the
     // old id would silently read the new plan.
+    // The same holds for its items, whose ids the detail hands out.
     std::int64_t id = 0;
+    std::int64_t id_item = 0;
     {
-        LUMBIRA_AMBIL(maks, k.siapkan("SELECT coalesce(max(id), 0) + 1 FROM rkas"));
+        LUMBIRA_AMBIL(maks, k.siapkan("SELECT (SELECT coalesce(max(id), 0) + 1 FROM rkas), "
+                                      "(SELECT coalesce(max(id), 0) + 1 FROM rkas_item)"));
         LUMBIRA_AMBIL(ada, maks.langkah());
         id = ada ? maks.i64(0) : 1;
+        id_item = ada ? maks.i64(1) : 1;
     }
     {
         LUMBIRA_AMBIL(hapus, k.siapkan("DELETE FROM rkas WHERE sumber_dana_id = ?1 AND jenis = ?2"));
@@ -503,13 +507,14 @@ db::Hasil<std::int64_t> tulis_rkas(db::Koneksi& k, const DataRkas& data) {
     }
     {
         LUMBIRA_AMBIL(st, k.siapkan("INSERT INTO rkas_item (rkas_id, no_urut, kode_kegiatan, kode_rekening, uraian, "
-                                    "volume, satuan, tarif, jumlah) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+                                    "volume, satuan, tarif, jumlah, id) "
+                                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"));
         LUMBIRA_AMBIL(alo, k.siapkan("INSERT INTO rkas_alokasi (rkas_item_id, periode, nominal) VALUES (?1, ?2, ?3)"));
         for (const auto& it : data.item) {
             st.reset();
             st.ikat_semua(id, it.no_urut, kode::normalkan_kode(it.kode_kegiatan),
                           kode::normalkan_kode(it.kode_rekening), pangkas(it.uraian), it.volume, pangkas(it.satuan),
-                          it.tarif, it.jumlah);
+                          it.tarif, it.jumlah, id_item++);
             LUMBIRA_COBA(st.jalankan());
             std::int64_t item_id = k.id_terakhir();
             for (std::size_t t = 0; t < it.alokasi.size(); ++t) {
