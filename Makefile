@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window clean
+.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window build-types clean
 
 all: build
 
@@ -39,6 +39,16 @@ test-e2e:
 
 test-window:
 	@if [ -x scripts/uji-jendela-xvfb ] && [ -x $(BUILD)/lumbira ]; then scripts/with-keyring scripts/uji-jendela-xvfb; fi
+
+# Compiles the Debug and Release configurations too (compile only, no tests):
+# every build type must build without a warning.
+build-types: ui configure
+	@for t in Debug Release; do \
+	  cmake -S . -B $(BUILD)/jenis-$$t -DCMAKE_BUILD_TYPE=$$t >/dev/null && \
+	  cmake --build $(BUILD)/jenis-$$t -j$(JOBS) >$(BUILD)/jenis-$$t.log 2>&1 || \
+	    { grep -E -A5 'error|warning' $(BUILD)/jenis-$$t.log | head -80; echo "build $$t gagal"; exit 1; }; \
+	  echo "build $$t: ok"; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -96,7 +96,7 @@ std::expected<KonteksAplikasi, std::string> konteks_aplikasi(const TabelAset& as
     KonteksAplikasi k;
     k.pembaruan = setelan_pembaruan();
     k.aset = &aset;
-    const EntriAset* halaman = cari_aset(aset, "/" + std::string(JENDELA.halaman));
+    const EntriAset* halaman = cari_aset(aset, std::string("/").append(JENDELA.halaman));
     if (!halaman || !bongkar_aset(*halaman)) return std::unexpected("halaman awal tidak ada di aset tertanam");
     for (const auto& e : aset.entri)
         if (e.jalur.starts_with("/assets/ikon-128") && e.jalur.ends_with(".png")) {

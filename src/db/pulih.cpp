@@ -51,7 +51,10 @@ void hapus_berkas_samping(const fs::path& folder) {
 Hasil<fs::path> salin_pengaman(const fs::path& asal, const fs::path& folder, const std::string& waktu) {
     for (int n = 1;; ++n) {
         std::string nama = std::string(NAMA_DB) + ".sebelum-pulih-" + waktu;
-        if (n > 1) nama += "-" + std::to_string(n);
+        if (n > 1) {
+            nama += '-';
+            nama += std::to_string(n);
+        }
         nama += ".bak";
         auto tujuan = folder / nama;
         std::error_code ec;

@@ -304,7 +304,7 @@ std::expected<void, std::string> pasang(const Setelan& s, const Rilis& r, std::s
         return std::unexpected("paket bukan program untuk sistem ini");
 
     std::filesystem::path folder = program.parent_path();
-    std::string pola = (folder / ("." + program.filename().string() + ".baru-XXXXXX")).string();
+    std::string pola = (folder / std::string(".").append(program.filename().string()).append(".baru-XXXXXX")).string();
     int fd = ::mkostemp(pola.data(), O_CLOEXEC);
     if (fd < 0) return std::unexpected(teks_errno("tidak bisa membuat berkas sementara", errno));
     auto gagal = [&](std::string t) -> std::expected<void, std::string> {
