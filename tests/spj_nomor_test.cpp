@@ -81,6 +81,15 @@ TEST_F(SpjUji, DaftarDanSimpanPola) {
               "Pola \"SPK/{tahun}\" harus memuat {urut} (nomor urut dokumen).");
     EXPECT_EQ(d.hitung("nomor_surat"), 0);
 
+    // The array form of an entry holds exactly its three values.
+    EXPECT_EQ(d.galat("simpan_pola_nomor", {{"tahun", 2026}, {"data", json::array({json::array({"bkp", "{urut}"})})}}),
+              "invalid args `data` for command `simpan_pola_nomor`: invalid length 2, expected struct PolaNomor with 3 "
+              "elements");
+    ASSERT_TRUE(
+        d.panggil("simpan_pola_nomor", {{"tahun", 2027}, {"data", json::array({json::array({"bkp", "B/{urut}", 5})})}})
+            .sukses);
+    EXPECT_EQ(d.hasil("daftar_pola_nomor", {{"tahun", 2027}})[7], entri("bkp", "B/{urut}", 0));
+
     // The counter sent is ignored; patterns are stored trimmed.
     ASSERT_TRUE(d.panggil("simpan_pola_nomor",
                           {{"tahun", 2026}, {"data", json::array({entri("kuitansi", " KW/{urut}/{tahun} ", 77),
@@ -89,7 +98,7 @@ TEST_F(SpjUji, DaftarDanSimpanPola) {
     auto baru = d.hasil("daftar_pola_nomor", {{"tahun", 2026}});
     EXPECT_EQ(baru[6], entri("kuitansi", "KW/{urut}/{tahun}", 0));
     EXPECT_EQ(baru[7], entri("bkp", "BKP/{urut}", 0));
-    EXPECT_EQ(d.hasil("daftar_pola_nomor", {{"tahun", 2027}})[6], entri("kuitansi", "", 0));
+    EXPECT_EQ(d.hasil("daftar_pola_nomor", {{"tahun", 2028}})[6], entri("kuitansi", "", 0));
     // Kinds left out of the list stay; a blank pattern deletes its row.
     ASSERT_TRUE(d.panggil("simpan_pola_nomor", {{"tahun", 2026}, {"data", json::array({entri("bkp", " \t ")})}}).sukses);
     baru = d.hasil("daftar_pola_nomor", {{"tahun", 2026}});
