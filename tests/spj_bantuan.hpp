@@ -169,6 +169,15 @@ protected:
         return p;
     }
 
+    // A refused save: its message, and no row changed. Every SPJ table and
+    // the numbering counters leave an audit row on each change, so an
+    // unchanged audit trail means nothing was written.
+    void ditolak_tanpa_jejak(const json& data, const std::string& pesan) {
+        const auto riwayat = d.hitung("riwayat_perubahan");
+        EXPECT_EQ(d.galat("simpan_spj", {{"data", data}}), pesan);
+        EXPECT_EQ(d.hitung("riwayat_perubahan"), riwayat);
+    }
+
     DbUji d;
     std::int64_t sumber = 0;
 };

@@ -117,12 +117,10 @@ TEST_F(SpjUji, RekamanDitolakSebelumSimpan) {
         SCOPED_TRACE(k.nama);
         json data = spj_minimal(id);
         k.ubah(data);
-        auto h = d.panggil("simpan_spj", {{"data", data}});
         if (*k.detail) {
-            EXPECT_FALSE(h.sukses);
-            EXPECT_EQ(h.galat(), ditolak(k.detail));
-            EXPECT_EQ(d.hitung("transaksi_spj"), 0);
+            ditolak_tanpa_jejak(data, ditolak(k.detail));
         } else {
+            auto h = d.panggil("simpan_spj", {{"data", data}});
             EXPECT_TRUE(h.sukses) << h.teks;
             sql(d, "DELETE FROM transaksi_spj");
         }

@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::int64_t MAKS = std::numeric_limits<std::int64_t>::max();
 
-std::int64_t semua_riwayat(DbUji& d) { return d.hitung("riwayat_perubahan"); }
-
 std::string baris(std::initializer_list<const char*> pesan) {
     std::string t;
     for (auto p : pesan) t += (t.empty() ? "" : "\n") + std::string(p);
@@ -263,13 +261,11 @@ TEST_F(SpjUji, PesanPemeriksaanBerurutan) {
          baris({"Jenis pengadaan tidak dikenal: \"jasa \".", "Tanggal bayar bukan tanggal yang benar."})},
     };
     pola(2026, {{"kuitansi", "KW/{urut}"}, {"perencanaan", "P/{urut}"}});
-    const auto riwayat_awal = semua_riwayat(d);
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
-        EXPECT_EQ(d.galat("simpan_spj", {{"data", k.data}}), k.pesan);
-        EXPECT_EQ(semua_riwayat(d), riwayat_awal);
-        EXPECT_EQ(d.hitung("transaksi_spj"), 0);
+        ditolak_tanpa_jejak(k.data, k.pesan);
     }
+    EXPECT_EQ(d.hitung("transaksi_spj"), 0);
     EXPECT_EQ(penghitung(2026), json({{"kuitansi", 0}, {"perencanaan", 0}}));
 }
 
@@ -327,14 +323,12 @@ TEST_F(SpjUji, TransaksiDanPenyediaDiperiksa) {
         {"dibatalkan", spj_minimal(batal), "Transaksi ini sudah dibatalkan — SPJ-nya tidak bisa diubah."},
         {"penyedia tidak ada", tanpa_toko, "Penyedia tidak ditemukan."},
     };
-    const auto riwayat_awal = semua_riwayat(d);
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
-        EXPECT_EQ(d.galat("simpan_spj", {{"data", k.data}}), k.pesan);
-        EXPECT_EQ(semua_riwayat(d), riwayat_awal);
-        EXPECT_EQ(d.hitung("transaksi_spj"), 0);
-        EXPECT_EQ(penghitung(2026), json({{"bkp", 0}, {"kuitansi", 0}}));
+        ditolak_tanpa_jejak(k.data, k.pesan);
     }
+    EXPECT_EQ(d.hitung("transaksi_spj"), 0);
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 0}, {"kuitansi", 0}}));
 
     // An inactive provider is still a provider.
     json data = spj_minimal(sah);
@@ -394,14 +388,13 @@ TEST_F(SpjUji, JumlahTidakPernahMeluap) {
     };
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.nama);
-        EXPECT_EQ(d.galat("simpan_spj", {{"data", k.data}}), k.pesan);
-        EXPECT_EQ(d.hitung("transaksi_spj"), 0);
+        ditolak_tanpa_jejak(k.data, k.pesan);
     }
 }
 
 TEST_F(SpjUji, TerkunciSetelahPembacaArgumen) {
     const std::int64_t id = belanja();
-    const auto riwayat_awal = semua_riwayat(d);
+    const auto riwayat_awal = d.hitung("riwayat_perubahan");
     d.keadaan().terkunci = true;
     struct Kasus {
         const char* perintah;
@@ -427,7 +420,7 @@ TEST_F(SpjUji, TerkunciSetelahPembacaArgumen) {
             << salah;
     }
     d.keadaan().terkunci = false;
-    EXPECT_EQ(semua_riwayat(d), riwayat_awal);
+    EXPECT_EQ(d.hitung("riwayat_perubahan"), riwayat_awal);
     EXPECT_EQ(d.hitung("transaksi_spj"), 0);
     EXPECT_EQ(d.hitung("nomor_surat"), 0);
 }

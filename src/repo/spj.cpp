@@ -82,13 +82,13 @@ std::int64_t angka_tanggal(std::string_view tanggal, std::size_t awal, std::size
     return hasil;
 }
 
-db::Hasil<void> hapus_anak(db::Koneksi& k, std::string_view sql, std::int64_t id) {
+[[nodiscard]] db::Hasil<void> hapus_anak(db::Koneksi& k, std::string_view sql, std::int64_t id) {
     LUMBIRA_AMBIL(st, k.siapkan(sql));
     st.ikat_semua(id);
     return st.jalankan();
 }
 
-db::Hasil<void> tulis_kepala(db::Koneksi& k, const DataSPJ& s) {
+[[nodiscard]] db::Hasil<void> tulis_kepala(db::Koneksi& k, const DataSPJ& s) {
     LUMBIRA_AMBIL(ada, ada_spj(k, s.transaksi_id));
     LUMBIRA_AMBIL(st, k.siapkan(
                           ada ? "UPDATE transaksi_spj SET jenis_pengadaan = ?2, metode = ?3, penyedia_id = ?4, "
@@ -121,7 +121,7 @@ db::Hasil<void> tulis_kepala(db::Koneksi& k, const DataSPJ& s) {
 
 // Every child list deleted and written again in list order; travellers and
 // executors go with their parent rows through the cascade.
-db::Hasil<void> tulis_anak(db::Koneksi& k, const DataSPJ& s) {
+[[nodiscard]] db::Hasil<void> tulis_anak(db::Koneksi& k, const DataSPJ& s) {
     const std::int64_t id = s.transaksi_id;
     auto t = [](const std::optional<std::string>& x) { return v::rapikan_teks_opsional(x); };
     auto nip = [](const std::optional<std::string>& x) { return v::rapikan_nomor_opsional(x); };
