@@ -19,7 +19,10 @@ constexpr std::int64_t MAKS = std::numeric_limits<std::int64_t>::max();
 
 std::string baris(std::initializer_list<const char*> pesan) {
     std::string t;
-    for (auto p : pesan) t += (t.empty() ? "" : "\n") + std::string(p);
+    for (auto p : pesan) {
+        if (!t.empty()) t += '\n';
+        t += p;
+    }
     return t;
 }
 
@@ -110,7 +113,9 @@ TEST_F(SpjUji, LengkapBolakBalikDanSimpanUlang) {
     kedua.erase("perjalanan");
     kedua["tagihan"] = json::array();
     kedua["noKuitansi"] = nullptr;
+    sql(d, "UPDATE transaksi_spj SET diubah_pada = '2000-01-01T00:00:00Z'");
     ASSERT_TRUE(d.panggil("simpan_spj", {{"data", kedua}}).sukses);
+    EXPECT_NE(kolom(d, "SELECT diubah_pada FROM transaksi_spj"), "2000-01-01T00:00:00Z");
     auto baca = d.hasil("ambil_spj", {{"transaksiId", id}});
     ASSERT_EQ(baca["items"].size(), 2u);
     EXPECT_EQ(baca["items"][0]["nama"], "Map");
@@ -127,10 +132,12 @@ TEST_F(SpjUji, LengkapBolakBalikDanSimpanUlang) {
               "1:Map,2:Pulpen");
     for (auto t : {"transaksi_biaya_lain", "transaksi_perjalanan", "transaksi_perjalanan_peserta", "transaksi_tagihan"})
         EXPECT_EQ(d.hitung(t), 0) << t;
-    // The head row was updated, never deleted; every old child row left its
-    // deletion in the audit trail, the travellers through the cascade.
-    EXPECT_EQ(kolom(d, "SELECT group_concat(aksi, ',') FROM riwayat_perubahan WHERE tabel = 'transaksi_spj'"),
-              "tambah,ubah");
+    // The head row was updated (after the test's own back-dating), never
+    // deleted; every old child row left its deletion in the audit trail, the
+    // travellers through the cascade.
+    EXPECT_EQ(kolom(d, "SELECT group_concat(aksi, ',') FROM (SELECT aksi FROM riwayat_perubahan "
+                       "WHERE tabel = 'transaksi_spj' ORDER BY id)"),
+              "tambah,ubah,ubah");
     EXPECT_EQ(kolom(d, "SELECT count(*) FROM riwayat_perubahan WHERE tabel = 'transaksi_item' AND aksi = 'hapus'"),
               "3");
     EXPECT_EQ(kolom(d, "SELECT count(*) FROM riwayat_perubahan WHERE tabel = 'transaksi_perjalanan_peserta' "
