@@ -196,6 +196,10 @@ TEST_F(SpjUji, PolaBerubahDanDikosongkan) {
     EXPECT_TRUE(d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}}).nilai["noKuitansi"].is_null());
     pola(2026, {{"kuitansi", "KUI-{urut}"}});
     EXPECT_EQ(d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}}).nilai["noKuitansi"], "KUI-001");
+
+    // A counter at the end of its range refuses instead of wrapping.
+    sql(d, "UPDATE nomor_surat SET nomor_terakhir = 9223372036854775807");
+    ditolak_tanpa_jejak(spj_minimal(belanja()), "Nomor urut kuitansi tahun 2026 sudah mencapai batas.");
 }
 
 TEST_F(SpjUji, KodeSuratBerisiPlaceholder) {
