@@ -96,7 +96,7 @@ function eja(n: bigint): string {
  * longer exact, and wrong words on a receipt are worse than none.
  */
 export function terbilang(v: unknown, satuan = 'Rupiah'): string {
-  const n = bulat(v)
+  const n = v === Infinity || v === -Infinity ? v : bulat(v)
   if (!Number.isSafeInteger(n)) {
     throw new Error(`Jumlah terlalu besar untuk ditulis dengan huruf (paling besar ${kelompokRibuan(RUPIAH_MAKS)}).`)
   }
