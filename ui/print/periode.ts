@@ -28,6 +28,14 @@ function hariTerakhir(tahun: number, bulan: number): number {
   return d.getUTCDate()
 }
 
+/** The day before a date, on the calendar (1 January gives 31 December of the year before). */
+export function hariSebelum(tanggal: string): string {
+  const [th, bl, hr] = tanggal.split('-').map(Number)
+  const d = new Date(Date.UTC(2000, bl! - 1, hr! - 1))
+  d.setUTCFullYear(th!, bl! - 1, hr! - 1)
+  return `${String(d.getUTCFullYear()).padStart(4, '0')}-${duaDigit(d.getUTCMonth() + 1)}-${duaDigit(d.getUTCDate())}`
+}
+
 function dalamRentang(ke: number, maks: number): boolean {
   return Number.isInteger(ke) && ke >= 1 && ke <= maks
 }

@@ -9,7 +9,7 @@ import type { BarisBuku, BukuKas } from '../api/anggaran'
 import { jumlahBagianKode, kodeTampil } from '../api/kode'
 import type { DetailRkas, ItemRkas, JudulRkas, RingkasanRkas } from '../api/rkas'
 import { angkaRomawi, jumlahkan, tanggalAngka } from './format'
-import { barisAktif, type Periode } from './periode'
+import { barisAktif, hariSebelum, type Periode } from './periode'
 
 export interface BarisRkas {
   readonly noUrut: number
@@ -207,12 +207,6 @@ export function bandingkanRkas(awal: DetailRkas, perubahan: DetailRkas) {
 }
 
 // ─── Realisation of a period ─────────────────────────────────────────────────────────
-
-function hariSebelum(tanggal: string): string {
-  const [th, bl, hr] = tanggal.split('-').map(Number)
-  const d = new Date(Date.UTC(th!, bl! - 1, hr! - 1))
-  return d.toISOString().slice(0, 10)
-}
 
 function transaksiDari(b: BarisBuku): TransaksiRealisasi {
   return { tanggal: b.tanggal, noBukti: b.noBukti ?? null, uraian: b.uraian, nominal: b.nominal }

@@ -4,7 +4,7 @@ import type { BukuKas } from '../../api/anggaran'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
 import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalKalimat, tanggalPanjang, teksRp } from '../format'
 import { templat } from '../mesin'
-import { barisAktif, bukuCetak, type Periode } from '../periode'
+import { barisAktif, bukuCetak, hariSebelum, type Periode } from '../periode'
 import { namaDana } from './bku'
 
 export interface Pecahan {
@@ -65,14 +65,6 @@ export function dataPemeriksaanKas(bukuTahun: BukuKas, periode: Periode, isian: 
 }
 
 const jumlahPecahan = (daftar: readonly Pecahan[]) => jumlahkan(daftar, (p) => p.nilai * p.lembar)
-
-/** The day before a date, on the calendar (1 January gives 31 December of the year before). */
-function hariSebelum(tanggal: string): string {
-  const [th, bl, hr] = tanggal.split('-').map(Number)
-  const d = new Date(Date.UTC(2000, bl! - 1, hr! - 1))
-  d.setUTCFullYear(th!, bl! - 1, hr! - 1)
-  return d.toISOString().slice(0, 10)
-}
 
 function tabelPecahan(judulKolom: string, daftar: readonly Pecahan[], satuan: string): string {
   return (
