@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { konteksContoh, type KonteksCetak } from './konteks'
 import { bungkusDokumen, tabLaporan } from './mesin'
-import { ambilTemplat, renderBundel, semuaTemplat, templatTab } from './template'
+import { ambilTemplat, renderBundel, renderBundelSpj, semuaTemplat, templatTab } from './template'
 import { gayaHalaman } from './gaya'
 import { buatPeriode } from './periode'
 
@@ -49,6 +49,11 @@ describe('bundles', () => {
 
   it('lets a template error through and produces nothing', () => {
     expect(() => renderBundel(konteksContoh, [{ id: 'lap.bku', data }, { id: 'lap.x', data }])).toThrow('Template "lap.x" tidak ditemukan')
+  })
+
+  it('titles an SPJ bundle after its receipt and description', () => {
+    const html = renderBundelSpj(konteksContoh, { noBukti: 'BKU-7', uraian: 'Belanja <ATK>' }, [])
+    expect(new DOMParser().parseFromString(html, 'text/html').title).toBe('SPJ BKU-7 - Belanja <ATK>')
   })
 
   it('escapes the title', () => {

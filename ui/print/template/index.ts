@@ -53,3 +53,12 @@ export function renderBundel(k: KonteksCetak, entri: readonly EntriBundel[], jud
   return bungkusDokumen(k, bagian, judul)
 }
 
+
+/** The documents of one SPJ in one bundle titled after its receipt number and description. */
+export function renderBundelSpj(k: KonteksCetak, spj: { readonly noBukti: string; readonly uraian: string }, ids: readonly string[]): string {
+  return renderBundel(
+    k,
+    ids.map((id) => ({ id, data: spj })),
+    `SPJ ${spj.noBukti} - ${spj.uraian}`,
+  )
+}
