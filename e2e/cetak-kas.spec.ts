@@ -2,6 +2,8 @@
 // Chromium's print engine on A4 and F4, its text read back from the PDF, its first page
 // kept as a picture; a 200-row month paginates with the header on every page and no row
 // cut; and hostile names print as text.
+import { execFile } from 'node:child_process'
+import { promisify } from 'node:util'
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { Browser } from 'playwright-core'
 import type { BukuKas } from '../ui/api/anggaran'
@@ -232,16 +234,44 @@ async function hitungHalaman(html: string, kertas: 'A4' | 'F4'): Promise<number>
   }
 }
 
+describe('a bundle of both orientations', () => {
+  it('turns the paper for landscape sections only, starts each on a new page and prints in Liberation fonts', async () => {
+    const [bku, , , , k7b] = dokumen({ maret: bukuMaret, sdMaret: bukuSdMaret })
+    const html = renderBundel(konteksContoh, [
+      { id: 'lap.k7b-register-penutupan-kas', data: k7b!.data },
+      { id: 'lap.bku', data: bku!.data },
+    ])
+    const { berkas, halaman } = await cetakPdf(peramban, html, 'bundel-F4')
+    const ukuran = await ukuranHalaman(berkas)
+    const tegak = ukuran.map((u) => u.tinggi > u.lebar)
+    // K7B on upright F4, then the cash book on F4 turned, from a page of its own.
+    expect(tegak[0]).toBe(true)
+    expect(tegak.at(-1)).toBe(false)
+    expect(tegak.indexOf(false)).toBeGreaterThan(0)
+    expect(halaman[tegak.indexOf(false)]).toContain('BUKU KAS UMUM')
+    expect(ukuran[0]!.lebar).toBeCloseTo(mmKePt(215), 0)
+    const { stdout } = await promisify(execFile)('pdffonts', [berkas])
+    expect(stdout).toMatch(/LiberationSerif/)
+    expect(stdout).not.toMatch(/DejaVu/)
+  })
+})
+
 describe('hostile names and descriptions', () => {
   it.each(dokumen({ maret: racuni(bukuMaret), sdMaret: racuni(bukuSdMaret) }).map((d) => [d.id, d] as const))(
     '%s prints them as text and runs nothing',
     async (id, d) => {
       const k = racuni(konteksContoh)
-      const temuan = await periksaTeksBerbahaya(peramban, renderBundel(k, [{ id, data: racuni(d.data) }], racuni('judul')))
+      const html = renderBundel(k, [{ id, data: racuni(d.data) }], racuni('judul'))
+      const temuan = await periksaTeksBerbahaya(peramban, html)
       expect(temuan.elemenSusupan).toBe(0)
       expect(temuan.atributOn).toEqual([])
       expect(temuan.dialog).toEqual([])
       expect(temuan.kemunculanTeks).toBeGreaterThan(0)
+      if (id === 'lap.bku') {
+        const { berkas, halaman } = await cetakPdf(peramban, html, 'lap.bku-berbahaya')
+        expect(halaman.join('\n')).toContain('<img src=x onerror=alert(1)>&"\'')
+        await gambarHalaman(berkas, 'cetak-bku-berbahaya')
+      }
     },
   )
 })
