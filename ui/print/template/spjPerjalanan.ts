@@ -95,12 +95,12 @@ export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: b
     .map((b, i) => {
       let html = `<tr><td class="c">${i + 1}</td>`
       if (bukti) html += `<td class="c">${e(tanggalAngka(b.tanggalBayar))}</td><td class="c">${e(b.noBukti ?? '')}</td>`
-      html += `<td>${e(labelBulanTagihan(b.periode))}</td>`
+      html += `<td class="nw">${e(labelBulanTagihan(b.periode))}</td>`
       if (!bukti) html += `<td class="c">${e(b.idPelanggan)}</td>`
       if (E) {
         if (!bukti) html += `<td class="c">${e(b.tarifDaya ?? '')}</td>`
         const kwh = pemakaianKwh(b)
-        html += `<td class="c">${e(teksStandMeter(b))}</td><td class="r">${kwh ? formatAngka(kwh) : ''}</td>`
+        html += `<td class="c nw">${e(teksStandMeter(b))}</td><td class="r">${kwh ? formatAngka(kwh) : ''}</td>`
       }
       if (R) html += `<td class="c">${e(b.noRef ?? '')}</td>`
       html +=
