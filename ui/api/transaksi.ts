@@ -156,24 +156,28 @@ export interface IsianTransaksi {
 }
 
 /** One row with its fund year and source lines, as the SPJ pages start from it. */
-export interface DetailTransaksi {
-  readonly id: number
+export interface DetailTransaksi
+  extends Pick<
+    BarisBuku,
+    | 'id'
+    | 'tanggal'
+    | 'jenis'
+    | 'kas'
+    | 'nominal'
+    | 'noBukti'
+    | 'uraian'
+    | 'kodeKegiatan'
+    | 'namaKegiatan'
+    | 'kodeRekening'
+    | 'namaRekening'
+    | 'asal'
+    | 'dibatalkanPada'
+    | 'adaSpj'
+    | 'barisArkas'
+  > {
   readonly sumberDanaId: number
+  /** The year of the row's fund source. */
   readonly tahun: number
-  readonly tanggal: string
-  readonly jenis: string
-  readonly kas: string | null
-  readonly nominal: number
-  readonly noBukti: string | null
-  readonly uraian: string
-  readonly kodeKegiatan: string | null
-  readonly namaKegiatan: string | null
-  readonly kodeRekening: string | null
-  readonly namaRekening: string | null
-  readonly asal: string
-  readonly dibatalkanPada: string | null
-  readonly adaSpj: boolean
-  readonly barisArkas: readonly BarisArkas[]
 }
 
 /** An active tax row linked to a spending row. */

@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import {
   cetakHtml,
   GAYA_FRAME_CETAK,
+  JEDA_CEK_GAMBAR_MS,
   JEDA_SEBELUM_CETAK_MS,
   JEDA_SETELAH_CETAK_MS,
   PESAN_FRAME_GAGAL,
@@ -98,6 +99,19 @@ describe('cetakHtml', () => {
     expect(cetak).toHaveBeenCalledOnce()
     await vi.advanceTimersByTimeAsync(JEDA_SETELAH_CETAK_MS)
     expect(h.keadaan).toBe('selesai')
+  })
+
+  it('also sees images complete without their events, as in a script-less WebKit frame', async () => {
+    sadapFrame((f) => {
+      f.contentWindow!.print = cetak
+    })
+    pantau(cetakHtml('<img src="logo.png">'))
+    const img = frameCetak()!.contentDocument!.images[0]!
+    await vi.advanceTimersByTimeAsync(1000)
+    expect(cetak).not.toHaveBeenCalled()
+    Object.defineProperty(img, 'complete', { configurable: true, get: () => true })
+    await vi.advanceTimersByTimeAsync(JEDA_CEK_GAMBAR_MS + JEDA_SEBELUM_CETAK_MS)
+    expect(cetak).toHaveBeenCalledOnce()
   })
 
   it.each([

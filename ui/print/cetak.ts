@@ -17,19 +17,33 @@ export const SANDBOX_CETAK = 'allow-same-origin allow-modals'
 export const SANDBOX_PRATINJAU = 'allow-same-origin'
 export const JEDA_SEBELUM_CETAK_MS = 300
 export const JEDA_SETELAH_CETAK_MS = 1000
+export const JEDA_CEK_GAMBAR_MS = 50
 
-/** Resolves once every image of the document is complete, broken ones included. */
+/**
+ * Resolves once every image of the document is complete, broken ones included. Each image
+ * counts on its load or error event; WebKit runs no listener inside a frame without
+ * scripts, though, so completeness is also looked at every 50 ms from this side.
+ */
 function tungguGambar(doc: Document): Promise<void> {
-  const menunggu = Array.from(doc.images).filter((img) => !img.complete)
-  return Promise.all(
-    menunggu.map(
-      (img) =>
-        new Promise<void>((selesai) => {
-          img.addEventListener('load', () => selesai(), { once: true })
-          img.addEventListener('error', () => selesai(), { once: true })
-        }),
-    ),
-  ).then(() => undefined)
+  const sisa = new Set(Array.from(doc.images).filter((img) => !img.complete))
+  if (sisa.size === 0) return Promise.resolve()
+  return new Promise<void>((selesai) => {
+    const cek = () => {
+      for (const img of sisa) if (img.complete) sisa.delete(img)
+      if (sisa.size > 0) return
+      clearInterval(periksa)
+      selesai()
+    }
+    for (const img of sisa) {
+      const tiba = () => {
+        sisa.delete(img)
+        cek()
+      }
+      img.addEventListener('load', tiba, { once: true })
+      img.addEventListener('error', tiba, { once: true })
+    }
+    const periksa = setInterval(cek, JEDA_CEK_GAMBAR_MS)
+  })
 }
 
 export function cetakHtml(html: string): Promise<void> {
@@ -71,7 +85,8 @@ export function cetakHtml(html: string): Promise<void> {
       tungguGambar(doc).then(
         jaga(() => {
           // Removing the frame while print() is still on its stack is left to a later
-          // turn, whichever of the two signals comes first.
+          // turn. In WebKit the listener never runs (no scripts in the frame), and the
+          // timer alone removes the frame.
           win.addEventListener('afterprint', () => setTimeout(() => akhiri(), 0), { once: true })
           win.focus()
           setTimeout(
