@@ -17,8 +17,8 @@ json catat(const std::string& template_id, const std::string& judul, const json&
 }
 
 std::int64_t sumber_dana(DbUji& d) {
-    json s = {{"tahun", 2026},         {"nama", "BOSP Reguler"}, {"jenis", "bos"},   {"skema", "reguler"},
-              {"pagu", nullptr},       {"saldoAwalTunai", 0},    {"saldoAwalBank", 0}, {"aktif", true}};
+    json s = {{"tahun", 2026},   {"nama", "BOSP Reguler"}, {"jenis", "bos"},     {"skema", "reguler"},
+              {"pagu", nullptr}, {"saldoAwalTunai", 0},    {"saldoAwalBank", 0}, {"aktif", true}};
     return d.hasil("simpan_sumber_dana", {{"data", s}}).get<std::int64_t>();
 }
 
@@ -29,7 +29,8 @@ void tambah_pejabat(DbUji& d, const json& p) {
 
 std::vector<std::string> nama_pejabat(const json& konteks) {
     std::vector<std::string> n;
-    for (const auto& p : konteks["pejabat"]) n.push_back(p["peran"].get<std::string>() + ":" + p["nama"].get<std::string>());
+    for (const auto& p : konteks["pejabat"])
+        n.push_back(p["peran"].get<std::string>() + ":" + p["nama"].get<std::string>());
     return n;
 }
 
@@ -80,8 +81,8 @@ TEST(CatatCetak, SatuEntriGagalTidakMenyimpanApaPun) {
 TEST(CatatCetak, DaftarKosongDanArgumenSalah) {
     DbUji d;
     EXPECT_EQ(d.hasil("catat_cetak", {{"data", json::array()}}), nullptr);
-    auto g = d.galat("catat_cetak", {{"data", json::array({catat("lap.a", "A"),
-                                                           {{"templateId", "lap.b"}, {"judul", "B"}}})}});
+    auto g = d.galat("catat_cetak",
+                     {{"data", json::array({catat("lap.a", "A"), {{"templateId", "lap.b"}, {"judul", "B"}}})}});
     EXPECT_EQ(g, "invalid args `data` for command `catat_cetak`: missing field `periode`");
     g = d.galat("catat_cetak", {{"data", json::array({catat("lap.a", "A", 1.5)})}});
     EXPECT_NE(g.find("invalid args `data`"), std::string::npos) << g;
@@ -148,7 +149,8 @@ TEST(AmbilKonteks, SebelumDanSesudahSetup) {
     EXPECT_EQ(h.nilai["sekolah"]["npsn"], "20512345");
     EXPECT_EQ(h.nilai["pemda"]["logo"], nullptr);
     EXPECT_EQ(h.nilai["pemda"]["kotaTtd"], "Woha");
-    EXPECT_EQ(nama_pejabat(h.nilai), (std::vector<std::string>{"kepala_sekolah:Siti Aminah", "bendahara:Budi Santoso"}));
+    EXPECT_EQ(nama_pejabat(h.nilai),
+              (std::vector<std::string>{"kepala_sekolah:Siti Aminah", "bendahara:Budi Santoso"}));
     EXPECT_EQ(h.nilai["pejabat"][0]["nip"], "198001012005012001");
 
     // Every stored setting travels, in ascending key order, also those nobody checks.
@@ -179,7 +181,8 @@ TEST(AmbilKonteks, PejabatBergantiDiTengahTahun) {
         {"2026-07-01",
          {"kepala_sekolah:Kepala Baru", "bendahara:Budi Santoso", "ketua_komite:Ketua Komite", "kuasa_bud:Kuasa BUD"}},
         {"2026-07-02",
-         {"kepala_sekolah:Kepala Baru", "bendahara:Bendahara Baru", "ketua_komite:Ketua Komite", "kuasa_bud:Kuasa BUD"}},
+         {"kepala_sekolah:Kepala Baru", "bendahara:Bendahara Baru", "ketua_komite:Ketua Komite",
+          "kuasa_bud:Kuasa BUD"}},
         {"2026-12-31",
          {"kepala_sekolah:Kepala Baru", "bendahara:Bendahara Baru", "pengurus_barang:Pengurus",
           "ketua_komite:Ketua Komite", "kuasa_bud:Kuasa BUD"}},
@@ -207,8 +210,9 @@ TEST(AmbilKonteks, UrutanKegagalan) {
         const char* tanggal;
         const char* pesan;
     };
-    for (auto c : {Kasus{"2026-02-29", "Tanggal dokumen tidak sah."}, Kasus{" 2024-02-29", "Tanggal dokumen tidak sah."},
-                   Kasus{"1899-12-31", "Tanggal dokumen tidak sah."}}) {
+    for (auto c :
+         {Kasus{"2026-02-29", "Tanggal dokumen tidak sah."}, Kasus{" 2024-02-29", "Tanggal dokumen tidak sah."},
+          Kasus{"1899-12-31", "Tanggal dokumen tidak sah."}}) {
         SCOPED_TRACE(c.tanggal);
         EXPECT_EQ(d.galat("ambil_konteks", {{"tanggal", c.tanggal}}), c.pesan);
     }
@@ -220,8 +224,9 @@ TEST(AmbilKonteks, UrutanKegagalan) {
         sql(d, std::string("UPDATE pengaturan SET nilai = '") + kertas + "' WHERE kunci = 'kertas'");
         EXPECT_EQ(d.galat("ambil_konteks", {{"tanggal", "2026-01-05"}}), pengaturan_kurang);
     }
-    sql(d, "UPDATE pengaturan SET nilai = 'A4' WHERE kunci = 'kertas'; "
-           "UPDATE pengaturan SET nilai = '' WHERE kunci = 'tempat_ttd'");
+    sql(d,
+        "UPDATE pengaturan SET nilai = 'A4' WHERE kunci = 'kertas'; "
+        "UPDATE pengaturan SET nilai = '' WHERE kunci = 'tempat_ttd'");
     EXPECT_EQ(d.hasil("ambil_konteks", {{"tanggal", "2026-01-05"}})["pengaturan"]["tempat_ttd"], "");
     sql(d, "DELETE FROM pengaturan WHERE kunci = 'tempat_ttd'");
     EXPECT_EQ(d.galat("ambil_konteks", {{"tanggal", "2026-01-05"}}), pengaturan_kurang);

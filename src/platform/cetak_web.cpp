@@ -63,9 +63,8 @@ void arahkan_ke_berkas(WebKitPrintOperation* op, const std::string& uri) {
 
 gboolean saat_cetak(WebKitWebView*, WebKitPrintOperation* op, gpointer data) {
     log::info(TARGET_LOG, "Cetak diminta halaman");
-    g_signal_connect(op, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer) {
-                         log::info(TARGET_LOG, "Cetak selesai");
-                     }),
+    g_signal_connect(op, "finished",
+                     G_CALLBACK(+[](WebKitPrintOperation*, gpointer) { log::info(TARGET_LOG, "Cetak selesai"); }),
                      nullptr);
     g_signal_connect(op, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError* e, gpointer) {
                          log::info(TARGET_LOG, std::string("Cetak gagal: ") + (e && e->message ? e->message : ""));
@@ -85,8 +84,9 @@ void pasang_cetak(WebKitWebView* web, std::optional<std::string> berkas_pdf_uji)
         if (u) uri = new std::string(u);
         g_free(u);
     }
-    g_signal_connect_data(web, "print", G_CALLBACK(saat_cetak), uri,
-                          [](gpointer d, GClosure*) { delete static_cast<std::string*>(d); }, GConnectFlags{});
+    g_signal_connect_data(
+        web, "print", G_CALLBACK(saat_cetak), uri, [](gpointer d, GClosure*) { delete static_cast<std::string*>(d); },
+        GConnectFlags{});
 }
 
 }  // namespace lumbira::platform

@@ -71,8 +71,7 @@ db::Hasil<KonteksDokumen> susun_konteks_dokumen(db::Koneksi& k, std::string_view
     auto kertas = peta.find("kertas");
     bool kertas_sah = kertas != peta.end() && (kertas->second == "A4" || kertas->second == "F4");
     if (!kertas_sah || !peta.contains("tempat_ttd"))
-        return db::gagal_validasi(
-            "Pengaturan kertas atau tempat tanda tangan belum diisi. Periksa menu Pengaturan.");
+        return db::gagal_validasi("Pengaturan kertas atau tempat tanda tangan belum diisi. Periksa menu Pengaturan.");
     ks.pengaturan = std::move(peta);
     return ks;
 }
