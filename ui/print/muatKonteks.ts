@@ -4,7 +4,9 @@
 import type { KonteksDokumen } from '../api/cetak'
 import type { Pejabat, PeranPejabat } from '../api/pejabat'
 import { ambilKonteks, kopKorwilBerlaku } from '../api/pengaturan'
-import type { KonteksCetak, PejabatCetak } from './konteks'
+import type { KonteksCetak } from './konteks'
+
+type PejabatCetak = KonteksCetak['kepalaSekolah']
 
 export const PESAN_PEJABAT_KURANG = 'Data pejabat sekolah belum lengkap.'
 
