@@ -438,3 +438,44 @@ TEST(EksporBackup, MemeriksaUlangDanMembuangFileTujuanLama) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().pesan(), "File ini bukan backup Lumbira.");
 }
+
+// A reader holding the log keeps the checkpoint from moving all of it: the
+// swap stops before any file is touched instead of copying a data file that
+// lacks the newest pages.
+TEST(Pulih, CheckpointTerhalangTidakMenyentuhFile) {
+    Hidup h;
+    SumberBackup s;
+    auto backup = s.tulis();
+    {
+        auto k = h.u.koneksi();
+        sql(*k, "PRAGMA busy_timeout = 1; UPDATE pengaturan SET nilai = 'F4' WHERE kunci = 'kertas';");
+    }
+    auto pembaca = h.buka_file(h.folder / "lumbira.db");
+    sql(pembaca, "BEGIN; SELECT count(*) FROM pengaturan;");
+    {
+        auto k = h.u.koneksi();
+        sql(*k, "UPDATE pengaturan SET nilai = 'A4' WHERE kunci = 'kertas';");
+    }
+    auto r = pulihkan(h.u.keadaan(), backup, KODE);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), "Database sedang dipakai sehingga belum bisa dipulihkan. Tidak ada yang diubah; coba lagi.");
+    EXPECT_TRUE(h.salinan_pulih().empty());
+    EXPECT_FALSE(fs::exists(h.folder / "lumbira-pulih.db"));
+    sql(pembaca, "COMMIT;");
+    pembaca.tutup();
+    EXPECT_EQ(h.kertas(), "A4");
+    ASSERT_TRUE(pulihkan(h.u.keadaan(), backup, KODE));
+}
+
+// The database core stays below the repositories: nothing in src/db
+// includes a repository header.
+TEST(Lapisan, DbTidakMengimporRepo) {
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(LUMBIRA_SUMBER) / "src" / "db")) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path());
+        std::string baris;
+        while (std::getline(f, baris))
+            EXPECT_FALSE(baris.starts_with("#include \"repo/") || baris.starts_with("#include \"commands/"))
+                << e.path() << ": " << baris;
+    }
+}
