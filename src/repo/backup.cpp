@@ -21,6 +21,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -336,6 +337,13 @@ db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_
     }
     std::string integritas;
     if (!halaman_rusak) {
+        // The b-tree check revisits index pages many times; each visit to a
+        // page that fell out of the cache costs a decryption. A cache the
+        // size of the file (up to 128 MiB) keeps every page decrypted once.
+        std::error_code ec;
+        auto ukuran = fs::file_size(path, ec);
+        std::uintmax_t kib = ec ? 0 : std::min<std::uintmax_t>(ukuran / 1024 + 1024, 131072);
+        if (kib > 0) LUMBIRA_COBA(k.jalankan("PRAGMA cache_size = -" + std::to_string(kib) + ";"));
         LUMBIRA_AMBIL(st, k.siapkan("PRAGMA integrity_check"));
         auto ada = st.langkah();
         if (!ada) return std::unexpected(galat_baca(std::move(ada).error()));
