@@ -25,13 +25,7 @@ namespace {
 const std::string KODE = "ABCD-EFGH-JKMN-PQRS-TUVW-XYZ2";
 const std::string HASH = "$argon2id$v=19$m=19456,t=2,p=1$c2FsdA$aGFzaA";
 
-std::string teks(db::Koneksi& k, const std::string& sql) {
-    auto st = k.siapkan(sql);
-    if (!st) throw std::runtime_error(st.error().pesan());
-    auto r = st->langkah();
-    if (!r || !*r) throw std::runtime_error("tanpa baris: " + sql);
-    return st->null(0) ? "NULL" : st->teks(0);
-}
+std::string teks(db::Koneksi& k, const std::string& sql) { return uji::teks_pertama(k, sql); }
 
 void sql(db::Koneksi& k, const std::string& batch) {
     auto r = k.jalankan(batch);
@@ -88,16 +82,7 @@ const fs::path& backup_f4() {
     return p;
 }
 
-struct TangkapLog {
-    std::vector<std::string> baris;
-    log::Penampung lama;
-    TangkapLog() {
-        lama = log::pasang_penampung([this](log::Tingkat, std::string_view target, std::string_view t) {
-            baris.push_back(std::string(target) + " " + std::string(t));
-        });
-    }
-    ~TangkapLog() { log::pasang_penampung(std::move(lama)); }
-};
+using uji::TangkapLog;
 
 // The live test database holds one setting, so "old data" is recognisable.
 struct Hidup {
