@@ -310,7 +310,7 @@ TEST(BackupTulis, TempatNamaDanRiwayat) {
     };
     for (const auto& t : std::vector<Tujuan>{{(sendiri / "data.db").string(), sendiri / "data.lumbira"},
                                             {(sendiri / "data.LUMBIRA").string(), sendiri / "data.lumbira"},
-                                            {" " + (sendiri / "tanpa-akhiran").string() + " ", sendiri / "tanpa-akhiran.lumbira"}}) {
+                                            {std::string(" ").append((sendiri / "tanpa-akhiran").string()).append(" "), sendiri / "tanpa-akhiran.lumbira"}}) {
         auto h = d.panggil("buat_backup", {{"tujuan", t.diberi}});
         ASSERT_TRUE(h.sukses) << t.diberi << " " << h.teks;
         EXPECT_EQ(h.nilai["lokasi"], t.jadi.string());
@@ -518,7 +518,10 @@ TEST_F(Backup, FileRusakDanAsingDitolakOlehPeriksaDanPulihkan) {
         if (c.galat) {
             ASSERT_TRUE(h.sukses) << h.teks;
             std::string gabung;
-            for (const auto& g : h.nilai["galat"]) gabung += (gabung.empty() ? "" : "\n") + g.get<std::string>();
+            for (const auto& g : h.nilai["galat"]) {
+                if (!gabung.empty()) gabung += '\n';
+                gabung += g.get<std::string>();
+            }
             EXPECT_EQ(gabung, c.pesan);
             EXPECT_TRUE(fs::exists(salinan));
         } else {
