@@ -50,7 +50,7 @@ describe('backup', () => {
 
     const dialog = halaman.getByRole('dialog')
     await dialog.getByRole('heading', { name: 'Kode Pemulihan' }).waitFor()
-    kode = (await dialog.locator('[data-uji="kode-backup"]').innerText()).trim()
+    kode = (await dialog.locator('[data-uji="kode"]').innerText()).trim()
     expect(kode).toMatch(/^([2-9A-HJKMNP-Z]{4}-){5}[2-9A-HJKMNP-Z]{4}$/)
     // Not closed before the box is ticked.
     await dialog.getByRole('button', { name: 'Selesai' }).click()

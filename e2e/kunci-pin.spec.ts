@@ -35,7 +35,7 @@ async function ketikPin(h: Page, pin: string) {
 async function selesaikanLembarKode(h: Page): Promise<string> {
   const lembar = h.getByRole('dialog', { name: 'Catat Kode Pemulihan' })
   await lembar.waitFor()
-  const kode = (await lembar.locator('[data-uji="kode-pemulihan"]').innerText()).trim()
+  const kode = (await lembar.locator('[data-uji="kode"]').innerText()).trim()
   const selesai = lembar.getByRole('button', { name: 'Selesai' })
   expect(await selesai.isDisabled()).toBe(true)
   await lembar.getByRole('checkbox').check()

@@ -76,7 +76,7 @@ describe('Backup page', () => {
     // A fresh code's dialog does not close before its box is ticked.
     tombol('Selesai').click()
     await flushPromises()
-    expect(document.querySelector('[data-uji="kode-backup"]')?.textContent).toBe(KODE)
+    expect(document.querySelector('[data-uji="kode"]')?.textContent).toBe(KODE)
     expect(daftarToast.map((t) => t.teks)).toEqual(['Centang dulu bahwa kode sudah dicatat atau dicetak.'])
     w.unmount()
   })
@@ -92,7 +92,7 @@ describe('Backup page', () => {
     expect(html).toContain('SD &lt;Negeri&gt; 1 (NPSN 20212345)')
     tombol('Selesai').click()
     await flushPromises()
-    expect(document.querySelector('[data-uji="kode-backup"]')).toBeNull()
+    expect(document.querySelector('[data-uji="kode"]')).toBeNull()
     w.unmount()
   })
 

@@ -74,7 +74,7 @@ describe('PengaturanPin', () => {
     await simpan()
     expect(server.invoke).toHaveBeenCalledWith('aktifkan_pin', { pin: '048213' })
     expect(dok().querySelector('.modal-form')).toBeNull() // hidden while the sheet shows
-    expect(dok().querySelector('[data-uji="kode-pemulihan"]')?.textContent).toBe('ABCD-EFGH-JKMN')
+    expect(dok().querySelector('[data-uji="kode"]')?.textContent).toBe('ABCD-EFGH-JKMN')
     dok().querySelector<HTMLInputElement>('.lembar-kode input[type=checkbox]')!.click()
     await flushPromises()
     tombol('Selesai').click()
