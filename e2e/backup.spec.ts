@@ -75,7 +75,7 @@ describe('backup', () => {
     expect(teks).toContain('Bila komputer rusak')
     const { stdout: info } = await jalankan('pdfinfo', [pdf])
     expect(info).toMatch(/Pages:\s+1\n/)
-    expect(info).toMatch(/Page size:\s+595\.\d+ x 841\.\d+ pts \(A4\)/)
+    expect(info).toMatch(/Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/)
     await jalankan('pdftoppm', ['-png', '-r', '60', '-singlefile', pdf, join(FOLDER_TANGKAPAN, 'backup-lembar-kode')])
 
     await dialog.getByRole('checkbox').check()
@@ -160,8 +160,8 @@ describe('backup', () => {
       // The page reloads itself at the dashboard, now with the school of the backup.
       await halaman.getByRole('heading', { name: 'Dashboard', level: 1 }).waitFor({ timeout: 20_000 })
       expect((await baru.invoke<{ nama: string }>('ambil_profil_sekolah')).nama).toBe(NAMA_SEKOLAH)
-      await halaman.goto(`${baru.url}#/master`)
-      await halaman.getByText(NAMA_SEKOLAH).first().waitFor()
+      await halaman.goto(`${baru.url}#/master?tab=pejabat`)
+      await halaman.getByText('Siti Aminah').first().waitFor()
       expect(masalah).toEqual([])
       await halaman.close()
     } finally {

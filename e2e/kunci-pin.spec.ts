@@ -7,6 +7,7 @@ import type { Browser, Page } from 'playwright-core'
 import { bukaPeramban, contohSetupAwal, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
 
 const NAMA_SEKOLAH = 'SD Negeri 1 Sukamaju'
+const NAMA_KEPALA = 'Siti Aminah'
 const PIN = '048213'
 const PIN_BARU = '111111' // too easy for the settings dialog, accepted by the reset form
 
@@ -83,12 +84,15 @@ describe('PIN lock', () => {
 
   it('locks with the button, leaves nothing of the page behind, backs off wrong PINs, and unlocks', async () => {
     const { halaman } = await halamanBaru(peramban)
-    await halaman.goto(`${jembatan.url}#/master`)
-    await halaman.getByText(NAMA_SEKOLAH).first().waitFor()
+    await halaman.goto(`${jembatan.url}#/master?tab=pejabat`)
+    await halaman.getByText(NAMA_KEPALA).first().waitFor()
     await halaman.getByRole('button', { name: 'Kunci', exact: true }).click()
     await layarKunci(halaman).waitFor()
-    expect(await halaman.locator('body').innerText()).not.toContain(NAMA_SEKOLAH)
-    expect(await halaman.content()).not.toContain(NAMA_SEKOLAH)
+    // Nothing of the page stays in the document: no text, no markup, no field value.
+    expect(await halaman.locator('body').innerText()).not.toContain(NAMA_KEPALA)
+    expect(await halaman.content()).not.toContain(NAMA_KEPALA)
+    const nilaiKolom = await halaman.evaluate(() => Array.from(document.querySelectorAll('input'), (i) => i.value).join('|'))
+    expect(nilaiKolom).not.toContain(NAMA_SEKOLAH)
     expect(await halaman.getByRole('navigation', { name: 'Menu utama' }).count()).toBe(0)
     await simpanTangkapan(halaman, 'kunci-layar.png')
 
@@ -107,7 +111,7 @@ describe('PIN lock', () => {
     await ketikPin(halaman, PIN)
     await layarKunci(halaman).waitFor({ state: 'detached' })
     // The page behind mounts afresh and reads its data again.
-    await halaman.getByText(NAMA_SEKOLAH).first().waitFor()
+    await halaman.getByText(NAMA_KEPALA).first().waitFor()
     await halaman.close()
   }, 120_000)
 

@@ -1,6 +1,7 @@
 // The printed sheet of the backup recovery code: one A4 page the school keeps apart from
 // its backup flash drive. Every inserted value is escaped; the sheet is not recorded in
-// the print log.
+// the print log. The code never breaks across lines (a wrapped code is easily copied
+// wrong): where the monospace face is wider than Consolas it reaches into the margin.
 import { tanggalPanjang } from './format'
 
 const GANTI_HTML: Readonly<Record<string, string>> = {
@@ -36,7 +37,8 @@ body { font-family: Arial, 'Liberation Sans', sans-serif; margin: 0; color: #000
 h1 { font-size: 18pt; margin: 0 0 4mm; }
 h2 { font-size: 13pt; margin: 8mm 0 2mm; }
 .kode { font-family: Consolas, 'Liberation Mono', monospace; font-weight: bold; font-size: 22pt;
-  letter-spacing: 2px; border: 2px solid #000; padding: 6mm; text-align: center; margin: 8mm 0; }
+  letter-spacing: 2px; border: 2px solid #000; padding: 6mm; text-align: center; margin: 8mm auto;
+  width: fit-content; white-space: nowrap; }
 li { margin: 2mm 0; }
 .dicetak { margin-top: 10mm; font-size: 10pt; }
 </style>
