@@ -2,7 +2,6 @@
 // row, full verification of the new file, rename, history row) beside a
 // bare sqlcipher_export of the same database to a file keyed with the same
 // passphrase, on the same connection. Prints both and their ratio.
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
+#include "pelapor.hpp"
 
 namespace {
 
@@ -133,45 +133,25 @@ void BM_BuatBackup_EksporPolos(benchmark::State& state) {
     }
 }
 
-double terkecil(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-
 BENCHMARK(BM_BuatBackup_Perintah)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(7)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BuatBackup_EksporPolos)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(7)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
-
-class PelaporMedian : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::map<std::string, double>> nilai;  // aggregate -> benchmark -> ms
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate)
-                nilai[r.aggregate_name][r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> arg(argv, argv + argc);
-    std::string selang = "--benchmark_enable_random_interleaving=true";
-    arg.insert(arg.begin() + 1, selang.data());
-    int n = static_cast<int>(arg.size());
-    benchmark::Initialize(&n, arg.data());
-    argc = n;
-    argv = arg.data();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!bench::mulai(argc, argv)) return 1;
     auto& l = lingkungan();
-    PelaporMedian pelapor;
+    bench::PelaporMedian pelapor;
     benchmark::RunSpecifiedBenchmarks(&pelapor);
     std::fflush(stdout);
     std::printf("\n");

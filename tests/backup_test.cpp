@@ -39,13 +39,7 @@ const std::string LEBIH_BARU = "Backup ini dibuat oleh Lumbira versi yang lebih 
 const std::string PERIKSA_DULU = "Pilih file backup dan periksa dulu sebelum memulihkan.";
 const std::string KODE_LAIN = "2222-3333-4444-5555-6666-7777";
 
-std::string satu(db::Koneksi& k, const std::string& sql) {
-    auto st = k.siapkan(sql);
-    if (!st) throw std::runtime_error(st.error().pesan());
-    auto r = st->langkah();
-    if (!r || !*r) throw std::runtime_error("tanpa baris: " + sql);
-    return st->null(0) ? "NULL" : st->teks(0);
-}
+std::string satu(db::Koneksi& k, const std::string& sql) { return uji::teks_pertama(k, sql); }
 
 void sql(db::Koneksi& k, const std::string& batch) {
     auto r = k.jalankan(batch);
@@ -110,16 +104,7 @@ std::string baca_file(const fs::path& p) {
 }
 void tulis_file(const fs::path& p, const std::string& isi) { std::ofstream(p, std::ios::binary) << isi; }
 
-struct TangkapLog {
-    std::vector<std::string> baris;
-    log::Penampung lama;
-    TangkapLog() {
-        lama = log::pasang_penampung([this](log::Tingkat, std::string_view target, std::string_view t) {
-            baris.push_back(std::string(target) + " " + std::string(t));
-        });
-    }
-    ~TangkapLog() { log::pasang_penampung(std::move(lama)); }
-};
+using uji::TangkapLog;
 
 // Documents of the test, not of whoever runs it.
 struct DokumenUji {

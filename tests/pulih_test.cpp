@@ -25,13 +25,7 @@ namespace {
 const std::string KODE = "ABCD-EFGH-JKMN-PQRS-TUVW-XYZ2";
 const std::string HASH = "$argon2id$v=19$m=19456,t=2,p=1$c2FsdA$aGFzaA";
 
-std::string teks(db::Koneksi& k, const std::string& sql) {
-    auto st = k.siapkan(sql);
-    if (!st) throw std::runtime_error(st.error().pesan());
-    auto r = st->langkah();
-    if (!r || !*r) throw std::runtime_error("tanpa baris: " + sql);
-    return st->null(0) ? "NULL" : st->teks(0);
-}
+std::string teks(db::Koneksi& k, const std::string& sql) { return uji::teks_pertama(k, sql); }
 
 void sql(db::Koneksi& k, const std::string& batch) {
     auto r = k.jalankan(batch);
@@ -75,16 +69,20 @@ struct SumberBackup {
     }
 };
 
-struct TangkapLog {
-    std::vector<std::string> baris;
-    log::Penampung lama;
-    TangkapLog() {
-        lama = log::pasang_penampung([this](log::Tingkat, std::string_view target, std::string_view t) {
-            baris.push_back(std::string(target) + " " + std::string(t));
-        });
-    }
-    ~TangkapLog() { log::pasang_penampung(std::move(lama)); }
-};
+// A backup of another installation whose paper setting is F4, written once:
+// most cases need only some sound backup, and each one written costs a key
+// derivation and a full export.
+const fs::path& backup_f4() {
+    static SumberBackup s;
+    static const fs::path p = [] {
+        if (!s.k.jalankan("INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')"))
+            throw std::runtime_error("isi sumber");
+        return s.tulis();
+    }();
+    return p;
+}
+
+using uji::TangkapLog;
 
 // The live test database holds one setting, so "old data" is recognisable.
 struct Hidup {
@@ -142,9 +140,7 @@ std::function<std::optional<db::GalatAplikasi>()> gagal_dengan(std::errc e) {
 
 TEST(Pulih, MenggantiDatabaseDanMengembalikanPathSalinan) {
     Hidup h;
-    SumberBackup s;
-    sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')");
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
 
     TangkapLog log;
     auto r = pulihkan(h.u.keadaan(), backup, KODE);
@@ -194,8 +190,7 @@ TEST(Pulih, BarisPinTakTerbacaTetapTerkunci) {
 
 TEST(Pulih, DuaPemulihanDalamSatuDetikTidakMenimpaSalinanPertama) {
     Hidup h;
-    SumberBackup s;
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
     // Occupy the names of this second and the next two, so the swap must
     // pick a free name whenever it runs.
     std::vector<fs::path> terpakai;
@@ -268,9 +263,7 @@ TEST(Pulih, KegagalanDisuntikkanMengembalikanDataLama) {
     for (auto& c : kasus) {
         SCOPED_TRACE(c.nama);
         Hidup h;
-        SumberBackup s;
-        sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')");
-        auto r = pulihkan(h.u.keadaan(), s.tulis(), KODE, &c.kaitan);
+        auto r = pulihkan(h.u.keadaan(), backup_f4(), KODE, &c.kaitan);
         ASSERT_FALSE(r);
         EXPECT_EQ(h.kertas(), "A4");
         EXPECT_EQ(h.salinan_pulih().size(), c.ada_salinan ? 1u : 0u);
@@ -288,8 +281,7 @@ TEST(Pulih, KegagalanDisuntikkanMengembalikanDataLama) {
 
 TEST(Pulih, PesanKegagalanSampaiKePemanggil) {
     Hidup h;
-    SumberBackup s;
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
     auto ganti = kaitan({{&db::KaitanPulih::ganti_nama, gagal_dengan(std::errc::permission_denied)}});
     auto r = pulihkan(h.u.keadaan(), backup, KODE, &ganti);
     ASSERT_FALSE(r);
@@ -341,9 +333,8 @@ TEST(Pulih, PemulihanGagalTotalMenjadiGagalBukaYangMenyebutSalinan) {
     for (auto& c : kasus) {
         SCOPED_TRACE(c.nama);
         Hidup h;
-        SumberBackup s;
         TangkapLog log;
-        auto r = pulihkan(h.u.keadaan(), s.tulis(), KODE, &c.kaitan);
+        auto r = pulihkan(h.u.keadaan(), backup_f4(), KODE, &c.kaitan);
         ASSERT_FALSE(r);
         ASSERT_EQ(h.salinan_pulih().size(), 1u);
         const std::string salinan = h.salinan_pulih()[0].string();
@@ -364,17 +355,15 @@ TEST(Pulih, PemulihanGagalTotalMenjadiGagalBukaYangMenyebutSalinan) {
 // whole old file ever stands under the live name.
 TEST(Pulih, SalinBalikAtomikTanpaSisaFileSementara) {
     Hidup h;
-    SumberBackup s;
     auto k = kaitan({{&db::KaitanPulih::buka_ulang, [] { return std::optional(db::GalatAplikasi::kunci_salah()); }}});
-    ASSERT_FALSE(pulihkan(h.u.keadaan(), s.tulis(), KODE, &k));
+    ASSERT_FALSE(pulihkan(h.u.keadaan(), backup_f4(), KODE, &k));
     EXPECT_EQ(h.kertas(), "A4");
     EXPECT_FALSE(fs::exists(h.folder / "lumbira.db.kembali"));
 }
 
 TEST(Pulih, KunciHilangMenghentikanSebelumFileDisentuh) {
     Hidup h;
-    SumberBackup s;
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
     auto simpan = h.folder / "kunci.simpan";
     fs::rename(h.folder / "kunci.bin", simpan);
     auto r = pulihkan(h.u.keadaan(), backup, KODE);
@@ -444,8 +433,7 @@ TEST(EksporBackup, MemeriksaUlangDanMembuangFileTujuanLama) {
 // lacks the newest pages.
 TEST(Pulih, CheckpointTerhalangTidakMenyentuhFile) {
     Hidup h;
-    SumberBackup s;
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
     {
         auto k = h.u.koneksi();
         sql(*k, "PRAGMA busy_timeout = 1; UPDATE pengaturan SET nilai = 'F4' WHERE kunci = 'kertas';");

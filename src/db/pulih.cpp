@@ -135,6 +135,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     const fs::path& folder = keadaan.folder_data;
     const fs::path path_db = folder / NAMA_DB;
 
+    if (!sumber.ekspor) return gagal_validasi("Tidak ada file backup yang bisa dipulihkan.");
     if (sumber.periksa) LUMBIRA_COBA(sumber.periksa(koneksi));
     LUMBIRA_COBA(checkpoint_penuh(koneksi));
     LUMBIRA_AMBIL(waktu, cap_waktu_lokal(koneksi));
