@@ -25,6 +25,7 @@
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
 #include "db/log.hpp"
+#include "platform/cetak_web.hpp"
 #include "platform/folder.hpp"
 #include "platform/jendela.hpp"
 #include "platform/perlindungan_data.hpp"
@@ -164,6 +165,11 @@ void buat_jendela_utama(GtkApplication* app) {
     s.ikon_png = a.konteks.ikon_png;
     auto* j = platform::Jendela::buat(app, std::move(s), layani, terima_pesan);
     g_signal_connect(j->gtk(), "delete-event", G_CALLBACK(saat_minta_tutup), nullptr);
+    std::optional<std::string> pdf_uji;
+#if LUMBIRA_UJI_LOG_IPC
+    if (const char* p = std::getenv("LUMBIRA_UJI_CETAK_PDF")) pdf_uji = p;
+#endif
+    platform::pasang_cetak(j->web(), std::move(pdf_uji));
     g_signal_connect(j->web(), "load-changed", G_CALLBACK(+[](WebKitWebView* w, WebKitLoadEvent e, gpointer) {
                          if (e == WEBKIT_LOAD_FINISHED)
                              log::info(TARGET_LOG, std::string("Halaman dimuat: ") +
