@@ -59,10 +59,12 @@ describe('backup', () => {
 
     // The sheet goes to a hidden print frame; read it there and look at it as paper.
     await dialog.getByRole('button', { name: 'Cetak Kode' }).click()
-    const frame = halaman.locator('iframe[srcdoc]')
-    await frame.waitFor({ state: 'attached' })
-    const html = (await frame.getAttribute('srcdoc'))!
-    expect(await frame.getAttribute('sandbox')).toBe('allow-same-origin allow-modals')
+    const frame = await halaman.waitForFunction(() => {
+      const f = document.querySelector<HTMLIFrameElement>('iframe[sandbox]')
+      return f?.contentDocument?.body?.textContent?.includes('Kode Pemulihan Backup Lumbira') ? f : null
+    })
+    const html = await frame.evaluate((f) => `<!doctype html>${(f as HTMLIFrameElement).contentDocument!.documentElement.outerHTML}`)
+    expect(await frame.evaluate((f) => (f as HTMLIFrameElement).getAttribute('sandbox'))).toBe('allow-same-origin allow-modals')
     const kertas = await peramban.newPage()
     await kertas.setContent(html)
     const pdf = join(FOLDER_TANGKAPAN, 'backup-lembar-kode.pdf')

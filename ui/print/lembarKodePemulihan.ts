@@ -64,34 +64,3 @@ li { margin: 2mm 0; }
 </html>
 `
 }
-
-/**
- * Prints a document through a hidden frame that may not run scripts. The frame is removed
- * again after printing so that no code stays in the page (nothing of it must remain
- * behind the lock screen).
- */
-export function cetakLembar(html: string, jedaSesudahMs = 1000): Promise<void> {
-  return new Promise((selesai, gagal) => {
-    const frame = document.createElement('iframe')
-    frame.setAttribute('sandbox', 'allow-same-origin allow-modals')
-    frame.setAttribute('aria-hidden', 'true')
-    frame.style.cssText = 'position:fixed;right:0;bottom:0;width:0;height:0;border:0;visibility:hidden'
-    frame.addEventListener(
-      'load',
-      () => {
-        try {
-          frame.contentWindow?.focus()
-          frame.contentWindow?.print()
-          selesai()
-        } catch (e) {
-          gagal(e)
-        } finally {
-          setTimeout(() => frame.remove(), jedaSesudahMs)
-        }
-      },
-      { once: true },
-    )
-    frame.srcdoc = html
-    document.body.appendChild(frame)
-  })
-}

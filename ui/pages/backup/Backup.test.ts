@@ -11,10 +11,7 @@ const server = vi.hoisted(() => ({
   cetak: vi.fn(),
 }))
 vi.mock('../../api/jembatan', () => server)
-vi.mock('../../print/lembarKodePemulihan', async (asli) => ({
-  ...(await asli<typeof import('../../print/lembarKodePemulihan')>()),
-  cetakLembar: server.cetak,
-}))
+vi.mock('../../print/cetak', () => ({ cetakHtml: server.cetak }))
 
 const { default: Backup } = await import('./Backup.vue')
 const { daftarToast } = await import('../../shell/toast')
