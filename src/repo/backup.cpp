@@ -99,23 +99,6 @@ bool utf8_sah(std::string_view s) {
     return true;
 }
 
-// Invalid bytes become U+FFFD, for the history's record of the place.
-std::string teks_pengganti(std::string_view s) {
-    if (utf8_sah(s)) return std::string(s);
-    std::string r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        std::size_t j = i + 1;
-        while (j <= s.size() && !utf8_sah(s.substr(i, j - i)) && j - i < 4) ++j;
-        if (j <= s.size() && utf8_sah(s.substr(i, j - i))) {
-            r.append(s.substr(i, j - i));
-            i = j - 1;
-        } else {
-            r += "\xEF\xBF\xBD";
-        }
-    }
-    return r;
-}
-
 // Removes a file; a missing one is fine.
 db::Hasil<void> hapus_file(const fs::path& p) {
     std::error_code ec;
@@ -313,12 +296,16 @@ db::Hasil<db::Koneksi> buka_file_backup(const fs::path& path, std::string_view k
     LUMBIRA_AMBIL(k, db::Koneksi::buka(path, !boleh_tulis));
     if (!k.pasang_kunci_rahasia(kode)) return db::gagal_validasi(std::string(PESAN_KODE_SALAH));
     LUMBIRA_COBA(k.jalankan(PENGATURAN_SANDI_FORMAT_1));
+    // A wrong code and a file that is no database look the same; a file the
+    // code opens but whose pages are damaged has its own message.
+    auto tolak = [](db::GalatAplikasi g) {
+        return std::unexpected(db::galat_isi_rusak(g) ? galat_baca(std::move(g))
+                                                      : db::GalatAplikasi::validasi(std::string(PESAN_KODE_SALAH)));
+    };
     auto st = k.siapkan("SELECT count(*) FROM sqlite_master");
-    if (!st) return std::unexpected(db::galat_isi_rusak(st.error()) ? galat_baca(std::move(st).error())
-                                                                      : db::GalatAplikasi::validasi(std::string(PESAN_KODE_SALAH)));
+    if (!st) return tolak(std::move(st).error());
     auto r = st->langkah();
-    if (!r) return std::unexpected(db::galat_isi_rusak(r.error()) ? galat_baca(std::move(r).error())
-                                                                   : db::GalatAplikasi::validasi(std::string(PESAN_KODE_SALAH)));
+    if (!r) return tolak(std::move(r).error());
     if (!*r) return db::gagal_validasi(std::string(PESAN_KODE_SALAH));
     return k;
 }
@@ -432,7 +419,8 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
 
     LUMBIRA_AMBIL(ins, k.siapkan("INSERT INTO backup_riwayat (nama_file, lokasi, ukuran_byte, versi_skema, dibuat_pada) "
                                  "VALUES (?1, ?2, ?3, ?4, ?5)"));
-    ins.ikat_semua(nama_file, teks_pengganti(tujuan.string()), static_cast<std::int64_t>(ukuran),
+    // The path is valid text: the temporary path beside it was checked.
+    ins.ikat_semua(nama_file, tujuan.string(), static_cast<std::int64_t>(ukuran),
                    static_cast<std::int64_t>(versi), db::teks_waktu_utc(sekarang));
     LUMBIRA_COBA(ins.jalankan());
     LUMBIRA_AMBIL(st, k.siapkan("SELECT id, nama_file, lokasi, ukuran_byte, versi_skema, dibuat_pada "
