@@ -37,7 +37,7 @@ HasilPanggil DbUji::panggil_teks(std::string_view nama, std::string_view teks_js
 HasilPanggil DbUji::panggil(std::string_view nama, const json& argumen) { return panggil_dengan(nama, argumen, {}); }
 
 HasilPanggil DbUji::panggil_dengan(std::string_view nama, const json& argumen, std::string_view teks) {
-    perintah::Panggilan p{nama, &argumen, keadaan_.get(), nullptr};
+    perintah::Panggilan p{nama, &argumen, keadaan_.get()};
     p.teks_muatan = teks;
     auto j = perintah::arahkan_perintah(p);
     HasilPanggil h;

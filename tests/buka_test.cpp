@@ -3,6 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "bantuan.hpp"
@@ -62,7 +65,7 @@ TEST(BukaDatabase, KunciDipakaiLagiBilaHanyaDatabaseHilang) {
     for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
     ASSERT_TRUE(db::buka_database(f.path, *pelindung));
     EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
-    // A leftover kunci.tmp with neither file is overwritten and moved.
+    // A leftover kunci.tmp of an older build, with neither file, is cleared.
     uji::FolderSementara g;
     std::ofstream(g.path / "kunci.tmp") << "sisa";
     ASSERT_TRUE(db::buka_database(g.path, *pelindung));
@@ -210,4 +213,81 @@ TEST(BukaDatabase, SkemaLebihBaruDitolakTanpaDiubah) {
     EXPECT_EQ(r.error().versi_db(), 19u);
     EXPECT_EQ(baca_file(f.path / "lumbira.db"), sebelum);
     for (auto& e : fs::directory_iterator(f.path)) EXPECT_EQ(e.path().extension() == ".bak", false) << e.path();
+}
+
+TEST(BukaDatabase, DuaPembukaSerentakDiFolderBaruTidakKehilanganData) {
+    // Pairs of processes open a new folder at the same instant (released
+    // together by closing one pipe) and each save one setting; every save
+    // they were told succeeded must be readable afterwards.
+    auto pelindung = platform::buat_pelindung_memori();  // one wrapping key, shared through fork
+    constexpr int PASANGAN = 20;
+    const char* kunci_isian[2] = {"tempat_ttd", "pengantar_kepada"};
+    for (int i = 0; i < PASANGAN; ++i) {
+        SCOPED_TRACE("pasangan " + std::to_string(i));
+        uji::FolderSementara f;
+        auto data = f.path / "data";
+        int aba[2];
+        ASSERT_EQ(::pipe(aba), 0);
+        pid_t anak[2];
+        for (int j = 0; j < 2; ++j) {
+            anak[j] = ::fork();
+            ASSERT_GE(anak[j], 0);
+            if (anak[j] == 0) {
+                ::close(aba[1]);
+                char c;
+                (void)::read(aba[0], &c, 1);  // returns when the parent closes its end
+                auto s = db::buka_keadaan_database(data, *pelindung);
+                perintah::json arg = {{"data", {{kunci_isian[j], "isian " + std::to_string(j)}}}};
+                perintah::Panggilan p{"simpan_pengaturan", &arg, s.get()};
+                auto jawab = perintah::arahkan_perintah(p);
+                ::_exit(jawab && jawab->sukses ? 0 : 1);
+            }
+        }
+        ::close(aba[0]);
+        ::close(aba[1]);
+        bool berhasil[2];
+        for (int j = 0; j < 2; ++j) {
+            int st = 0;
+            ASSERT_EQ(::waitpid(anak[j], &st, 0), anak[j]);
+            berhasil[j] = WIFEXITED(st) && WEXITSTATUS(st) == 0;
+        }
+        EXPECT_TRUE(berhasil[0] || berhasil[1]);
+        auto s = db::buka_keadaan_database(data, *pelindung);
+        ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
+        perintah::json arg = perintah::json::object();
+        perintah::Panggilan p{"ambil_pengaturan", &arg, s.get()};
+        auto jawab = perintah::arahkan_perintah(p);
+        ASSERT_TRUE(jawab && jawab->sukses) << (jawab ? jawab->json_teks : "");
+        auto nilai = perintah::json::parse(jawab->json_teks);
+        for (int j = 0; j < 2; ++j) {
+            if (berhasil[j]) {
+                EXPECT_EQ(nilai[kunci_isian[j]], "isian " + std::to_string(j)) << nilai.dump();
+            }
+        }
+        for (auto& e : fs::directory_iterator(data))
+            EXPECT_FALSE(e.path().filename().string().starts_with("kunci.tmp")) << e.path();
+    }
+}
+
+TEST(BukaDatabase, KunciBinYangTakBisaDiperiksaAdalahGalatFile) {
+    // A kunci.bin that is a link to itself cannot be looked at (ELOOP): a
+    // file error, never a missing key file that a new key would replace.
+    auto pelindung = platform::buat_pelindung_memori();
+    for (bool dengan_db : {false, true}) {
+        SCOPED_TRACE(dengan_db ? "dengan lumbira.db" : "tanpa lumbira.db");
+        uji::FolderSementara f;
+        if (dengan_db) {
+            ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+            fs::remove(f.path / "kunci.bin");
+        }
+        fs::create_symlink("kunci.bin", f.path / "kunci.bin");
+        auto r = db::buka_database(f.path, *pelindung);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File) << r.error().diagnostik();
+        EXPECT_EQ(r.error().io().kode.value(), ELOOP);
+        EXPECT_TRUE(fs::is_symlink(f.path / "kunci.bin"));
+        EXPECT_EQ(fs::read_symlink(f.path / "kunci.bin"), "kunci.bin");
+        for (auto& e : fs::directory_iterator(f.path))
+            EXPECT_FALSE(e.path().filename().string().starts_with("kunci.tmp")) << e.path();
+    }
 }

@@ -131,7 +131,7 @@ TEST(Argumen, JenisNilaiDanTeksPenolakan) {
 
 TEST(Argumen, PanggilanMenolakSebelumBadanBerjalan) {
     json muatan = json::parse(R"({"tahun": 2025.0, "gambar": 5, "teks": "a", "peta": {"b": "1", "a": 2}})");
-    perintah::Panggilan p{"daftar_rkas", &muatan, nullptr, nullptr};
+    perintah::Panggilan p{"daftar_rkas", &muatan, nullptr};
     EXPECT_EQ(p.i64("tahun").error().json_teks,
               json("invalid args `tahun` for command `daftar_rkas`: invalid type: floating point `2025.0`, expected "
                    "i64")
@@ -144,13 +144,13 @@ TEST(Argumen, PanggilanMenolakSebelumBadanBerjalan) {
     EXPECT_FALSE(p.peta_teks("peta"));
     EXPECT_EQ(p.ambil_db().error().json_teks.find("state not managed for field `db` on command `daftar_rkas`"), 1u);
 
-    perintah::Panggilan byte{"status_kunci", nullptr, nullptr, nullptr};
+    perintah::Panggilan byte{"status_kunci", nullptr, nullptr};
     EXPECT_EQ(byte.teks_opsional("tujuan").error().json_teks,
               json("invalid args `tujuan` for command `status_kunci`: command status_kunci expected a value for key "
                    "tujuan but the IPC call used a bytes payload")
                   .dump());
     json bukan_objek = json::array();
-    perintah::Panggilan arr{"hapus_rkas", &bukan_objek, nullptr, nullptr};
+    perintah::Panggilan arr{"hapus_rkas", &bukan_objek, nullptr};
     EXPECT_NE(arr.i64("id").error().json_teks.find("missing required key id"), std::string::npos);
 }
 

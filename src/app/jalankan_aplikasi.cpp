@@ -20,7 +20,7 @@
 #include "app/ipc.hpp"
 #include "app/konfigurasi.hpp"
 #include "app/perintah_shell.hpp"
-#include "commands/tabel.hpp"
+#include "commands/saluran.hpp"
 #include "db/keadaan.hpp"
 #include "db/log.hpp"
 #include "platform/folder.hpp"
@@ -62,26 +62,20 @@ void terima_pesan(std::string teks, platform::Balas balas) {
 #if LUMBIRA_UJI_LOG_IPC
     log::info(TARGET_LOG, "UJI IPC " + teks);
 #endif
-    auto pesan = baca_pesan_ipc(teks);
-    if (!pesan) return balas(jawaban_galat_teks(pesan.error()));
-    if (a.perintah_pertama) {
+    auto amati = [&a](const PesanIpc& p) {
+        if (!a.perintah_pertama) return;
         a.perintah_pertama = false;
-        log::info(TARGET_LOG, "Perintah pertama dari halaman: " + pesan->perintah);
-    }
-    switch (rute_perintah(pesan->perintah)) {
-        case Rute::Shell:
-            return jalankan_perintah_shell(a.gtk, *pesan, std::move(balas));
-        case Rute::Ditolak:
-            log::tulis(log::Tingkat::Peringatan, TARGET_LOG, "Perintah di luar izin: " + pesan->perintah);
-            return balas(jawaban_galat_teks(teks_tidak_diizinkan(pesan->perintah)));
-        case Rute::Dispatcher:
-            break;
-    }
-    perintah::Panggilan p{pesan->perintah, &pesan->argumen, a.db.get(), a.gtk};
-    p.teks_muatan = pesan->teks_argumen;
-    auto j = perintah::arahkan_perintah(p);
-    if (!j) return balas(jawaban_galat_teks(perintah::teks_tidak_ditemukan(pesan->perintah)));
-    balas(jawaban(j->sukses, j->json_teks));
+        log::info(TARGET_LOG, "Perintah pertama dari halaman: " + p.perintah);
+    };
+    auto shell = [&](PesanIpc& p) -> std::optional<std::string> {
+        if (rute_perintah(p.perintah) == Rute::Ditolak) {
+            log::tulis(log::Tingkat::Peringatan, TARGET_LOG, "Perintah di luar izin: " + p.perintah);
+            return jawaban_galat_teks(teks_tidak_diizinkan(p.perintah));
+        }
+        jalankan_perintah_shell(a.gtk, p, std::move(balas));
+        return std::nullopt;
+    };
+    if (auto j = perintah::jawab_pesan(a.db.get(), teks, shell, amati)) balas(std::move(*j));
 }
 
 platform::JawabanSkema layani(std::string_view jalur) {

@@ -34,12 +34,11 @@ Jawaban galat_ke_ipc(const db::GalatAplikasi& g);
 Jawaban gagal_teks(std::string_view pesan);
 json enkode_galat(const db::GalatAplikasi& g);
 
-// What the shell hands over: name, payload (JSON or bytes), state, app.
+// What the shell hands over: name, payload (JSON or bytes), state.
 struct Panggilan {
     std::string_view nama;
     const json* muatan = nullptr;       // null for a bytes payload
     db::KeadaanDatabase* db = nullptr;  // null when no state is registered
-    void* app = nullptr;                // application handle (backup commands)
     // The payload's JSON text as the shell received it, when it has it: the
     // parsed value keeps one of two equal keys, so records that refuse
     // duplicate keys check the text (empty: not available).
