@@ -291,3 +291,48 @@ TEST(BukaDatabase, KunciBinYangTakBisaDiperiksaAdalahGalatFile) {
             EXPECT_FALSE(e.path().filename().string().starts_with("kunci.tmp")) << e.path();
     }
 }
+
+TEST(BukaDatabase, HalamanRusakTetapDilaporkanSebagaiRusak) {
+    // The damaged pages are the roots of the code table and its indexes:
+    // the first command that reads them and every later one name the
+    // damage, never "out of memory".
+    uji::DbUji d;
+    std::vector<std::int64_t> akar;
+    {
+        auto k = d.koneksi();
+        ASSERT_TRUE(k->jalankan("PRAGMA wal_checkpoint(TRUNCATE);"));
+        auto st = k->siapkan("SELECT rootpage FROM sqlite_master WHERE tbl_name = 'rekening' AND rootpage > 0");
+        ASSERT_TRUE(st);
+        ASSERT_TRUE(st->setiap_baris([&](const db::Pernyataan& r) { akar.push_back(r.i64(0)); }));
+    }
+    ASSERT_FALSE(akar.empty());
+    auto path = d.folder.path / "data" / "lumbira.db";
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::string sampah(4096, '\x5A');
+        for (auto h : akar) {
+            f.seekp(static_cast<std::streamoff>((h - 1) * 4096));
+            f.write(sampah.data(), static_cast<std::streamsize>(sampah.size()));
+        }
+    }
+    d.buka_ulang();
+    ASSERT_FALSE(d.keadaan().galat_buka()) << d.keadaan().galat_buka()->pesan();
+    std::vector<std::string> jawaban;
+    bool rusak_terlihat = false;
+    for (int putaran = 0; putaran < 3; ++putaran) {
+        for (auto jenis : {"rekening", "kegiatan", "rekening"}) {
+            auto h = d.panggil("cari_kode", {{"jenis", jenis}, {"cari", "5"}});
+            if (h.sukses) continue;
+            rusak_terlihat = true;
+            EXPECT_EQ(h.galat().find("out of memory"), std::string::npos) << h.galat();
+            EXPECT_EQ(h.galat().rfind("database disk image is malformed \xE2\x80\x94 file data rusak. Pulihkan", 0),
+                      0u)
+                << h.galat();
+        }
+        auto h = d.panggil("ambil_pengaturan");
+        if (!h.sukses) {
+            EXPECT_EQ(h.galat().find("out of memory"), std::string::npos) << h.galat();
+        }
+    }
+    EXPECT_TRUE(rusak_terlihat);
+}
