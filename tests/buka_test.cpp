@@ -107,6 +107,20 @@ TEST(BukaDatabase, KunciHilangDanKunciSalah) {
     std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(blob->data()), static_cast<std::streamsize>(blob->size()));
     EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+
+    // The same wrapping key under another entropy label: the label is bound
+    // into the blob, so it must not open.
+    std::array<std::uint8_t, 32> pembungkus{};
+    pembungkus.fill(0x42);
+    auto label_asli = platform::buat_pelindung_memori(pembungkus, platform::LABEL_ENTROPI);
+    auto label_lain = platform::buat_pelindung_memori(pembungkus, "id.rekanta.lumbira.kunci-db.v2");
+    std::vector<std::uint8_t> kunci32(32, 9);
+    auto blob_lain = label_lain->lindungi(kunci32);
+    ASSERT_TRUE(blob_lain);
+    ASSERT_TRUE(label_lain->buka(*blob_lain));
+    std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(blob_lain->data()), static_cast<std::streamsize>(blob_lain->size()));
+    EXPECT_EQ(db::buka_database(f.path, *label_asli).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
 }
 
 TEST(BukaDatabase, FileTanpaEnkripsiAtauKunciLainDitolak) {
@@ -335,4 +349,25 @@ TEST(BukaDatabase, HalamanRusakTetapDilaporkanSebagaiRusak) {
         }
     }
     EXPECT_TRUE(rusak_terlihat);
+}
+
+TEST(BukaDatabase, FileDataTakTerbacaBukanKunciSalah) {
+    // The key fits, but the engine cannot open the file's write-ahead log
+    // (here a directory stands where it belongs, as a read-only medium or
+    // missing permissions would refuse it): a file error that advises no
+    // restore.
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+    for (auto n : {"lumbira.db-wal", "lumbira.db-shm"}) {
+        fs::remove(f.path / n);
+        fs::create_directory(f.path / n);
+    }
+    auto r = db::buka_database(f.path, *pelindung);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah) << r.error().pesan();
+    EXPECT_TRUE(r.error().pesan().starts_with("File data tidak bisa dibaca (")) << r.error().pesan();
+    EXPECT_TRUE(r.error().pesan().ends_with(
+        "). Periksa izin folder data dan media penyimpanannya; kunci dan data tidak perlu dipulihkan dari backup."))
+        << r.error().pesan();
 }

@@ -31,7 +31,7 @@ Hasil<void> pasang_kunci(Koneksi& k, const KunciDatabase& kunci) {
 GalatAplikasi galat_uji_kunci(const GalatAplikasi& g) {
     if (g.jenis() != GalatAplikasi::Jenis::Sql || (g.sql().kode & 0xff) == 26 /* SQLITE_NOTADB */)
         return GalatAplikasi::kunci_salah();
-    return GalatAplikasi::database("File data tidak bisa dibaca (" + g.sql().pesan +
+    return GalatAplikasi::validasi("File data tidak bisa dibaca (" + g.sql().pesan +
                                    "). Periksa izin folder data dan media penyimpanannya; kunci dan data tidak "
                                    "perlu dipulihkan dari backup.");
 }

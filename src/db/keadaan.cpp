@@ -32,10 +32,7 @@ Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi() {
 }
 
 Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi_tanpa_kunci() {
-    if (galat_buka_) {
-        if (galat_buka_->jenis() == GalatAplikasi::Jenis::Database) return std::unexpected(*galat_buka_);
-        return std::unexpected(GalatAplikasi::database(galat_buka_->pesan()));
-    }
+    if (galat_buka_) return std::unexpected(GalatAplikasi::database(galat_buka_->pesan()));
     std::unique_lock g(mutex_);
     // A holder that failed mid-transaction must not leave it open for the
     // next command.

@@ -23,8 +23,9 @@ db::GalatAplikasi galat_dpapi(std::string teks) { return db::GalatAplikasi::data
 
 // The keyring could not be asked (locked, no D-Bus, no Secret Service): the
 // key file and the data may be perfectly fine, so no restore is advised.
+// A plain text, so the opening's "Database tidak bisa dibuka: " comes once.
 db::GalatAplikasi galat_keyring(const std::string& sebab) {
-    return db::GalatAplikasi::database("Keyring pengguna tidak bisa dipakai (" + sebab +
+    return db::GalatAplikasi::validasi("Keyring pengguna tidak bisa dipakai (" + sebab +
                                        "). Buka kunci keyring (masuk ke desktop) lalu buka lagi Lumbira. Kunci dan "
                                        "data tidak rusak: jangan pulihkan dari backup.");
 }
