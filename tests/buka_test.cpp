@@ -371,3 +371,90 @@ TEST(BukaDatabase, FileDataTakTerbacaBukanKunciSalah) {
         "). Periksa izin folder data dan media penyimpanannya; kunci dan data tidak perlu dipulihkan dari backup."))
         << r.error().pesan();
 }
+
+TEST(PembungkusSqlite, PenjagaTransaksiSendiriMembatalkan) {
+    // The guard alone, with no connection lock above it: every way out
+    // without commit() rolls back, and commit() keeps the rows.
+    auto k = db::Koneksi::buka(":memory:");
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->jalankan("CREATE TABLE t(x INTEGER NOT NULL) STRICT"));
+    auto hitung = [&] {
+        auto st = k->siapkan("SELECT count(*) FROM t");
+        EXPECT_TRUE(st && *st->langkah());
+        return st->i64(0);
+    };
+    auto tulis_lalu = [&](bool selesai, bool gagal_di_tengah) -> db::Hasil<void> {
+        LUMBIRA_AMBIL(tx, db::Transaksi::mulai(*k));
+        LUMBIRA_COBA(k->jalankan("INSERT INTO t VALUES (1)"));
+        if (gagal_di_tengah) LUMBIRA_COBA(k->jalankan("INSERT INTO t VALUES (NULL)"));
+        if (!selesai) return {};
+        return tx.commit();
+    };
+    EXPECT_TRUE(tulis_lalu(false, false));  // left without commit
+    EXPECT_EQ(hitung(), 0);
+    EXPECT_FALSE(k->dalam_transaksi());
+    EXPECT_FALSE(tulis_lalu(true, true));  // an error on the way
+    EXPECT_EQ(hitung(), 0);
+    EXPECT_FALSE(k->dalam_transaksi());
+    EXPECT_TRUE(tulis_lalu(true, false));
+    EXPECT_EQ(hitung(), 1);
+    {
+        auto tx = db::Transaksi::mulai(*k);
+        ASSERT_TRUE(tx);
+        ASSERT_TRUE(k->jalankan("INSERT INTO t VALUES (2)"));
+        tx->rollback();
+        EXPECT_FALSE(k->dalam_transaksi());
+        tx->rollback();  // twice is harmless
+    }
+    EXPECT_EQ(hitung(), 1);
+}
+
+TEST(PembungkusSqlite, IkatanGagalDilaporkanDanLoopBaris) {
+    auto k = db::Koneksi::buka(":memory:");
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->jalankan("CREATE TABLE t(x INTEGER, y TEXT); INSERT INTO t VALUES (1, 'satu'), (2, NULL), (3, 'tiga')"));
+    // A parameter index that does not exist is reported, not dropped.
+    auto st = k->siapkan("INSERT INTO t VALUES (?1, ?2)");
+    ASSERT_TRUE(st);
+    st->ikat_i64(1, 4).ikat_teks(3, "salah");
+    auto r = st->jalankan();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), "Gagal mengikat nilai: column index out of range");
+    st->reset();
+    st->ikat_semua(4, "empat");
+    EXPECT_TRUE(st->jalankan());
+
+    auto baca = k->siapkan("SELECT x, y FROM t ORDER BY x");
+    ASSERT_TRUE(baca);
+    std::string teks = "lama";
+    std::optional<std::string> opsional;
+    std::vector<std::string> dilihat;
+    ASSERT_TRUE(baca->setiap_baris([&](const db::Pernyataan& b) {
+        b.teks_ke(1, teks);
+        b.teks_ke(1, opsional);
+        dilihat.push_back(std::to_string(b.i64(0)) + "=" + teks + "/" + opsional.value_or("∅"));
+    }));
+    EXPECT_EQ(dilihat, (std::vector<std::string>{"1=satu/satu", "2=/∅", "3=tiga/tiga", "4=empat/empat"}));
+    baca->reset();
+    auto semua = baca->kumpulkan([](const db::Pernyataan& b) -> db::Hasil<std::int64_t> {
+        if (b.i64(0) == 3) return std::unexpected(db::GalatAplikasi::validasi("berhenti di 3"));
+        return b.i64(0);
+    });
+    ASSERT_FALSE(semua);
+    EXPECT_EQ(semua.error().pesan(), "berhenti di 3");
+    baca->reset();
+    auto x = baca->kumpulkan([](const db::Pernyataan& b) { return b.i64(0); });
+    ASSERT_TRUE(x);
+    EXPECT_EQ(*x, (std::vector<std::int64_t>{1, 2, 3, 4}));
+
+    // A statement with a secret in its text never quotes it in its errors.
+    auto rahasia = k->siapkan_rahasia("SELECT 'RAHASIA-123' FROM tidak_ada");
+    ASSERT_FALSE(rahasia);
+    EXPECT_EQ(rahasia.error().pesan().find("RAHASIA"), std::string::npos) << rahasia.error().pesan();
+    auto salah = k->siapkan_rahasia("SELEC 'RAHASIA-123'");
+    ASSERT_FALSE(salah);
+    EXPECT_EQ(salah.error().pesan().find("RAHASIA"), std::string::npos) << salah.error().pesan();
+    auto jalan = k->jalankan_rahasia("SELEC x'ABCDEF'");
+    ASSERT_FALSE(jalan);
+    EXPECT_EQ(jalan.error().pesan().find("ABCDEF"), std::string::npos) << jalan.error().pesan();
+}
