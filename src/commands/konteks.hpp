@@ -66,6 +66,15 @@ struct Panggilan {
         return std::move(*r);
     }
 
+    // The same, for records that refuse duplicate keys: the payload's text
+    // is checked first, since the parsed value kept only one of two.
+    template <class T>
+    [[nodiscard]] Arg<T> ambil_unik(std::string_view kunci) const {
+        if (!teks_muatan.empty())
+            if (auto d = kunci_ganda(teks_muatan, kunci)) return std::unexpected(tolak(kunci, *d));
+        return ambil<T>(kunci);
+    }
+
     // "invalid args `{key}` for command `{command}`: {detail}"
     [[nodiscard]] Jawaban tolak(std::string_view kunci, std::string_view detail) const;
 
