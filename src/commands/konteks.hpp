@@ -105,6 +105,23 @@ Jawaban jawab_nilai(db::Hasil<T>&& h) {
     if (!var##_arg_) return std::move(var##_arg_).error();   \
     ::lumbira::db::KeadaanDatabase& var = **var##_arg_
 
+// The live connection under its lock for the rest of the handler, or the
+// answer of the lock or opening failure:
+//   LUMBIRA_KONEKSI(k, db);  return jawab(repo::x::baca(k, ...), enkode);
+#define LUMBIRA_KONEKSI(var, keadaan)                                                 \
+    auto var##_pinjam_ = (keadaan).ambil_koneksi();                                  \
+    if (!var##_pinjam_) return ::lumbira::perintah::galat_ke_ipc(var##_pinjam_.error()); \
+    ::lumbira::db::Koneksi& var = var##_pinjam_->koneksi()
+
+// Runs the work under the connection lock; the lock or opening failure is
+// the work's error.
+template <class F>
+auto dengan_koneksi(db::KeadaanDatabase& db, F&& kerja) -> decltype(kerja(std::declval<db::Koneksi&>())) {
+    auto k = db.ambil_koneksi();
+    if (!k) return std::unexpected(std::move(k).error());
+    return kerja(**k);
+}
+
 #define LUMBIRA_ARG(var, expr)                               \
     auto var##_arg_ = (expr);                                \
     if (!var##_arg_) return std::move(var##_arg_).error();   \

@@ -186,74 +186,65 @@ Jawaban h_cari_kode(Panggilan& p) {
     // The kind is checked before the lock, so it answers also while locked.
     auto j = repo::kode::jenis_dari_teks(jenis);
     if (!j) return galat_ke_ipc(db::GalatAplikasi::validasi("Jenis kode tidak dikenal."));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_daftar(repo::kode::cari_kode_referensi(k->koneksi(), *j, cari), enkode_kode_referensi);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_daftar(repo::kode::cari_kode_referensi(k, *j, cari), enkode_kode_referensi);
 }
 
 Jawaban h_daftar_sumber_dana(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tahun, p.i64("tahun"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_daftar(repo::anggaran::daftar_sumber_dana_tahun(k->koneksi(), tahun), enkode_sumber_dana);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_daftar(repo::anggaran::daftar_sumber_dana_tahun(k, tahun), enkode_sumber_dana);
 }
 
 Jawaban h_simpan_sumber_dana(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, p.ambil<SumberDana>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_nilai(repo::anggaran::tulis_sumber_dana(k->koneksi(), data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_nilai(repo::anggaran::tulis_sumber_dana(k, data));
 }
 
 Jawaban h_daftar_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tahun, p.i64("tahun"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_daftar(rk::daftar_rkas_tahun(k->koneksi(), tahun), enkode_ringkasan_rkas);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_daftar(rk::daftar_rkas_tahun(k, tahun), enkode_ringkasan_rkas);
 }
 
 Jawaban h_detail_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(rk::baca_detail_rkas(k->koneksi(), id), enkode_detail_rkas);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(rk::baca_detail_rkas(k, id), enkode_detail_rkas);
 }
 
 Jawaban h_kunci_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
     LUMBIRA_ARG(kunci, p.boolean("kunci"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(rk::setel_kunci_rkas(k->koneksi(), id, kunci));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(rk::setel_kunci_rkas(k, id, kunci));
 }
 
 Jawaban h_hapus_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(rk::hapus_baris_rkas(k->koneksi(), id));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(rk::hapus_baris_rkas(k, id));
 }
 
 Jawaban h_pratinjau_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, dekode_arg_data_rkas(p));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(rk::periksa_impor_rkas(k->koneksi(), data), enkode_pratinjau_rkas);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(rk::periksa_impor_rkas(k, data), enkode_pratinjau_rkas);
 }
 
 Jawaban h_simpan_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, dekode_arg_data_rkas(p));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_nilai(rk::tulis_rkas(k->koneksi(), data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_nilai(rk::tulis_rkas(k, data));
 }
 
 constexpr EntriPerintah entri[] = {
