@@ -1,5 +1,7 @@
 #include "bantuan.hpp"
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <random>
 
@@ -77,6 +79,18 @@ std::int64_t DbUji::hitung(std::string_view tabel) {
     auto r = st->langkah();
     if (!r || !*r) throw std::runtime_error("hitung gagal");
     return st->i64(0);
+}
+
+KeluaranProses jalankan_proses(const std::string& perintah) {
+    KeluaranProses k;
+    FILE* p = ::popen((perintah + " 2>/dev/null").c_str(), "r");
+    if (!p) return k;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) k.teks.append(buf, n);
+    int st = ::pclose(p);
+    k.kode = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return k;
 }
 
 }  // namespace lumbira::uji

@@ -33,16 +33,7 @@ TEST(Keyring, KunciDatabaseTerlindungDiKeyringAsli) {
 
 namespace {
 
-std::string keluaran(const std::string& perintah) {
-    std::string teks;
-    FILE* p = ::popen((perintah + " 2>/dev/null").c_str(), "r");
-    if (!p) return teks;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) teks.append(buf, n);
-    ::pclose(p);
-    return teks;
-}
+std::string keluaran(const std::string& perintah) { return uji::jalankan_proses(perintah).teks; }
 
 }  // namespace
 

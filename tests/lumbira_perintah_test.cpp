@@ -12,22 +12,7 @@ using namespace lumbira;
 
 namespace {
 
-struct Keluaran {
-    int kode = -1;
-    std::string teks;
-};
-
-Keluaran jalankan(const std::string& perintah) {
-    Keluaran k;
-    FILE* p = ::popen((perintah + " 2>/dev/null").c_str(), "r");
-    if (!p) return k;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) k.teks.append(buf, n);
-    int st = ::pclose(p);
-    k.kode = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return k;
-}
+uji::KeluaranProses jalankan(const std::string& perintah) { return uji::jalankan_proses(perintah); }
 
 std::string alat() { return std::string(LUMBIRA_BIN) + "/lumbira-perintah"; }
 
