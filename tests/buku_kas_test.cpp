@@ -73,7 +73,10 @@ ojson enkode_buku_kas(const tr::BukuKas& b) {
 std::string tulis_buku_kas(const tr::BukuKas& b) {
     std::string t = "{\"saldoAwalTunai\":" + std::to_string(b.saldo_awal_tunai) +
                     ",\"saldoAwalBank\":" + std::to_string(b.saldo_awal_bank) + ",\"baris\":[";
-    for (std::size_t i = 0; i < b.baris.size(); ++i) t += (i ? "," : "") + perintah::tulis_baris_buku(b.baris[i]);
+    for (std::size_t i = 0; i < b.baris.size(); ++i) {
+        if (i) t += ',';
+        t += perintah::tulis_baris_buku(b.baris[i]);
+    }
     return t + "],\"saldoAkhirTunai\":" + std::to_string(b.saldo_akhir_tunai) +
            ",\"saldoAkhirBank\":" + std::to_string(b.saldo_akhir_bank) + "}";
 }

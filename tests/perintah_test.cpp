@@ -275,11 +275,15 @@ TEST(Saluran, MasukanRusakDitolakDiSetiapPerintah) {
         };
         for (const auto& [t, galat] : teks_rusak) EXPECT_EQ(jawab(t), json({{"galat", galat}})) << t.substr(0, 80);
     }
+    // A line of 100 MB reads through to the dispatcher.
+    std::string seratus_mb = R"({"perintah":"tak_ada","argumen":{"a":")";
+    seratus_mb.append(100u << 20, 'y');
+    seratus_mb += R"("}})";
     for (const auto& [t, galat] : std::vector<std::pair<std::string, std::string>>{
              {"", "Pesan IPC kosong."},
              {"\r", "Pesan IPC kosong."},
              {"bukan json", "Pesan IPC bukan objek JSON."},
-             {"\"" + std::string(100u << 20, 'y') + "\"", "Pesan IPC bukan objek JSON."},
+             {seratus_mb, "Command tak_ada not found"},
          })
         EXPECT_EQ(jawab(t), json({{"galat", galat}}));
     EXPECT_EQ(semua_baris(d), baris_awal);
