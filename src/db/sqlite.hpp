@@ -118,6 +118,12 @@ public:
     // "Integer {} out of range at index {}" when it does not fit.
     [[nodiscard]] Hasil<std::uint32_t> u32(int kolom) const;
 
+    // Refills a text in place, keeping its buffer (an SQL NULL gives the
+    // empty text / none): a loop over thousands of rows then allocates only
+    // for the longest text seen so far.
+    void salin_teks_ke(int kolom, std::string& ke) const;
+    void salin_teks_opsional_ke(int kolom, std::optional<std::string>& ke) const;
+
     [[nodiscard]] sqlite3_stmt* mentah() const { return st_; }
 
 private:

@@ -99,6 +99,71 @@ using TerimaBaris = std::function<void(const BarisBuku&)>;
 [[nodiscard]] db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
                                                                  std::string_view mulai, std::string_view selesai);
 
+// The largest amount the front end holds exactly (2^53 - 1): a larger one
+// would come back changed, and a few of them could overflow a balance.
+inline constexpr std::int64_t NOMINAL_MAKS = 9007199254740991;
+
+// The eight kinds in their fixed order, and the six tax kinds.
+inline constexpr std::string_view JENIS_TRANSAKSI[] = {"penerimaan_dana", "belanja", "tarik_tunai",
+                                                       "setor_tunai",     "pungut_pajak", "setor_pajak",
+                                                       "bunga",           "pengembalian"};
+inline constexpr std::string_view JENIS_PAJAK[] = {"PPN", "PPh 21", "PPh 22", "PPh 23", "PPh 4(2)", "Pajak Daerah"};
+
+// One row as the entry form sends it; no id creates a row.
+struct IsianTransaksi {
+    std::optional<std::int64_t> id;
+    std::int64_t sumber_dana_id = 0;
+    std::string tanggal;
+    std::string jenis;
+    std::optional<std::string> kas;
+    std::int64_t nominal = 0;
+    std::optional<std::string> no_bukti;
+    std::string uraian;
+    std::optional<std::string> kode_kegiatan;
+    std::optional<std::string> nama_kegiatan;
+    std::optional<std::string> kode_rekening;
+    std::optional<std::string> nama_rekening;
+    std::optional<std::string> jenis_pajak;
+};
+
+struct DetailTransaksi {
+    std::int64_t id = 0;
+    std::int64_t sumber_dana_id = 0;
+    std::int64_t tahun = 0;
+    std::string tanggal;
+    std::string jenis;
+    std::optional<std::string> kas;
+    std::int64_t nominal = 0;
+    std::optional<std::string> no_bukti;
+    std::string uraian;
+    std::optional<std::string> kode_kegiatan;
+    std::optional<std::string> nama_kegiatan;
+    std::optional<std::string> kode_rekening;
+    std::optional<std::string> nama_rekening;
+    std::string asal;
+    std::optional<std::string> dibatalkan_pada;
+    bool ada_spj = false;
+    std::vector<BarisArkas> baris_arkas;
+};
+
+struct PajakTerkait {
+    std::int64_t id = 0;
+    std::string tanggal;
+    std::string jenis;
+    std::optional<std::string> jenis_pajak;
+    std::int64_t nominal = 0;
+    std::string uraian;
+};
+
+// Checks everything it can first (all messages together), then registers
+// new codes and writes the row in one transaction; answers the row id.
+[[nodiscard]] db::Hasil<std::int64_t> tulis_transaksi(db::Koneksi& k, const IsianTransaksi& data);
+[[nodiscard]] db::Hasil<DetailTransaksi> baca_transaksi(db::Koneksi& k, std::int64_t id);
+// Typed rows only: an imported row is cancelled with its whole month.
+[[nodiscard]] db::Hasil<void> batalkan_baris_transaksi(db::Koneksi& k, std::int64_t id, std::string_view alasan);
+// Active tax rows linked to a spending row, by date then id.
+[[nodiscard]] db::Hasil<std::vector<PajakTerkait>> daftar_pajak_terkait(db::Koneksi& k, std::int64_t transaksi_id);
+
 // The three statements of a book, for the benchmark's bare run.
 namespace sql {
 inline constexpr std::string_view SALDO_SEBELUM =
