@@ -110,7 +110,13 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
     }
     awal(saldo);
 
-    LUMBIRA_AMBIL(peta, baca_baris_arkas_periode(k, sumber_dana_id, mulai, selesai));
+    // The lines come in book order too (date, then transaction id, then
+    // position), so each row takes its own from the front of the second
+    // statement: no map, and the row's line buffers are refilled in place.
+    LUMBIRA_AMBIL(arkas, k.siapkan(sql::BARIS_ARKAS_BUKU));
+    arkas.ikat_semua(sumber_dana_id, mulai, selesai);
+    LUMBIRA_AMBIL(ada_arkas, arkas.langkah());
+    std::vector<BarisArkas> cadangan;  // line records kept with their buffers
 
     LUMBIRA_AMBIL(st, k.siapkan(sql::BARIS));
     st.ikat_semua(sumber_dana_id, mulai, selesai);
@@ -145,10 +151,28 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
                                       " tanggal " + b.tanggal + ".");
         b.saldo_tunai = saldo.tunai;
         b.saldo_bank = saldo.bank;
-        b.baris_arkas.clear();
-        if (auto it = peta.find(b.id); it != peta.end()) {
-            b.baris_arkas = std::move(it->second);
-            peta.erase(it);
+        std::size_t n = 0;
+        while (ada_arkas && arkas.i64(0) == b.id) {
+            if (n == b.baris_arkas.size()) {
+                if (cadangan.empty()) {
+                    b.baris_arkas.emplace_back();
+                } else {
+                    b.baris_arkas.push_back(std::move(cadangan.back()));
+                    cadangan.pop_back();
+                }
+            }
+            BarisArkas& a = b.baris_arkas[n++];
+            a.urutan = arkas.i64(1);
+            isi_teks(arkas, 2, a.uraian);
+            a.nominal = arkas.i64(3);
+            isi_teks(arkas, 4, a.kode_kegiatan);
+            isi_teks(arkas, 5, a.kode_rekening);
+            LUMBIRA_AMBIL(lagi, arkas.langkah());
+            ada_arkas = lagi;
+        }
+        while (b.baris_arkas.size() > n) {
+            cadangan.push_back(std::move(b.baris_arkas.back()));
+            b.baris_arkas.pop_back();
         }
         terima(b);
     }

@@ -164,7 +164,7 @@ struct PajakTerkait {
 // Active tax rows linked to a spending row, by date then id.
 [[nodiscard]] db::Hasil<std::vector<PajakTerkait>> daftar_pajak_terkait(db::Koneksi& k, std::int64_t transaksi_id);
 
-// The three statements of a book, for the benchmark's bare run.
+// The statements of a book, for the benchmark's bare run.
 namespace sql {
 inline constexpr std::string_view SALDO_SEBELUM =
     "SELECT jenis, kas, nominal FROM transaksi "
@@ -173,6 +173,11 @@ inline constexpr std::string_view BARIS_ARKAS =
     "SELECT b.transaksi_id, b.urutan, b.uraian, b.nominal, b.kode_kegiatan, b.kode_rekening "
     "FROM transaksi_baris_arkas b JOIN transaksi t ON t.id = b.transaksi_id "
     "WHERE t.sumber_dana_id = ?1 AND t.tanggal BETWEEN ?2 AND ?3 ORDER BY b.transaksi_id, b.urutan";
+// The same lines in book order, for the walk of the book.
+inline constexpr std::string_view BARIS_ARKAS_BUKU =
+    "SELECT b.transaksi_id, b.urutan, b.uraian, b.nominal, b.kode_kegiatan, b.kode_rekening "
+    "FROM transaksi t JOIN transaksi_baris_arkas b ON b.transaksi_id = t.id "
+    "WHERE t.sumber_dana_id = ?1 AND t.tanggal BETWEEN ?2 AND ?3 ORDER BY t.tanggal, t.id, b.urutan";
 inline constexpr std::string_view BARIS =
     "SELECT t.id, t.tanggal, t.jenis, t.kas, t.nominal, t.no_bukti, t.uraian, t.kode_kegiatan, kg.nama, "
     "t.kode_rekening, rk.nama, t.jenis_pajak, t.asal, t.dibatalkan_pada, t.alasan_batal, "
