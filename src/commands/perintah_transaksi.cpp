@@ -169,6 +169,12 @@ public:
         else
             teks_.append("null");
     }
+    void teks(const std::optional<std::string_view>& s) {
+        if (s)
+            teks(*s);
+        else
+            teks_.append("null");
+    }
     void angka(const std::optional<std::int64_t>& v) {
         if (v)
             angka(*v);
@@ -201,7 +207,13 @@ private:
     std::string teks_;
 };
 
-void tulis_baris(PenulisJson& w, const tr::BarisBuku& b) {
+const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::BarisBuku& b) { return b.baris_arkas; }
+const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::TampilanBaris& b) { return *b.baris_arkas; }
+
+// One writer for the owning rows of a built book and the rows of the walk,
+// so both give the same bytes.
+template <class Baris>
+void tulis_baris(PenulisJson& w, const Baris& b) {
     w.mentah("{\"id\":"), w.angka(b.id);
     w.mentah(",\"tanggal\":"), w.teks(b.tanggal);
     w.mentah(",\"jenis\":"), w.teks(b.jenis);
@@ -220,8 +232,9 @@ void tulis_baris(PenulisJson& w, const tr::BarisBuku& b) {
     w.mentah(",\"adaSpj\":"), w.boolean(b.ada_spj);
     w.mentah(",\"indukId\":"), w.angka(b.induk_id);
     w.mentah(",\"barisArkas\":"), w.mentah("[");
-    for (std::size_t i = 0; i < b.baris_arkas.size(); ++i) {
-        const auto& a = b.baris_arkas[i];
+    const auto& arkas = baris_arkas_dari(b);
+    for (std::size_t i = 0; i < arkas.size(); ++i) {
+        const auto& a = arkas[i];
         w.mentah(i ? ",{\"urutan\":" : "{\"urutan\":"), w.angka(a.urutan);
         w.mentah(",\"uraian\":"), w.teks(a.uraian);
         w.mentah(",\"nominal\":"), w.angka(a.nominal);
@@ -245,14 +258,14 @@ Jawaban tulis_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view
     // at every step.
     PenulisJson w(4u << 20);
     bool pertama = true;
-    auto akhir = tr::jelajahi_buku_periode(
+    auto akhir = tr::jelajahi_tampilan_buku(
         k, sumber_dana_id, mulai, selesai,
         [&](const tr::SaldoBuku& s) {
             w.mentah("{\"saldoAwalTunai\":"), w.angka(s.tunai);
             w.mentah(",\"saldoAwalBank\":"), w.angka(s.bank);
             w.mentah(",\"baris\":[");
         },
-        [&](const tr::BarisBuku& b) {
+        [&](const tr::TampilanBaris& b) {
             if (!pertama) w.mentah(",");
             pertama = false;
             tulis_baris(w, b);

@@ -24,7 +24,7 @@ bool muat_i64(__int128 v) {
 
 }  // namespace
 
-PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, const std::optional<std::string>& kas,
+PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, std::optional<std::string_view> kas,
                                       std::int64_t nominal) {
     const bool tunai = kas && *kas == "tunai";
     auto ke_akun = [&](std::int64_t n) { return tunai ? PerubahanSaldo{n, 0} : PerubahanSaldo{0, n}; };
@@ -77,9 +77,9 @@ void isi_teks(const db::Pernyataan& st, int kolom, std::optional<std::string>& k
 
 }  // namespace
 
-db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
-                                           std::string_view selesai, const TerimaSaldo& awal,
-                                           const TerimaBaris& terima) {
+db::Hasil<SaldoBuku> jelajahi_tampilan_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                            std::string_view selesai, const TerimaSaldo& awal,
+                                            const TerimaTampilan& terima) {
     if (!validasi::tanggal_sah(mulai) || !validasi::tanggal_sah(selesai) || mulai > selesai)
         return db::gagal_validasi("Rentang tanggal tidak sah.");
     LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, sumber_dana_id));
@@ -93,14 +93,10 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
         __int128 bank = sumber.saldo_awal_bank;
         LUMBIRA_AMBIL(st, k.siapkan(sql::SALDO_SEBELUM));
         st.ikat_semua(sumber_dana_id, mulai);
-        std::string jenis;
-        std::optional<std::string> kas;
         for (;;) {
             LUMBIRA_AMBIL(ada, st.langkah());
             if (!ada) break;
-            isi_teks(st, 0, jenis);
-            isi_teks(st, 1, kas);
-            auto u = hitung_perubahan_saldo(jenis, kas, st.i64(2));
+            auto u = hitung_perubahan_saldo(st.lihat_teks(0), st.lihat_teks_opsional(1), st.i64(2));
             tunai += u.tunai;
             bank += u.bank;
         }
@@ -120,25 +116,27 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
 
     LUMBIRA_AMBIL(st, k.siapkan(sql::BARIS));
     st.ikat_semua(sumber_dana_id, mulai, selesai);
-    BarisBuku b;
+    TampilanBaris b;
+    std::vector<BarisArkas> arkas_baris;
+    b.baris_arkas = &arkas_baris;
     for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
         if (!ada) break;
         b.id = st.i64(0);
-        isi_teks(st, 1, b.tanggal);
-        isi_teks(st, 2, b.jenis);
-        isi_teks(st, 3, b.kas);
+        b.tanggal = st.lihat_teks(1);
+        b.jenis = st.lihat_teks(2);
+        b.kas = st.lihat_teks_opsional(3);
         b.nominal = st.i64(4);
-        isi_teks(st, 5, b.no_bukti);
-        isi_teks(st, 6, b.uraian);
-        isi_teks(st, 7, b.kode_kegiatan);
-        isi_teks(st, 8, b.nama_kegiatan);
-        isi_teks(st, 9, b.kode_rekening);
-        isi_teks(st, 10, b.nama_rekening);
-        isi_teks(st, 11, b.jenis_pajak);
-        isi_teks(st, 12, b.asal);
-        isi_teks(st, 13, b.dibatalkan_pada);
-        isi_teks(st, 14, b.alasan_batal);
+        b.no_bukti = st.lihat_teks_opsional(5);
+        b.uraian = st.lihat_teks(6);
+        b.kode_kegiatan = st.lihat_teks_opsional(7);
+        b.nama_kegiatan = st.lihat_teks_opsional(8);
+        b.kode_rekening = st.lihat_teks_opsional(9);
+        b.nama_rekening = st.lihat_teks_opsional(10);
+        b.jenis_pajak = st.lihat_teks_opsional(11);
+        b.asal = st.lihat_teks(12);
+        b.dibatalkan_pada = st.lihat_teks_opsional(13);
+        b.alasan_batal = st.lihat_teks_opsional(14);
         b.ada_spj = st.i64(15) != 0;
         b.induk_id = st.i64_opsional(16);
         PerubahanSaldo u;
@@ -148,20 +146,20 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
         if (__builtin_add_overflow(saldo.tunai, b.ubah_tunai, &saldo.tunai) ||
             __builtin_add_overflow(saldo.bank, b.ubah_bank, &saldo.bank))
             return db::gagal_validasi("Saldo berjalan melebihi batas hitungan pada transaksi " + std::to_string(b.id) +
-                                      " tanggal " + b.tanggal + ".");
+                                      " tanggal " + std::string(b.tanggal) + ".");
         b.saldo_tunai = saldo.tunai;
         b.saldo_bank = saldo.bank;
         std::size_t n = 0;
         while (ada_arkas && arkas.i64(0) == b.id) {
-            if (n == b.baris_arkas.size()) {
+            if (n == arkas_baris.size()) {
                 if (cadangan.empty()) {
-                    b.baris_arkas.emplace_back();
+                    arkas_baris.emplace_back();
                 } else {
-                    b.baris_arkas.push_back(std::move(cadangan.back()));
+                    arkas_baris.push_back(std::move(cadangan.back()));
                     cadangan.pop_back();
                 }
             }
-            BarisArkas& a = b.baris_arkas[n++];
+            BarisArkas& a = arkas_baris[n++];
             a.urutan = arkas.i64(1);
             isi_teks(arkas, 2, a.uraian);
             a.nominal = arkas.i64(3);
@@ -170,13 +168,50 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
             LUMBIRA_AMBIL(lagi, arkas.langkah());
             ada_arkas = lagi;
         }
-        while (b.baris_arkas.size() > n) {
-            cadangan.push_back(std::move(b.baris_arkas.back()));
-            b.baris_arkas.pop_back();
+        while (arkas_baris.size() > n) {
+            cadangan.push_back(std::move(arkas_baris.back()));
+            arkas_baris.pop_back();
         }
         terima(b);
     }
     return saldo;
+}
+
+db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                           std::string_view selesai, const TerimaSaldo& awal,
+                                           const TerimaBaris& terima) {
+    BarisBuku b;
+    auto isi = [](std::optional<std::string>& ke, const std::optional<std::string_view>& dari) {
+        if (dari)
+            ke.emplace(*dari);
+        else
+            ke.reset();
+    };
+    return jelajahi_tampilan_buku(k, sumber_dana_id, mulai, selesai, awal, [&](const TampilanBaris& t) {
+        b.id = t.id;
+        b.tanggal.assign(t.tanggal);
+        b.jenis.assign(t.jenis);
+        isi(b.kas, t.kas);
+        b.nominal = t.nominal;
+        isi(b.no_bukti, t.no_bukti);
+        b.uraian.assign(t.uraian);
+        isi(b.kode_kegiatan, t.kode_kegiatan);
+        isi(b.nama_kegiatan, t.nama_kegiatan);
+        isi(b.kode_rekening, t.kode_rekening);
+        isi(b.nama_rekening, t.nama_rekening);
+        isi(b.jenis_pajak, t.jenis_pajak);
+        b.asal.assign(t.asal);
+        isi(b.dibatalkan_pada, t.dibatalkan_pada);
+        isi(b.alasan_batal, t.alasan_batal);
+        b.ada_spj = t.ada_spj;
+        b.induk_id = t.induk_id;
+        b.baris_arkas = *t.baris_arkas;
+        b.ubah_tunai = t.ubah_tunai;
+        b.ubah_bank = t.ubah_bank;
+        b.saldo_tunai = t.saldo_tunai;
+        b.saldo_bank = t.saldo_bank;
+        terima(b);
+    });
 }
 
 db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,

@@ -27,7 +27,7 @@ struct PerubahanSaldo {
 };
 
 // Pure. One-sided kinds go to the cash box only when kas is exactly "tunai".
-[[nodiscard]] PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, const std::optional<std::string>& kas,
+[[nodiscard]] PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, std::optional<std::string_view> kas,
                                                     std::int64_t nominal);
 
 struct BarisArkas {
@@ -80,11 +80,43 @@ struct SaldoBuku {
     std::int64_t bank = 0;
 };
 
+// One row of the book as the walk hands it over, without copying: the
+// texts point into the statement and hold only until the callback returns.
+struct TampilanBaris {
+    std::int64_t id = 0;
+    std::string_view tanggal;
+    std::string_view jenis;
+    std::optional<std::string_view> kas;
+    std::int64_t nominal = 0;
+    std::optional<std::string_view> no_bukti;
+    std::string_view uraian;
+    std::optional<std::string_view> kode_kegiatan;
+    std::optional<std::string_view> nama_kegiatan;
+    std::optional<std::string_view> kode_rekening;
+    std::optional<std::string_view> nama_rekening;
+    std::optional<std::string_view> jenis_pajak;
+    std::string_view asal;
+    std::optional<std::string_view> dibatalkan_pada;
+    std::optional<std::string_view> alasan_batal;
+    bool ada_spj = false;
+    std::optional<std::int64_t> induk_id;
+    const std::vector<BarisArkas>* baris_arkas = nullptr;
+    std::int64_t ubah_tunai = 0;
+    std::int64_t ubah_bank = 0;
+    std::int64_t saldo_tunai = 0;
+    std::int64_t saldo_bank = 0;
+};
+
 // The book row by row, for callers that write it out as they go: awal gets
-// the opening balances once, then baris each row in book order (the same
-// row object, refilled each time), and the result is the closing balances.
-// On failure the caller discards what it received.
+// the opening balances once, then baris each row in book order, and the
+// result is the closing balances. On failure the caller discards what it
+// received.
 using TerimaSaldo = std::function<void(const SaldoBuku&)>;
+using TerimaTampilan = std::function<void(const TampilanBaris&)>;
+[[nodiscard]] db::Hasil<SaldoBuku> jelajahi_tampilan_buku(db::Koneksi& k, std::int64_t sumber_dana_id,
+                                                          std::string_view mulai, std::string_view selesai,
+                                                          const TerimaSaldo& awal, const TerimaTampilan& baris);
+// The same walk with owning rows (the same row object, refilled each time).
 using TerimaBaris = std::function<void(const BarisBuku&)>;
 [[nodiscard]] db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id,
                                                          std::string_view mulai, std::string_view selesai,
