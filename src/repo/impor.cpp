@@ -62,26 +62,6 @@ bool sidik_sah(std::string_view s) {
 
 bool dalam_batas(std::int64_t n) { return n >= -NOMINAL_MAKS && n <= NOMINAL_MAKS; }
 
-// Rupiah text of a wide sum: a computed balance of absurd rows may pass
-// 64 bits and must still be shown, not wrapped.
-std::string rupiah_lebar(Lebar v) {
-    if (v >= INT64_MIN && v <= INT64_MAX) return format_rupiah(static_cast<std::int64_t>(v));
-    bool negatif = v < 0;
-    unsigned __int128 besar = negatif ? static_cast<unsigned __int128>(0) - static_cast<unsigned __int128>(v)
-                                      : static_cast<unsigned __int128>(v);
-    std::string angka;
-    while (besar > 0) {
-        angka.insert(angka.begin(), static_cast<char>('0' + static_cast<int>(besar % 10)));
-        besar /= 10;
-    }
-    std::string hasil = negatif ? "-" : "";
-    for (std::size_t i = 0; i < angka.size(); ++i) {
-        if (i != 0 && (angka.size() - i) % 3 == 0) hasil += '.';
-        hasil += angka[i];
-    }
-    return hasil;
-}
-
 std::string gabung(const std::vector<std::string>& daftar, std::string_view pemisah) {
     std::string hasil;
     for (const auto& d : daftar) {
@@ -366,8 +346,8 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
     }
     // 18. Closing balance.
     if (bank != data.saldo_akhir.bank || tunai != data.saldo_akhir.tunai)
-        tambah_pesan_terbatas(galat, "Saldo akhir hasil hitung (bank Rp " + rupiah_lebar(bank) + ", tunai Rp " +
-                                         rupiah_lebar(tunai) + ") tidak sama dengan penutupan BKU (bank Rp " +
+        tambah_pesan_terbatas(galat, "Saldo akhir hasil hitung (bank Rp " + pesan::format_rupiah_lebar(bank) + ", tunai Rp " +
+                                         pesan::format_rupiah_lebar(tunai) + ") tidak sama dengan penutupan BKU (bank Rp " +
                                          format_rupiah(data.saldo_akhir.bank) + ", tunai Rp " +
                                          format_rupiah(data.saldo_akhir.tunai) + ").");
     // 19. Receipt numbers already used. A failed look-up fails the preview:

@@ -3,7 +3,11 @@
 // order with its change of cash and bank and the running balances, and the
 // closing balances. No balance is stored; hitung_perubahan_saldo is the one
 // rule from which every balance is derived. Cancelled rows stay in the book
-// and count zero.
+// and count zero. Also the entry form's save, read and cancellation of one
+// typed row and the tax rows linked to a spending row.
+//
+//   (none) --tulis_transaksi--> active --tulis_transaksi (edit)--> active
+//   active --batalkan_baris_transaksi (typed rows only)--> cancelled (final)
 #pragma once
 
 #include <cstdint>
