@@ -51,9 +51,10 @@ void BM_BukuBulan_Domain(benchmark::State& state) {
     auto& l = lingkungan();
     for (auto _ : state) {
         auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
-        auto b = ambil(repo::transaksi::susun_buku_bulan(pinjam.koneksi(), l.sumber_terakhir,
-                                                             bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1,
-                                                             bangku::BULAN_DIBACA), "buku");
+        auto b = ambil(
+            repo::transaksi::susun_buku_bulan(pinjam.koneksi(), l.sumber_terakhir,
+                                              bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1, bangku::BULAN_DIBACA),
+            "buku");
         benchmark::DoNotOptimize(b.baris.size());
     }
 }
@@ -87,9 +88,8 @@ std::size_t langkahi(db::Pernyataan& st) {
 void BM_BukuBulan_SqlPolos(benchmark::State& state) {
     auto& l = lingkungan();
     namespace q = repo::transaksi::sql;
-    auto rentang = ambil(repo::transaksi::rentang_bulan(bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1,
-                                                         bangku::BULAN_DIBACA),
-                         "rentang");
+    auto rentang = ambil(
+        repo::transaksi::rentang_bulan(bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1, bangku::BULAN_DIBACA), "rentang");
     const std::string mulai = rentang.first, selesai = rentang.second;
     std::size_t sel = 0;
     for (auto _ : state) {

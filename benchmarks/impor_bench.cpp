@@ -50,9 +50,8 @@ void BM_SimpanImpor_SqlPolos(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         json d = bulan_baru(l.sumber_baru(TAHUN, "BOS " + std::to_string(benih)));
-        auto data = ambil(db::Hasil<repo::impor::DataImpor>(
-                              *perintah::Pembaca<repo::impor::DataImpor>::baca(d)),
-                          "dekode");
+        auto data =
+            ambil(db::Hasil<repo::impor::DataImpor>(*perintah::Pembaca<repo::impor::DataImpor>::baca(d)), "dekode");
         state.ResumeTiming();
         auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
         db::Koneksi& k = pinjam.koneksi();
