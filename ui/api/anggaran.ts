@@ -39,27 +39,48 @@ export function simpanSumberDana(data: SumberDana): Promise<number> {
   return invoke<number>('simpan_sumber_dana', { data })
 }
 
-/** One row of the cash book as the realisation figures read it. */
-export interface BarisBuku {
-  readonly id?: number
-  readonly tanggal: string
-  readonly jenis: string
-  readonly nominal: number
-  readonly noBukti?: string | null
+/** One ARKAS source line of an imported cash-book row. */
+export interface BarisArkas {
+  readonly urutan: number
   readonly uraian: string
-  readonly kodeKegiatan?: string | null
-  readonly namaKegiatan?: string | null
-  readonly kodeRekening?: string | null
-  readonly namaRekening?: string | null
-  readonly dibatalkanPada?: string | null
-  readonly [kunci: string]: unknown
+  readonly nominal: number
+  readonly kodeKegiatan: string | null
+  readonly kodeRekening: string | null
 }
 
+/** One row of the computed cash book, cancelled rows included, with its running balances. */
+export interface BarisBuku {
+  readonly id: number
+  readonly tanggal: string
+  readonly jenis: string
+  readonly kas: string | null
+  readonly nominal: number
+  readonly noBukti: string | null
+  readonly uraian: string
+  readonly kodeKegiatan: string | null
+  readonly namaKegiatan: string | null
+  readonly kodeRekening: string | null
+  readonly namaRekening: string | null
+  readonly jenisPajak: string | null
+  readonly asal: string
+  readonly dibatalkanPada: string | null
+  readonly alasanBatal: string | null
+  readonly adaSpj: boolean
+  readonly indukId: number | null
+  readonly barisArkas: readonly BarisArkas[]
+  readonly ubahTunai: number
+  readonly ubahBank: number
+  readonly saldoTunai: number
+  readonly saldoBank: number
+}
+
+/** The cash book of one fund source over a month or a date range; no balance is stored. */
 export interface BukuKas {
   readonly saldoAwalTunai: number
   readonly saldoAwalBank: number
   readonly baris: readonly BarisBuku[]
-  readonly [kunci: string]: unknown
+  readonly saldoAkhirTunai: number
+  readonly saldoAkhirBank: number
 }
 
 export function bukuPeriode(sumberDanaId: number, mulai: string, selesai: string): Promise<BukuKas> {
