@@ -3,9 +3,6 @@
 // arguments; none reads the clock.
 import type { Periode } from './periode'
 
-/** The largest whole rupiah the front end holds exactly: JavaScript's safe-integer limit. */
-export const RUPIAH_MAKS = Number.MAX_SAFE_INTEGER
-
 /** Text for HTML, never markup: every value from the books or the settings goes through here. */
 export function amanHtml(v: unknown): string {
   if (v === null || v === undefined) return ''
@@ -98,7 +95,7 @@ function eja(n: bigint): string {
 export function terbilang(v: unknown, satuan = 'Rupiah'): string {
   const n = v === Infinity || v === -Infinity ? v : bulat(v)
   if (!Number.isSafeInteger(n)) {
-    throw new Error(`Jumlah terlalu besar untuk ditulis dengan huruf (paling besar ${kelompokRibuan(RUPIAH_MAKS)}).`)
+    throw new Error(`Jumlah terlalu besar untuk ditulis dengan huruf (paling besar ${kelompokRibuan(Number.MAX_SAFE_INTEGER)}).`)
   }
   const mutlak = Math.abs(n)
   const kata = mutlak === 0 ? 'nol' : eja(BigInt(mutlak))

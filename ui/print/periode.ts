@@ -2,7 +2,7 @@
 // day of its first month to the last day of its last month; a book is printed without its
 // cancelled rows, imported spending line by line, and transfers as an outflow followed by
 // an equal inflow.
-import type { BarisBuku, BukuKas } from '../api/anggaran'
+import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { kodeTampil } from '../api/kode'
 
 export type JenisPeriode = 'bulan' | 'triwulan' | 'semester' | 'tahap' | 'tahun'

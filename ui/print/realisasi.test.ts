@@ -1,7 +1,7 @@
 // The realisation figures on a small two-stage plan and a year's book that holds every
 // kind of row the figures must count, leave out or report.
 import { describe, expect, it } from 'vitest'
-import type { BarisBuku, BukuKas } from '../api/anggaran'
+import type { BarisBuku, BukuKas } from '../api/transaksi'
 import type { DetailRkas, ItemRkas, RingkasanRkas } from '../api/rkas'
 import { buatPeriode } from './periode'
 import { barisBuku, susunBuku } from './uji/buku'

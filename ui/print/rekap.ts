@@ -1,7 +1,7 @@
 // Spending recaps of a cash book by account group: the summary of a book, the recap per
 // account, the monthly totals and the asset list from the items of capital spending.
 // Spending without an account code cannot be grouped, so every recap refuses it by name.
-import type { BarisBuku, BukuKas } from '../api/anggaran'
+import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahHarga, jumlahkan, tanggalAngka, teksRp } from './format'
 import { barisAktif, type Periode } from './periode'
 

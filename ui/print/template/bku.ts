@@ -1,5 +1,5 @@
 // The general cash book and the cash and bank sub-ledgers: one renderer, three documents.
-import type { BarisBuku, BukuKas } from '../../api/anggaran'
+import type { BarisBuku, BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, tabelInfo, ttdKepalaBendahara } from '../blok'
 import { amanHtml, formatAngka, jumlahkan, labelPeriode, labelRentang, tanggalAngka, tanggalKalimat, teksRp, terbilang } from '../format'
 import type { KonteksCetak } from '../konteks'

@@ -1,6 +1,6 @@
 // The cash-closing documents: the register of the cash closing (K7B) and the minutes of the
 // cash examination (K7C), both from the year-to-date book and the counted notes and coins.
-import type { BukuKas } from '../../api/anggaran'
+import type { BukuKas } from '../../api/transaksi'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
 import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalKalimat, tanggalPanjang, teksRp } from '../format'
 import { templat } from '../mesin'

@@ -1,6 +1,6 @@
 // The tax sub-ledger: tax collected and deposited per tax kind, with the tax still held
 // carried over from the start of the year.
-import type { BukuKas } from '../../api/anggaran'
+import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
 import { amanHtml, formatAngka, jumlahkan, tanggalAngka } from '../format'
 import { templat } from '../mesin'

@@ -1,6 +1,6 @@
 // Cash books for the print tests, with their running balances worked out the way the back
 // end does: cancelled rows change nothing, transfers move money between cash and bank.
-import type { BarisArkas, BarisBuku, BukuKas } from '../../api/anggaran'
+import type { BarisArkas, BarisBuku, BukuKas } from '../../api/transaksi'
 
 export type IsianBaris = Partial<BarisBuku> & Pick<BarisBuku, 'tanggal' | 'jenis' | 'nominal'>
 
