@@ -4,6 +4,8 @@ import type { KonteksCetak } from '../konteks'
 import { bungkusDokumen, tabLaporan, type BagianDokumen, type KunciTab, type Templat } from '../mesin'
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from './bku'
 import { lapK7b, lapK7c } from './kas'
+import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluaranBos } from './lapBos'
+import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
 import { lapBukuPembantuPajak } from './pajak'
 
 // Each template checks its own data type where it is declared; the registry only routes.
@@ -12,11 +14,21 @@ type TemplatApaSaja = Templat<any>
 
 export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapBku,
+  lapBpRob,
+  lapBpRop,
   lapBukuPembantuBank,
   lapBukuPembantuKas,
   lapBukuPembantuPajak,
+  lapForm1c,
+  lapK7,
+  lapK7a,
   lapK7b,
   lapK7c,
+  lapK8,
+  lapRealisasiPendapatanBelanja,
+  lapRealisasiRekening,
+  lapRekapBelanjaBos,
+  lapRekapPengeluaranBos,
 ]
 
 const perId = new Map(semuaTemplat.map((t) => [t.id, t]))
