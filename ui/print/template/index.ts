@@ -5,7 +5,9 @@ import { bungkusDokumen, tabLaporan, type BagianDokumen, type KunciTab, type Tem
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from './bku'
 import { lapK7b, lapK7c } from './kas'
 import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluaranBos } from './lapBos'
+import { lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
 import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
+import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 import { lapBukuPembantuPajak } from './pajak'
 
 // Each template checks its own data type where it is declared; the registry only routes.
@@ -13,6 +15,7 @@ import { lapBukuPembantuPajak } from './pajak'
 type TemplatApaSaja = Templat<any>
 
 export const semuaTemplat: readonly TemplatApaSaja[] = [
+  lapBaRekonsiliasi,
   lapBku,
   lapBpRob,
   lapBpRop,
@@ -25,10 +28,16 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapK7b,
   lapK7c,
   lapK8,
+  lapLampiranBaRekonsiliasi,
+  lapLampiranSp2b,
   lapRealisasiPendapatanBelanja,
   lapRealisasiRekening,
   lapRekapBelanjaBos,
   lapRekapPengeluaranBos,
+  lapSp2b,
+  lapSp2t,
+  lapSpb,
+  lapSptjm,
 ]
 
 const perId = new Map(semuaTemplat.map((t) => [t.id, t]))
