@@ -6,7 +6,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { Browser } from 'playwright-core'
 import { konteksContoh, type KonteksCetak } from '../ui/print/konteks'
 import { buatPeriode } from '../ui/print/periode'
-import { bagianRealisasiPenerimaan, barisRealisasiBelanja, hitungRealisasi, realisasiPerRekening, ringkasanPendapatanBelanja } from '../ui/print/realisasi'
+import { bagianRealisasiPenerimaan, bandingkanRkas, barisRealisasiBelanja, hitungRealisasi, rkasSatuTahap, susunBarisRkas, realisasiPerRekening, ringkasanPendapatanBelanja } from '../ui/print/realisasi'
 import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPengeluaran } from '../ui/print/rekapBos'
 import { ambilTemplat, renderBundel } from '../ui/print/template'
 import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../ui/print/template/lapPernyataan'
@@ -48,6 +48,9 @@ function dokumen(th: TahunContoh) {
     { id: 'lap.bp-rop', data: bagianRealisasiPenerimaan(hTahun) },
     { id: 'lap.realisasi-rekening', data: realisasiPerRekening(hTahun) },
     { id: 'lap.realisasi-pendapatan-belanja', data: ringkasanPendapatanBelanja(hTahun) },
+    { id: 'lap.rkas-tahap', data: susunBarisRkas(th.rkasPerubahan) },
+    { id: 'lap.rpu-tahap', data: rkasSatuTahap(th.rkasPerubahan, 2) },
+    { id: 'lap.rkas-perbandingan', data: bandingkanRkas(th.rkasAwal, th.rkasPerubahan) },
     { id: 'lap.sptjm', data: dataSptjm(sem[0]!.buku, semester2, th.reguler, '900/12/SD/2026').data },
     { id: 'lap.sp2b', data: dataSp2b(sem[0]!.buku, semester2, th.reguler, '4.2.01.01.01.') },
     { id: 'lap.lampiran-sp2b', data: dataSp2b(sem[0]!.buku, semester2, th.reguler, '4.2.01.01.01.') },
@@ -74,6 +77,9 @@ const harapan: Record<string, (string | RegExp)[]> = {
   'lap.bp-rob': ['BUKU PEMBANTU RINCIAN OBJEK BELANJA', '5.1.02.01.01.0024 — Belanja Alat Tulis Kantor', 'Realisasi s.d. Bulan Lalu', 'JUMLAH BULAN INI'],
   'lap.bp-rop': ['BUKU PEMBANTU RINCIAN OBJEK PENERIMAAN', 'Bunga / jasa giro bank', re(`JUMLAH PERIODE INI ${rp(120_000_000)}`)],
   'lap.realisasi-rekening': ['LAPORAN REALISASI DANA BOSP REGULER', 'Per Kode Rekening Belanja', re(`JUMLAH ${rp(anggaran)}`)],
+  'lap.rkas-tahap': ['PERUBAHAN PER TAHAP', 'Tahun Anggaran 2026', re(`JUMLAH ${rp(anggaran)}`), 'Hendra Contoh'],
+  'lap.rpu-tahap': ['RENCANA PENGGUNAAN DANA BOS', 'Tahap II', 'Menyetujui,'],
+  'lap.rkas-perbandingan': ['Sebelum dan Sesudah Perubahan', 'baru', re(`JUMLAH ${rp(th0.rkasAwal.item.reduce((s, i) => s + i.jumlah, 0))} ${rp(anggaran)}`)],
   'lap.sptjm': ['SURAT PERNYATAAN TANGGUNG JAWAB MUTLAK', 'Nomor: 900/12/SD/2026', 'pada semester II tahun anggaran 2026', re(`Tahap II Rp ${rp(60_000_000)}`)],
   'lap.sp2b': ['SURAT PERMINTAAN PENGESAHAN BELANJA (SP2B)', 'Untuk Semester II', 'Dr. Ahmad Contoh, M.Pd.'],
   'lap.lampiran-sp2b': ['LAMPIRAN SURAT PERMINTAAN PENGESAHAN BELANJA (SP2B)', 'Belanja Pegawai', 'Dr. Ahmad Contoh, M.Pd.'],

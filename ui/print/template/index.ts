@@ -7,6 +7,7 @@ import { lapK7b, lapK7c } from './kas'
 import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluaranBos } from './lapBos'
 import { lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
 import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
+import { lapRkasPerbandingan, lapRkasTahap, lapRpuTahap } from './lapRkas'
 import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 import { lapBukuPembantuPajak } from './pajak'
 
@@ -34,6 +35,9 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapRealisasiRekening,
   lapRekapBelanjaBos,
   lapRekapPengeluaranBos,
+  lapRkasPerbandingan,
+  lapRkasTahap,
+  lapRpuTahap,
   lapSp2b,
   lapSp2t,
   lapSpb,
