@@ -11,6 +11,8 @@ import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPe
 import { ambilTemplat, renderBundel } from '../ui/print/template'
 import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../ui/print/template/lapPernyataan'
 import { dataRekonsiliasi } from '../ui/print/template/lapRekonsiliasi'
+import { dataCover, dataPengantar, isianSuratBawaan } from '../ui/print/template/lapSurat'
+import { timBospUntukCetak } from '../ui/api/timBosp'
 import { potongBuku } from '../ui/print/uji/buku'
 import { TAHUN, tahunContoh, type TahunContoh } from '../ui/print/uji/tahun'
 import { bukaPeramban } from './bantuan'
@@ -48,6 +50,16 @@ function dokumen(th: TahunContoh) {
     { id: 'lap.bp-rop', data: bagianRealisasiPenerimaan(hTahun) },
     { id: 'lap.realisasi-rekening', data: realisasiPerRekening(hTahun) },
     { id: 'lap.realisasi-pendapatan-belanja', data: ringkasanPendapatanBelanja(hTahun) },
+    { id: 'lap.pengantar-spj', data: dataPengantar(semester2, { ...isianSuratBawaan(konteksContoh, {}), nomor: '421.2/015/SD' }, ['Format K7', 'SPTJM'], th.reguler.nama) },
+    { id: 'lap.cover-spj', data: dataCover(semester2, isianSuratBawaan(konteksContoh, {})) },
+    {
+      id: 'lap.sk-tim-bosp',
+      data: timBospUntukCetak({
+        tahun: TAHUN, nomorSk: '421.2/001/SD/2026', tanggalSk: `${TAHUN}-01-02`, menimbang: 'bahwa perlu dibentuk tim;\nbahwa perlu ditetapkan keputusan;',
+        mengingat: 'Undang-Undang Nomor 20 Tahun 2003;', memperhatikan: null, tugas: 'menyusun RKAS;\nmelaporkan penggunaan dana.',
+        anggota: [{ nama: 'Rina Contoh, S.Pd.', nip: '197505052000032005', unsur: 'Kepala Sekolah', jabatanTim: 'Penanggung Jawab' }, { nama: 'Agus Contoh, S.Pd.', nip: null, unsur: 'Guru', jabatanTim: 'Bendahara' }],
+      }),
+    },
     { id: 'lap.rkas-tahap', data: susunBarisRkas(th.rkasPerubahan) },
     { id: 'lap.rpu-tahap', data: rkasSatuTahap(th.rkasPerubahan, 2) },
     { id: 'lap.rkas-perbandingan', data: bandingkanRkas(th.rkasAwal, th.rkasPerubahan) },
@@ -77,6 +89,9 @@ const harapan: Record<string, (string | RegExp)[]> = {
   'lap.bp-rob': ['BUKU PEMBANTU RINCIAN OBJEK BELANJA', '5.1.02.01.01.0024 — Belanja Alat Tulis Kantor', 'Realisasi s.d. Bulan Lalu', 'JUMLAH BULAN INI'],
   'lap.bp-rop': ['BUKU PEMBANTU RINCIAN OBJEK PENERIMAAN', 'Bunga / jasa giro bank', re(`JUMLAH PERIODE INI ${rp(120_000_000)}`)],
   'lap.realisasi-rekening': ['LAPORAN REALISASI DANA BOSP REGULER', 'Per Kode Rekening Belanja', re(`JUMLAH ${rp(anggaran)}`)],
+  'lap.pengantar-spj': ['SURAT PENGANTAR', 'Nomor: 421.2/015/SD', 'Format K7 Semester II Tahun 2026', 'Tembusan:', 'Kepala SD Negeri Contoh 1'],
+  'lap.cover-spj': ['LAPORAN PERTANGGUNGJAWABAN', 'SEMESTER II', 'TAHUN ANGGARAN 2026', 'Diajukan oleh:'],
+  'lap.sk-tim-bosp': ['KEPUTUSAN KEPALA SD NEGERI CONTOH 1', 'Nomor: 421.2/001/SD/2026', 'MEMUTUSKAN:', 'SUSUNAN TIM BOSP SD NEGERI CONTOH 1', 'Penanggung Jawab'],
   'lap.rkas-tahap': ['PERUBAHAN PER TAHAP', 'Tahun Anggaran 2026', re(`JUMLAH ${rp(anggaran)}`), 'Hendra Contoh'],
   'lap.rpu-tahap': ['RENCANA PENGGUNAAN DANA BOS', 'Tahap II', 'Menyetujui,'],
   'lap.rkas-perbandingan': ['Sebelum dan Sesudah Perubahan', 'baru', re(`JUMLAH ${rp(th0.rkasAwal.item.reduce((s, i) => s + i.jumlah, 0))} ${rp(anggaran)}`)],
@@ -91,7 +106,7 @@ const harapan: Record<string, (string | RegExp)[]> = {
 }
 
 /** Forms of the local government: signed or initialled by its officials, not the school. */
-const DOKUMEN_PEMDA = new Set(['lap.sp2b', 'lap.lampiran-sp2b', 'lap.spb', 'lap.sp2t', 'lap.ba-rekonsiliasi', 'lap.lampiran-ba-rekonsiliasi'])
+const DOKUMEN_PEMDA = new Set(['lap.cover-spj', 'lap.sp2b', 'lap.lampiran-sp2b', 'lap.spb', 'lap.sp2t', 'lap.ba-rekonsiliasi', 'lap.lampiran-ba-rekonsiliasi'])
 
 const satuBaris = (t: string) => t.replace(/[ \t]+/g, ' ')
 

@@ -8,6 +8,7 @@ import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluara
 import { lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
 import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
 import { lapRkasPerbandingan, lapRkasTahap, lapRpuTahap } from './lapRkas'
+import { lapCoverSpj, lapPengantarSpj, lapSkTimBosp } from './lapSurat'
 import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 import { lapBukuPembantuPajak } from './pajak'
 
@@ -23,6 +24,7 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapBukuPembantuBank,
   lapBukuPembantuKas,
   lapBukuPembantuPajak,
+  lapCoverSpj,
   lapForm1c,
   lapK7,
   lapK7a,
@@ -31,6 +33,7 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapK8,
   lapLampiranBaRekonsiliasi,
   lapLampiranSp2b,
+  lapPengantarSpj,
   lapRealisasiPendapatanBelanja,
   lapRealisasiRekening,
   lapRekapBelanjaBos,
@@ -38,6 +41,7 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapRkasPerbandingan,
   lapRkasTahap,
   lapRpuTahap,
+  lapSkTimBosp,
   lapSp2b,
   lapSp2t,
   lapSpb,
