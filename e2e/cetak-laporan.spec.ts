@@ -13,6 +13,7 @@ import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../ui/print/template/lap
 import { dataRekonsiliasi } from '../ui/print/template/lapRekonsiliasi'
 import { dataCover, dataPengantar, isianSuratBawaan } from '../ui/print/template/lapSurat'
 import { timBospUntukCetak } from '../ui/api/timBosp'
+import { dataLaporanHibah, dataNphd, dataSptjmHibah } from '../ui/print/template/lapHibah'
 import { potongBuku } from '../ui/print/uji/buku'
 import { TAHUN, tahunContoh, type TahunContoh } from '../ui/print/uji/tahun'
 import { bukaPeramban } from './bantuan'
@@ -32,6 +33,8 @@ const th0 = tahunContoh()
 const tahun = buatPeriode('tahun', 1, TAHUN)
 const semester2 = buatPeriode('semester', 2, TAHUN)
 const agustus = buatPeriode('bulan', 8, TAHUN)
+
+const swastaK: KonteksCetak = { ...konteksContoh, sekolah: { ...konteksContoh.sekolah, status: 'swasta', nama: 'SD Swasta Contoh' } }
 
 /** Each template with its data from the fixture year, as the Cetak Laporan page assembles it. */
 function dokumen(th: TahunContoh) {
@@ -60,6 +63,9 @@ function dokumen(th: TahunContoh) {
         anggota: [{ nama: 'Rina Contoh, S.Pd.', nip: '197505052000032005', unsur: 'Kepala Sekolah', jabatanTim: 'Penanggung Jawab' }, { nama: 'Agus Contoh, S.Pd.', nip: null, unsur: 'Guru', jabatanTim: 'Bendahara' }],
       }),
     },
+    { id: 'lap.nphd', data: dataNphd(swastaK, { nama: 'BOSP Reguler', jenis: 'bos', skema: 'reguler' }, TAHUN, { nomor: '045/NPHD/2026', tanggal: `${TAHUN}-01-20`, jumlahPesertaDidik: 180 }, th.rkasPerubahan), swasta: true },
+    { id: 'lap.laporan-hibah', data: dataLaporanHibah(ringkasanPendapatanBelanja(hTahun), { nama: 'BOSP Reguler', jenis: 'bos', skema: 'reguler' }), swasta: true },
+    { id: 'lap.sptjm-hibah', data: dataSptjmHibah(dataSptjm(sem[0]!.buku, semester2, th.reguler).data, { nomor: '045/NPHD/2026', tanggal: `${TAHUN}-01-20` }), swasta: true },
     { id: 'lap.rkas-tahap', data: susunBarisRkas(th.rkasPerubahan) },
     { id: 'lap.rpu-tahap', data: rkasSatuTahap(th.rkasPerubahan, 2) },
     { id: 'lap.rkas-perbandingan', data: bandingkanRkas(th.rkasAwal, th.rkasPerubahan) },
@@ -92,6 +98,9 @@ const harapan: Record<string, (string | RegExp)[]> = {
   'lap.pengantar-spj': ['SURAT PENGANTAR', 'Nomor: 421.2/015/SD', 'Format K7 Semester II Tahun 2026', 'Tembusan:', 'Kepala SD Negeri Contoh 1'],
   'lap.cover-spj': ['LAPORAN PERTANGGUNGJAWABAN', 'SEMESTER II', 'TAHUN ANGGARAN 2026', 'Diajukan oleh:'],
   'lap.sk-tim-bosp': ['KEPUTUSAN KEPALA SD NEGERI CONTOH 1', 'Nomor: 421.2/001/SD/2026', 'MEMUTUSKAN:', 'SUSUNAN TIM BOSP SD NEGERI CONTOH 1', 'Penanggung Jawab'],
+  'lap.nphd': ['NASKAH PERJANJIAN HIBAH DAERAH (NPHD) DANA BOS', 'Nomor: 045/NPHD/2026', 'PIHAK PERTAMA', 'Dr. Ahmad Contoh, M.Pd.', 'PEMBERI HIBAH,', 'SD Swasta Contoh'],
+  'lap.laporan-hibah': ['LAPORAN PENGGUNAAN HIBAH', 'Dana BOS Reguler — Tahun Anggaran 2026', 'd. Belanja BOS Reguler', 'Kepala Satdik SD Swasta Contoh'],
+  'lap.sptjm-hibah': ['TANGGUNG JAWAB MUTLAK HIBAH', '045/NPHD/2026 / 20 Januari 2026', '(Semester II Tahun 2026)'],
   'lap.rkas-tahap': ['PERUBAHAN PER TAHAP', 'Tahun Anggaran 2026', re(`JUMLAH ${rp(anggaran)}`), 'Hendra Contoh'],
   'lap.rpu-tahap': ['RENCANA PENGGUNAAN DANA BOS', 'Tahap II', 'Menyetujui,'],
   'lap.rkas-perbandingan': ['Sebelum dan Sesudah Perubahan', 'baru', re(`JUMLAH ${rp(th0.rkasAwal.item.reduce((s, i) => s + i.jumlah, 0))} ${rp(anggaran)}`)],
@@ -117,7 +126,7 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
 
   it.each(dokumen(th0).map((d) => [d.id, d] as const))('%s', async (id, d) => {
     const landscape = ambilTemplat(id).orientasi === 'landscape'
-    const html = renderBundel(k, [{ id, data: d.data }], id)
+    const html = renderBundel('swasta' in d ? { ...swastaK, pengaturan: k.pengaturan } : k, [{ id, data: d.data }], id)
     const { berkas, halaman } = await cetakPdf(peramban, html, `${id}-${kertas}`)
     const semua = halaman.join('\n')
     for (const h of harapan[id] ?? []) {

@@ -8,6 +8,7 @@ import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluara
 import { lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
 import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
 import { lapRkasPerbandingan, lapRkasTahap, lapRpuTahap } from './lapRkas'
+import { lapLaporanHibah, lapNphd, lapSptjmHibah } from './lapHibah'
 import { lapCoverSpj, lapPengantarSpj, lapSkTimBosp } from './lapSurat'
 import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 import { lapBukuPembantuPajak } from './pajak'
@@ -33,6 +34,8 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapK8,
   lapLampiranBaRekonsiliasi,
   lapLampiranSp2b,
+  lapLaporanHibah,
+  lapNphd,
   lapPengantarSpj,
   lapRealisasiPendapatanBelanja,
   lapRealisasiRekening,
@@ -46,6 +49,7 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapSp2t,
   lapSpb,
   lapSptjm,
+  lapSptjmHibah,
 ]
 
 const perId = new Map(semuaTemplat.map((t) => [t.id, t]))
