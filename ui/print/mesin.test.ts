@@ -34,7 +34,7 @@ describe('registry', () => {
     const kas = new Set(['lap.bku', 'lap.buku-pembantu-kas', 'lap.buku-pembantu-bank', 'lap.buku-pembantu-pajak', 'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas'])
     expect(templatTab(konteksContoh, 'bulanan').map((t) => t.id).filter((id) => kas.has(id))).toEqual([
       'lap.bku', 'lap.buku-pembantu-kas', 'lap.buku-pembantu-bank', 'lap.buku-pembantu-pajak',
-      'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas',
+      'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas', 'spj.daftar-honor',
     ])
     for (const tab of Object.keys(tabLaporan) as (keyof typeof tabLaporan)[]) {
       expect(templatTab(konteksContoh, tab).map((t) => t.id)).toEqual(harapan(konteksContoh, tab))

@@ -12,6 +12,9 @@ import { lapLaporanHibah, lapNphd, lapSptjmHibah } from './lapHibah'
 import { lapCoverSpj, lapPengantarSpj, lapSkTimBosp } from './lapSurat'
 import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 import { lapBukuPembantuPajak } from './pajak'
+import { templatBayar } from './spjBayar'
+import { templatPengadaan } from './spjPengadaan'
+import { templatPerjalanan } from './spjPerjalanan'
 
 // Each template checks its own data type where it is declared; the registry only routes.
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
@@ -50,6 +53,9 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapSpb,
   lapSptjm,
   lapSptjmHibah,
+  ...templatPengadaan,
+  ...templatBayar,
+  ...templatPerjalanan,
 ]
 
 const perId = new Map(semuaTemplat.map((t) => [t.id, t]))
