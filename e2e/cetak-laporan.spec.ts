@@ -13,6 +13,8 @@ import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../ui/print/template/lap
 import { dataRekonsiliasi } from '../ui/print/template/lapRekonsiliasi'
 import { dataCover, dataPengantar, isianSuratBawaan } from '../ui/print/template/lapSurat'
 import { timBospUntukCetak } from '../ui/api/timBosp'
+import { dataRekapTagihan } from '../ui/print/template/lapAset'
+import { dataAset, rekapBelanja } from '../ui/print/rekap'
 import { dataLaporanHibah, dataNphd, dataSptjmHibah } from '../ui/print/template/lapHibah'
 import { potongBuku } from '../ui/print/uji/buku'
 import { TAHUN, tahunContoh, type TahunContoh } from '../ui/print/uji/tahun'
@@ -41,6 +43,8 @@ function dokumen(th: TahunContoh) {
   const sdAgustus = potongBuku(th.reguler.buku, `${TAHUN}-01-01`, agustus.selesai)
   const hAgustus = hitungRealisasi(th.rkasPerubahan, sdAgustus, agustus)
   const hTahun = hitungRealisasi(th.rkasPerubahan, th.reguler.buku, tahun)
+  // A deep copy for the hostile-text run loses the Map of SPJ records: the SPJ texts then stay as they are.
+  const spj = th.spj instanceof Map ? th.spj : th0.spj
   const sem = [th.reguler, th.kinerja].map((s) => ({ ...s, buku: potongBuku(s.buku, semester2.mulai, semester2.selesai) }))
   return [
     { id: 'lap.k7a', data: dataK7a(th.reguler.buku, tahun) },
@@ -63,6 +67,10 @@ function dokumen(th: TahunContoh) {
         anggota: [{ nama: 'Rina Contoh, S.Pd.', nip: '197505052000032005', unsur: 'Kepala Sekolah', jabatanTim: 'Penanggung Jawab' }, { nama: 'Agus Contoh, S.Pd.', nip: null, unsur: 'Guru', jabatanTim: 'Bendahara' }],
       }),
     },
+    { id: 'lap.rekap-belanja-modal-barjas', data: rekapBelanja(potongBuku(th.reguler.buku, agustus.mulai, agustus.selesai), agustus) },
+    { id: 'lap.rekap-bmd-aset', data: dataAset(th.reguler.buku, tahun, spj).data },
+    { id: 'lap.rekap-pembelian-bmd', data: dataAset(th.reguler.buku, tahun, spj).data },
+    { id: 'lap.rekap-tagihan', data: dataRekapTagihan(sem[0]!.buku, semester2, spj).data },
     { id: 'lap.nphd', data: dataNphd(swastaK, { nama: 'BOSP Reguler', jenis: 'bos', skema: 'reguler' }, TAHUN, { nomor: '045/NPHD/2026', tanggal: `${TAHUN}-01-20`, jumlahPesertaDidik: 180 }, th.rkasPerubahan), swasta: true },
     { id: 'lap.laporan-hibah', data: dataLaporanHibah(ringkasanPendapatanBelanja(hTahun), { nama: 'BOSP Reguler', jenis: 'bos', skema: 'reguler' }), swasta: true },
     { id: 'lap.sptjm-hibah', data: dataSptjmHibah(dataSptjm(sem[0]!.buku, semester2, th.reguler).data, { nomor: '045/NPHD/2026', tanggal: `${TAHUN}-01-20` }), swasta: true },
@@ -98,6 +106,10 @@ const harapan: Record<string, (string | RegExp)[]> = {
   'lap.pengantar-spj': ['SURAT PENGANTAR', 'Nomor: 421.2/015/SD', 'Format K7 Semester II Tahun 2026', 'Tembusan:', 'Kepala SD Negeri Contoh 1'],
   'lap.cover-spj': ['LAPORAN PERTANGGUNGJAWABAN', 'SEMESTER II', 'TAHUN ANGGARAN 2026', 'Diajukan oleh:'],
   'lap.sk-tim-bosp': ['KEPUTUSAN KEPALA SD NEGERI CONTOH 1', 'Nomor: 421.2/001/SD/2026', 'MEMUTUSKAN:', 'SUSUNAN TIM BOSP SD NEGERI CONTOH 1', 'Penanggung Jawab'],
+  'lap.rekap-belanja-modal-barjas': ['REKAPITULASI BELANJA MODAL DAN BELANJA BARANG/JASA', 'Sub Jumlah Belanja Barang dan Jasa', 'TOTAL BELANJA'],
+  'lap.rekap-bmd-aset': ['REKAPITULASI BARANG MILIK DAERAH (ASET)', 'Ensiklopedia', re(`JUMLAH ${rp(7_500_000 + 1_000 + 7_500_000 + 1_000_000)}`), 'Wati Contoh'],
+  'lap.rekap-pembelian-bmd': ['Satdik Negeri', 'Laptop (Merek A)', re(`JUMLAH ${rp(7_500_000 + 1_000 + 7_500_000 + 1_000_000)}`)],
+  'lap.rekap-tagihan': ['REKAP PEMBAYARAN TAGIHAN LISTRIK DAN INTERNET', 'ID Pelanggan 531000111', 'Juli 2026', 'Terbilang:'],
   'lap.nphd': ['NASKAH PERJANJIAN HIBAH DAERAH (NPHD) DANA BOS', 'Nomor: 045/NPHD/2026', 'PIHAK PERTAMA', 'Dr. Ahmad Contoh, M.Pd.', 'PEMBERI HIBAH,', 'SD Swasta Contoh'],
   'lap.laporan-hibah': ['LAPORAN PENGGUNAAN HIBAH', 'Dana BOS Reguler — Tahun Anggaran 2026', 'd. Belanja BOS Reguler', 'Kepala Satdik SD Swasta Contoh'],
   'lap.sptjm-hibah': ['TANGGUNG JAWAB MUTLAK HIBAH', '045/NPHD/2026 / 20 Januari 2026', '(Semester II Tahun 2026)'],

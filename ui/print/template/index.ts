@@ -8,6 +8,7 @@ import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluara
 import { lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
 import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
 import { lapRkasPerbandingan, lapRkasTahap, lapRpuTahap } from './lapRkas'
+import { lapRekapBelanjaModalBarjas, lapRekapBmdAset, lapRekapPembelianBmd, lapRekapTagihan } from './lapAset'
 import { lapLaporanHibah, lapNphd, lapSptjmHibah } from './lapHibah'
 import { lapCoverSpj, lapPengantarSpj, lapSkTimBosp } from './lapSurat'
 import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
@@ -43,7 +44,11 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapRealisasiPendapatanBelanja,
   lapRealisasiRekening,
   lapRekapBelanjaBos,
+  lapRekapBelanjaModalBarjas,
+  lapRekapBmdAset,
+  lapRekapPembelianBmd,
   lapRekapPengeluaranBos,
+  lapRekapTagihan,
   lapRkasPerbandingan,
   lapRkasTahap,
   lapRpuTahap,
