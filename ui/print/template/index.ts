@@ -106,3 +106,26 @@ export function renderBundelSpj(k: KonteksCetak, spj: { readonly noBukti: string
     `SPJ ${spj.noBukti} - ${spj.uraian}`,
   )
 }
+
+/** A report of the Cetak Laporan page: one record, or one record per document (the object sub-ledgers). */
+export interface EntriLaporan {
+  readonly id: string
+  readonly data: unknown
+  readonly perDokumen?: boolean
+}
+
+/**
+ * The ticked reports in one document, and the ids of those that rendered at least one
+ * section: a report whose list of documents is empty prints nothing and is not logged.
+ */
+export function renderLaporan(k: KonteksCetak, entri: readonly EntriLaporan[], judul = 'Bundel Laporan'): { html: string; dicetak: string[] } {
+  const bagian: EntriBundel[] = []
+  const dicetak: string[] = []
+  for (const e of entri) {
+    const daftar = e.perDokumen ? (e.data as readonly unknown[]) : [e.data]
+    if (daftar.length === 0) continue
+    bagian.push(...daftar.map((data) => ({ id: e.id, data })))
+    dicetak.push(e.id)
+  }
+  return { html: renderBundel(k, bagian, judul), dicetak }
+}
