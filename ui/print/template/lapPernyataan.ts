@@ -8,7 +8,7 @@ import { amanHtml, angkaRomawi, formatAngka, jumlahkan, labelPeriode, namaBulan,
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'
-import { ringkasBuku } from '../rekap'
+import { ringkasBuku, type RingkasanBuku } from '../rekap'
 import { catatanSisa, tahapTahun } from '../rekapBos'
 
 export interface DataSPTJM {
@@ -32,16 +32,10 @@ export interface BarisRincian {
   readonly jumlah: number
 }
 
-export interface DataSP2B {
+export interface DataSP2B extends RingkasanBuku {
   readonly periode: Periode
   readonly tanggal: string
   readonly nomor: string
-  readonly saldoAwal: number
-  readonly penerimaan: number
-  readonly belanjaPegawai: number
-  readonly belanjaBarangJasa: number
-  readonly belanjaModal: number
-  readonly saldoAkhir: number
   readonly rincianPenerimaan: readonly BarisRincian[]
   readonly rincianBelanja: readonly BarisRincian[]
 }
@@ -116,12 +110,7 @@ export function dataSp2b(buku: BukuKas, periode: Periode, sumber: { readonly nam
     periode,
     tanggal: '',
     nomor: '',
-    saldoAwal: r.saldoAwal,
-    penerimaan: r.penerimaan,
-    belanjaPegawai: r.belanjaPegawai,
-    belanjaBarangJasa: r.belanjaBarangJasa,
-    belanjaModal: r.belanjaModal,
-    saldoAkhir: r.saldoAkhir,
+    ...r,
     rincianPenerimaan: r.penerimaan !== 0 ? [{ kode: kodePenerimaan, uraian: `Dana ${sumber.nama}`, jumlah: r.penerimaan }] : [],
     rincianBelanja: rincianBelanjaDari(r),
   }
