@@ -2,7 +2,7 @@
 // over several cash-book rows, and the honorarium receipts and lists of rows that pay
 // honoraria (typically imported from ARKAS), split into recipients, matched with the
 // employee master and grouped. Pure functions: the pages pass in what they loaded.
-import type { BarisArkas, BukuKas } from '../api/anggaran'
+import type { BarisArkas, BukuKas } from '../api/transaksi'
 import { kodeTampil, normalkanKode } from '../api/kode'
 import type { Pegawai } from '../api/pegawai'
 import type { Penyedia } from '../api/penyedia'
@@ -675,7 +675,7 @@ export function susunDaftarHonor(penerima: readonly PenerimaHonor[]): DaftarHono
 export type HasilHonorPeriode = { data: DaftarHonor[]; catatan: string[] } | { error: string }
 
 export function daftarHonorPeriode(
-  buku: Pick<BukuKas, 'baris'>,
+  buku: Pick<BukuKas, 'baris'> | { readonly baris: readonly BarisTransaksi[] },
   periode: Periode,
   pegawai: readonly PegawaiHonor[],
   opsi: OpsiHonor = {},
