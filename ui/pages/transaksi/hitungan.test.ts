@@ -11,7 +11,7 @@ import {
   ringkasanBulan,
   saranDariBaris,
   teksUbah,
-} from './transaksi'
+} from './hitungan'
 import { barisBuku, bukuDari } from './uji/buku'
 
 const tanpaSaran = { kegiatan: [], rekening: [] }
