@@ -71,6 +71,12 @@ describe('susunTransaksiSpj', () => {
       { nama: 'b', volumeX100: 100, satuan: 'x', hargaSatuan: 100 },
     ] })
     expect(() => totalDataSpj(raksasa)).toThrow(/batas angka/)
+    // Half of a price near the limit: the product leaves the exact range, the amount does not.
+    const separuh = dataSpj({ transaksiId: 1, items: [{ nama: 'a', volumeX100: 50, satuan: 'x', hargaSatuan: 2 ** 53 - 2 }] })
+    expect(totalDataSpj(separuh).subtotal).toBe(2 ** 52 - 1)
+    const ppnBesar = dataSpj({ transaksiId: 1, items: [{ nama: 'a', volumeX100: 100, satuan: 'x', hargaSatuan: 2 ** 53 - 10 }], pajak: [{ jenis: 'PPN', nominal: 100 }] })
+    expect(() => totalDataSpj(ppnBesar)).toThrow(/batas angka/)
+    expect(totalDataSpj({ ...ppnBesar, hargaTermasukPpn: true }).total).toBe(2 ** 53 - 10)
     const kali = dataSpj({ transaksiId: 1, items: [{ nama: 'a', volumeX100: 99_999_900, satuan: 'x', hargaSatuan: 9_000_000_000_000 }] })
     expect(() => totalDataSpj(kali)).toThrow(/batas angka/)
   })

@@ -482,15 +482,18 @@ export interface OpsiHonor {
   readonly transaksiId?: number
 }
 
+/** A cash book, or just its rows. */
+export type BukuHonor = { readonly baris: readonly BarisTransaksi[] } | Pick<BukuKas, 'baris'>
+
 type PegawaiHonor = Pick<Pegawai, 'nama' | 'nip' | 'jabatan' | 'kelompokHonor'>
 
 export function susunPenerimaHonor(
-  buku: Pick<BukuKas, 'baris'> | { readonly baris: readonly BarisTransaksi[] },
+  buku: BukuHonor,
   pegawai: readonly PegawaiHonor[],
   opsi: OpsiHonor = {},
 ): { penerima: PenerimaHonor[]; catatan: string[] } {
   if (opsi.dari !== undefined && opsi.sampai !== undefined && opsi.dari > opsi.sampai) throw new Error(PESAN_BULAN_TERBALIK)
-  const aktif = (buku.baris as readonly BarisTransaksi[]).filter((b) => !b.dibatalkanPada)
+  const aktif = buku.baris.filter((b) => !b.dibatalkanPada)
   const barisPajak = aktif.filter((b) => b.jenis === 'pungut_pajak')
   const honor = aktif.filter((b) => adalahHonor(b) && (opsi.transaksiId === undefined || b.id === opsi.transaksiId))
   const pegawaiPerKunci = new Map<string, PegawaiHonor[]>()
@@ -675,7 +678,7 @@ export function susunDaftarHonor(penerima: readonly PenerimaHonor[]): DaftarHono
 export type HasilHonorPeriode = { data: DaftarHonor[]; catatan: string[] } | { error: string }
 
 export function daftarHonorPeriode(
-  buku: Pick<BukuKas, 'baris'> | { readonly baris: readonly BarisTransaksi[] },
+  buku: BukuHonor,
   periode: Periode,
   pegawai: readonly PegawaiHonor[],
   opsi: OpsiHonor = {},

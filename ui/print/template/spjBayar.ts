@@ -27,6 +27,12 @@ export function penerimaUang(spj: TransaksiSPJ): Penandatangan {
   return penandaTanganPenyedia(spj.penyedia, 'Yang menerima,')
 }
 
+/** The receipt signatures: dated over whoever received the money, stamped above the threshold. */
+function ttdPenerima(k: KonteksCetak, penanda: readonly Penandatangan[], tanggal: string, jumlah: number): string {
+  const slot = penanda.length - 1
+  return blokTandaTangan(k, penanda, { tanggal, slotTanggal: slot, materai: jumlah > BATAS_MATERAI ? [slot] : [] })
+}
+
 const tarifTeks = (tarif: number | undefined) => (tarif !== undefined ? `${formatVolume(tarif)}%` : '')
 
 // ─── Receipt ─────────────────────────────────────────────────────────────────────────
@@ -73,11 +79,7 @@ export const spjKuitansi = templat<TransaksiSPJ>({
       '</div>' +
       '<div style="display: grid; grid-template-columns: 1fr 1fr; align-items: end; gap: 6mm">' +
       `<div><span class="nominal-box">${teksRp(T.total)}</span></div><div>${pajak}</div></div>` +
-      blokTandaTangan(k, [kepala(k, 'Setuju dibayar,'), bendahara(k, 'Lunas dibayar,'), penerimaUang(spj)], {
-        tanggal: tanggalDokumen(spj, 'bayar'),
-        slotTanggal: 2,
-        materai: T.total > BATAS_MATERAI ? [2] : [],
-      }) +
+      ttdPenerima(k, [kepala(k, 'Setuju dibayar,'), bendahara(k, 'Lunas dibayar,'), penerimaUang(spj)], tanggalDokumen(spj, 'bayar'), T.total) +
       '</div>'
     )
   },
@@ -137,10 +139,11 @@ export const spjBuktiKasPengeluaran = templat<TransaksiSPJ>({
       `<tr class="total"><td colspan="2">Jumlah potongan</td><td class="r">${formatAngka(T.potongan)}</td><td></td></tr>` +
       `<tr class="total"><td colspan="2">Jumlah bersih dibayarkan</td><td class="r">${formatAngka(T.bersih)}</td><td></td></tr>` +
       '</tbody></table>' +
-      blokTandaTangan(
+      ttdPenerima(
         k,
         [kepala(k, 'Setuju dibayar,'), bendahara(k, 'Lunas dibayar,'), { ...pengurusAtauBendahara(k), label: 'Barang/pekerjaan telah diterima,' }, penerimaUang(spj)],
-        { tanggal: tanggalDokumen(spj, 'bayar'), slotTanggal: 3, materai: T.total > BATAS_MATERAI ? [3] : [] },
+        tanggalDokumen(spj, 'bayar'),
+        T.total,
       ) +
       '</div>'
     )
@@ -186,11 +189,7 @@ export const spjKuitansiHonor = templat<KuitansiHonor>({
       `<span style="display: inline-block; border: 1.5pt solid var(--garis); padding: 1.5mm 5mm; transform: skewX(-20deg)"><span class="b i" style="display: inline-block; transform: skewX(20deg)">${teksRp(K.total)}</span></span>` +
       (K.pph21 > 0 ? `<span>PPh 21 ${teksRp(K.pph21)} · Diterima <b>${teksRp(K.total - K.pph21)}</b></span>` : '') +
       '</div>' +
-      blokTandaTangan(k, [kepala(k, 'Setuju Dibayar'), bendahara(k, 'Lunas Dibayar'), { jabatan: '', nama: K.penerima, label: 'Yang Menerima Uang' }], {
-        tanggal: K.tanggal,
-        slotTanggal: 2,
-        materai: K.total > BATAS_MATERAI ? [2] : [],
-      }) +
+      ttdPenerima(k, [kepala(k, 'Setuju Dibayar'), bendahara(k, 'Lunas Dibayar'), { jabatan: '', nama: K.penerima, label: 'Yang Menerima Uang' }], K.tanggal, K.total) +
       '</div>'
     )
   },

@@ -95,12 +95,12 @@ export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: b
     .map((b, i) => {
       let html = `<tr><td class="c">${i + 1}</td>`
       if (bukti) html += `<td class="c">${e(tanggalAngka(b.tanggalBayar))}</td><td class="c">${e(b.noBukti ?? '')}</td>`
-      html += `<td>${e(labelBulanTagihan(b.periode))}</td>`
+      html += `<td class="nw">${e(labelBulanTagihan(b.periode))}</td>`
       if (!bukti) html += `<td class="c">${e(b.idPelanggan)}</td>`
       if (E) {
         if (!bukti) html += `<td class="c">${e(b.tarifDaya ?? '')}</td>`
         const kwh = pemakaianKwh(b)
-        html += `<td class="c">${e(teksStandMeter(b))}</td><td class="r">${kwh ? formatAngka(kwh) : ''}</td>`
+        html += `<td class="c nw">${e(teksStandMeter(b))}</td><td class="r">${kwh ? formatAngka(kwh) : ''}</td>`
       }
       if (R) html += `<td class="c">${e(b.noRef ?? '')}</td>`
       html +=
@@ -196,9 +196,10 @@ function depanSppd(k: KonteksCetak, spj: TransaksiSPJ, j: PerjalananCetak, i: nu
     '<table class="grid"><tbody>' +
     rows.map(([l, v], n) => `<tr><td class="c" style="width: 8mm">${n + 1}</td><td style="width: 70mm">${l}</td><td>${v}</td></tr>`).join('') +
     '</tbody></table>' +
-    '<div class="jaga" style="display: grid; grid-template-columns: 1fr 1fr; gap: 6mm; margin-top: 4mm">' +
-    `<div>${blokTandaTangan(k, [{ jabatan: 'Pegawai yang diberi perintah', nama: p.nama, nip: p.nip ?? null }])}</div>` +
-    '<div>' +
+    // One signature table of two columns keeps the traveller and the head side by side at
+    // full size; the place and date of issue stand over the head's column.
+    '<div class="jaga" style="margin-top: 4mm">' +
+    '<div style="display: grid; grid-template-columns: 1fr 1fr; gap: 6mm"><div></div><div>' +
     tabelInfo(
       [
         ['Dikeluarkan di', e(k.sekolah.kecamatan)],
@@ -206,8 +207,9 @@ function depanSppd(k: KonteksCetak, spj: TransaksiSPJ, j: PerjalananCetak, i: nu
       ],
       '28mm',
     ) +
-    blokTandaTangan(k, [kepalaPemberiTugas(k)]) +
-    '</div></div>'
+    '</div></div>' +
+    blokTandaTangan(k, [{ jabatan: 'Pegawai yang diberi perintah', nama: p.nama, nip: p.nip ?? null }, kepalaPemberiTugas(k)]) +
+    '</div>'
   )
 }
 
