@@ -38,8 +38,10 @@ T ambil(db::Hasil<T>&& h, const char* apa) {
 // (240 of four lines, 40 of three), 40 of them with a tax collected and paid
 // over, and 19 interest rows: 400 proposals and 1,200 source lines. The
 // closing balances follow from the opening ones.
+// Receipt numbers repeat from year to year, as a school's do (each year's
+// fund has its own BPU01001 ...); `seri` sets a series apart.
 inline json bulan_sibuk(std::int64_t sumber, int tahun, int bulan, std::int64_t bank, std::int64_t tunai,
-                        std::uint64_t benih) {
+                        std::uint64_t benih, int seri = 0) {
     static const std::pair<const char*, const char*> kode[] = {
         {"03.03.01", "5.1.02.01.01.0024"}, {"03.03.01", "5.1.02.01.01.0025"}, {"06.05.03", "5.1.02.01.01.0024"},
         {"07.10.01", "5.1.02.02.01.0061"}, {"07.12.01", "5.1.02.02.01.0013"}, {"02.02.01", "5.1.02.01.01.0052"},
@@ -84,9 +86,9 @@ inline json bulan_sibuk(std::int64_t sumber, int tahun, int bulan, std::int64_t 
         } else if (bpu < 280) {
             ++bpu;
             const auto& k = kode[acak() % std::size(kode)];
-            char no[24];
+            char no[40];
             // Unique in the year: the preview refuses a number an earlier month used.
-            std::snprintf(no, sizeof no, "BPU%02d%03d", bulan, bpu);
+            std::snprintf(no, sizeof no, "BPU%d%02d%03d", seri, bulan, bpu);
             int jumlah_baris = bpu <= 240 ? 4 : 3;
             json baris = json::array();
             std::int64_t total = 0;

@@ -140,7 +140,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs)
             if (r.run_type == Run::RT_Aggregate)
+            {
                 nilai[r.aggregate_name][r.run_name.function_name] = r.GetAdjustedRealTime();
+                // CPU time as well: on a busy machine the wall clock also
+                // counts the time the process waited for a core.
+                nilai[r.aggregate_name + " cpu"][r.run_name.function_name] = r.GetAdjustedCPUTime();
+            }
     }
 };
 
@@ -174,7 +179,7 @@ int main(int argc, char** argv) {
         {"BM_SimpanImpor_Perintah", "BM_SimpanImpor_SqlPolos",
          "simpan_impor, bulan sibuk (400 usulan, 1.200 baris asli)", 2.0},
     };
-    for (const char* agregat : {"median", "min"}) {
+    for (const char* agregat : {"median", "min", "median cpu", "min cpu"}) {
         auto& n = pelapor.nilai[agregat];
         for (const auto& p : pasangan) {
             if (!n.contains(p.perintah) || !(n[p.lantai] > 0)) continue;

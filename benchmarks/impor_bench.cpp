@@ -19,7 +19,12 @@ constexpr int TAHUN = 2027;
 
 std::uint64_t benih = 1;
 
-json bulan_baru(std::int64_t sumber) { return bangku::bulan_sibuk(sumber, TAHUN, 1, 0, 0, ++benih); }
+// Each saved January is a fund of its own, as a school has one per year: its
+// numbers meet only the ten years' (a series of their own per iteration).
+json bulan_baru(std::int64_t sumber) {
+    ++benih;
+    return bangku::bulan_sibuk(sumber, TAHUN, 1, 0, 0, benih, static_cast<int>(benih));
+}
 
 void BM_SimpanImpor_Perintah(benchmark::State& state) {
     auto& l = lingkungan();

@@ -2,6 +2,7 @@
 // entry, editing and cancellation of one row, and the ARKAS month import
 // (preview, save, history, cancellation). Handlers only decode, call one
 // domain operation under the connection lock and encode.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -143,23 +144,42 @@ ojson enkode_baris_buku(const tr::BarisBuku& b) {
 // replacement of invalid UTF-8 are exactly the library's.
 class PenulisJson {
 public:
-    explicit PenulisJson(std::size_t kira) { teks_.reserve(kira); }
-    std::string selesai() { return std::move(teks_); }
-
-    void mentah(std::string_view s) { teks_.append(s); }
-    void angka(std::int64_t v) {
-        char buf[24];
-        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        teks_.append(buf, p);
+    // The buffer is sized up front without being filled: pages never written
+    // are never touched, and appending is a copy and a pointer bump.
+    explicit PenulisJson(std::size_t kira) { tumbuh(kira); }
+    std::string selesai() {
+        teks_.resize(n_);
+        return std::move(teks_);
     }
-    void boolean(bool v) { teks_.append(v ? "true" : "false"); }
+
+    void mentah(std::string_view s) { salin(s.data(), s.size()); }
+    // Keys and punctuation: their length is known when compiling, so the
+    // copy is a few moves.
+    template <std::size_t N>
+    void mentah(const char (&s)[N]) {
+        salin(s, N - 1);
+    }
+    void angka(std::int64_t v) {
+        siap(24);
+        auto [p, ec] = std::to_chars(teks_.data() + n_, teks_.data() + n_ + 24, v);
+        n_ = static_cast<std::size_t>(p - teks_.data());
+    }
+    void boolean(bool v) {
+        if (v)
+            mentah("true");
+        else
+            mentah("false");
+    }
     void teks(std::string_view s) {
         if (polos(s)) {
-            teks_ += '"';
-            teks_.append(s);
-            teks_ += '"';
+            siap(s.size() + 2);
+            char* p = teks_.data() + n_;
+            *p = '"';
+            std::memcpy(p + 1, s.data(), s.size());
+            p[s.size() + 1] = '"';
+            n_ += s.size() + 2;
         } else {
-            teks_.append(ojson(std::string(s)).dump(-1, ' ', false, ojson::error_handler_t::replace));
+            mentah(std::string_view(ojson(std::string(s)).dump(-1, ' ', false, ojson::error_handler_t::replace)));
         }
     }
     void teks(const std::string& s) { teks(std::string_view(s)); }
@@ -167,19 +187,19 @@ public:
         if (s)
             teks(std::string_view(*s));
         else
-            teks_.append("null");
+            mentah("null");
     }
     void teks(const std::optional<std::string_view>& s) {
         if (s)
             teks(*s);
         else
-            teks_.append("null");
+            mentah("null");
     }
     void angka(const std::optional<std::int64_t>& v) {
         if (v)
             angka(*v);
         else
-            teks_.append("null");
+            mentah("null");
     }
 
 private:
@@ -204,7 +224,20 @@ private:
         }
         return true;
     }
+    void tumbuh(std::size_t minimal) {
+        std::size_t baru = std::max(minimal, teks_.size() * 2);
+        teks_.resize_and_overwrite(baru, [](char*, std::size_t n) { return n; });
+    }
+    void siap(std::size_t k) {
+        if (teks_.size() - n_ < k) tumbuh(n_ + k);
+    }
+    void salin(const char* s, std::size_t k) {
+        siap(k);
+        std::memcpy(teks_.data() + n_, s, k);
+        n_ += k;
+    }
     std::string teks_;
+    std::size_t n_ = 0;
 };
 
 const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::BarisBuku& b) { return b.baris_arkas; }
