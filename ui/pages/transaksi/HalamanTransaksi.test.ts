@@ -9,13 +9,19 @@ const api = vi.hoisted(() => ({
   bukuBulan: vi.fn(),
   simpanTransaksi: vi.fn(),
   ambilSpj: vi.fn(),
+  ambilTransaksi: vi.fn(),
+  muatKonteksCetak: vi.fn(),
 }))
 vi.mock('../../api/transaksi', async (asli) => ({
   ...(await asli<typeof import('../../api/transaksi')>()),
   daftarSumberDana: api.daftarSumberDana,
   bukuBulan: api.bukuBulan,
   simpanTransaksi: api.simpanTransaksi,
+  ambilTransaksi: api.ambilTransaksi,
 }))
+vi.mock('../../print/muatKonteks', () => ({ muatKonteksCetak: api.muatKonteksCetak }))
+vi.mock('../../api/penyedia', () => ({ daftarPenyedia: vi.fn().mockResolvedValue([]) }))
+vi.mock('../../api/pegawai', () => ({ daftarPegawai: vi.fn().mockResolvedValue([]) }))
 vi.mock('../../api/spj', async (asli) => ({ ...(await asli<typeof import('../../api/spj')>()), ambilSpj: api.ambilSpj }))
 vi.mock('../../api/kode', async (asli) => ({ ...(await asli<typeof import('../../api/kode')>()), cariKode: vi.fn().mockResolvedValue([]) }))
 
@@ -86,6 +92,25 @@ describe('Transaksi page', () => {
     const w = await pasang()
     const lencana = w.findAll('.lencana.merah').map((x) => x.text())
     expect(lencana).toEqual(['Selisih SPJ 1.500', 'Selisih SPJ 1.500'])
+    w.unmount()
+  })
+
+  it('drops a bundle that finishes after the month changed', async () => {
+    const baris = barisBuku({ id: 41, adaSpj: true, noBukti: 'BPU041', tanggal: '2026-03-20' })
+    api.bukuBulan.mockResolvedValue(bukuDari([baris]))
+    api.ambilSpj.mockResolvedValue({ transaksiId: 41, jenisPengadaan: 'jasa', viaSiplah: false, hargaTermasukPpn: true, items: [], pajak: [], biayaLain: [], pemeriksa: [] })
+    api.ambilTransaksi.mockResolvedValue({ ...baris, sumberDanaId: 1, tahun: 2026 })
+    let konteks!: (k: unknown) => void
+    api.muatKonteksCetak.mockImplementation(() => new Promise((r) => (konteks = r)))
+    const w = await pasang()
+    const tombol = w.findAll('button').find((b) => b.text() === 'Cetak Semua SPJ')!
+    await tombol.trigger('click')
+    await w.find('#pilih-bulan').setValue('4')
+    await flushPromises()
+    const { konteksContoh } = await import('../../print/konteks')
+    konteks(konteksContoh)
+    await flushPromises()
+    expect(w.find('.panel-bundel').exists()).toBe(false)
     w.unmount()
   })
 })
