@@ -64,23 +64,35 @@ inline json bulan_sibuk(std::int64_t sumber, int tahun, int bulan, std::int64_t 
         if (usulan.empty()) {
             std::int64_t n = 500000000;
             std::string bbu = "BBU" + std::to_string(bulan);
-            usulan.push_back({{"kunci", bbu}, {"tanggal", tgl}, {"jenis", "penerimaan_dana"}, {"kas", "bank"},
-                              {"nominal", n}, {"noBukti", bbu}, {"uraian", "Terima Dana BOS Tahap"},
+            usulan.push_back({{"kunci", bbu},
+                              {"tanggal", tgl},
+                              {"jenis", "penerimaan_dana"},
+                              {"kas", "bank"},
+                              {"nominal", n},
+                              {"noBukti", bbu},
+                              {"uraian", "Terima Dana BOS Tahap"},
                               {"baris", satu_baris("Terima Dana BOS Tahap", n, halaman)}});
             bank += n;
         } else if (i % 20 == 1 && tarik < 20) {
             ++tarik;
             std::int64_t n = 5000000;
-            usulan.push_back({{"kunci", "baris-" + std::to_string(++nomor)}, {"tanggal", tgl},
-                              {"jenis", "tarik_tunai"}, {"nominal", n}, {"uraian", "Tarik Tunai"},
+            usulan.push_back({{"kunci", "baris-" + std::to_string(++nomor)},
+                              {"tanggal", tgl},
+                              {"jenis", "tarik_tunai"},
+                              {"nominal", n},
+                              {"uraian", "Tarik Tunai"},
                               {"baris", satu_baris("Tarik Tunai", n, halaman)}});
             bank -= n;
             tunai += n;
         } else if (i % 21 == 2 && bunga < 19) {
             ++bunga;
             std::int64_t n = 1000 + static_cast<std::int64_t>(acak() % 9000);
-            usulan.push_back({{"kunci", "baris-" + std::to_string(++nomor)}, {"tanggal", tgl}, {"jenis", "bunga"},
-                              {"kas", "bank"}, {"nominal", n}, {"uraian", "Bunga Bank"},
+            usulan.push_back({{"kunci", "baris-" + std::to_string(++nomor)},
+                              {"tanggal", tgl},
+                              {"jenis", "bunga"},
+                              {"kas", "bank"},
+                              {"nominal", n},
+                              {"uraian", "Bunga Bank"},
                               {"baris", satu_baris("Bunga Bank", n, halaman)}});
             bank += n;
         } else if (bpu < 280) {
@@ -96,24 +108,42 @@ inline json bulan_sibuk(std::int64_t sumber, int tahun, int bulan, std::int64_t 
             for (int u = 1; u <= jumlah_baris; ++u) {
                 std::int64_t n = 10000 + static_cast<std::int64_t>(acak() % 400) * 100;
                 std::string teks = "Barang " + std::to_string(u) + " bukti " + no;
-                baris.push_back({{"urutan", u}, {"uraian", teks}, {"nominal", n}, {"kodeKegiatan", k.first},
-                                 {"kodeRekening", k.second}, {"halaman", halaman}});
+                baris.push_back({{"urutan", u},
+                                 {"uraian", teks},
+                                 {"nominal", n},
+                                 {"kodeKegiatan", k.first},
+                                 {"kodeRekening", k.second},
+                                 {"halaman", halaman}});
                 total += n;
                 uraian += (u > 1 ? ", " : "") + teks;
             }
-            usulan.push_back({{"kunci", no}, {"tanggal", tgl}, {"jenis", "belanja"}, {"kas", "tunai"},
-                              {"nominal", total}, {"noBukti", no}, {"uraian", uraian}, {"kodeKegiatan", k.first},
-                              {"kodeRekening", k.second}, {"baris", baris}});
+            usulan.push_back({{"kunci", no},
+                              {"tanggal", tgl},
+                              {"jenis", "belanja"},
+                              {"kas", "tunai"},
+                              {"nominal", total},
+                              {"noBukti", no},
+                              {"uraian", uraian},
+                              {"kodeKegiatan", k.first},
+                              {"kodeRekening", k.second},
+                              {"baris", baris}});
             tunai -= total;
             if (bpu % 7 == 0 && pajak < 40 && usulan.size() + 2 <= 400) {
                 ++pajak;
                 std::int64_t n = total * 11 / 100;
                 for (const char* jenis : {"pungut_pajak", "setor_pajak"}) {
                     std::string teks = std::string(jenis[0] == 'p' ? "Terima" : "Setor") + " PPN 11% bukti " + no;
-                    usulan.push_back({{"kunci", "baris-" + std::to_string(++nomor)}, {"tanggal", tgl},
-                                      {"jenis", jenis}, {"kas", "tunai"}, {"nominal", n}, {"uraian", teks},
-                                      {"kodeKegiatan", k.first}, {"kodeRekening", k.second}, {"jenisPajak", "PPN"},
-                                      {"tarifX100", 1100}, {"indukKunci", no},
+                    usulan.push_back({{"kunci", "baris-" + std::to_string(++nomor)},
+                                      {"tanggal", tgl},
+                                      {"jenis", jenis},
+                                      {"kas", "tunai"},
+                                      {"nominal", n},
+                                      {"uraian", teks},
+                                      {"kodeKegiatan", k.first},
+                                      {"kodeRekening", k.second},
+                                      {"jenisPajak", "PPN"},
+                                      {"tarifX100", 1100},
+                                      {"indukKunci", no},
                                       {"baris", satu_baris(teks, n, halaman)}});
                 }
             }
@@ -127,8 +157,11 @@ inline json bulan_sibuk(std::int64_t sumber, int tahun, int bulan, std::int64_t 
             {"namaFile", "BKU " + std::to_string(bulan) + "-" + std::to_string(tahun) + ".pdf"},
             {"sha256", sidik},
             {"kepala",
-             {{"npsn", "20231001"}, {"namaSekolah", "SD NEGERI EMAS 1"}, {"sumberDana", "BOS Reguler"},
-              {"bulan", bulan}, {"tahun", tahun}}},
+             {{"npsn", "20231001"},
+              {"namaSekolah", "SD NEGERI EMAS 1"},
+              {"sumberDana", "BOS Reguler"},
+              {"bulan", bulan},
+              {"tahun", tahun}}},
             {"jumlahBaris", 1300},
             {"saldoAwal", saldo_awal},
             {"saldoAkhir", {{"bank", bank}, {"tunai", tunai}}},

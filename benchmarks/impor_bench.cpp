@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "bangku.hpp"
+#include "pelapor.hpp"
 
 namespace {
 
@@ -49,9 +50,8 @@ void BM_SimpanImpor_SqlPolos(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         json d = bulan_baru(l.sumber_baru(TAHUN, "BOS " + std::to_string(benih)));
-        auto data = ambil(db::Hasil<repo::impor::DataImpor>(
-                              *perintah::Pembaca<repo::impor::DataImpor>::baca(d)),
-                          "dekode");
+        auto data =
+            ambil(db::Hasil<repo::impor::DataImpor>(*perintah::Pembaca<repo::impor::DataImpor>::baca(d)), "dekode");
         state.ResumeTiming();
         auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
         db::Koneksi& k = pinjam.koneksi();
@@ -82,19 +82,17 @@ void BM_SimpanImpor_SqlPolos(benchmark::State& state) {
     }
 }
 
-double terkecil(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-
 BENCHMARK(BM_SimpanImpor_Perintah)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(4)
     ->Repetitions(12)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SimpanImpor_SqlPolos)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(4)
     ->Repetitions(12)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -23,20 +23,27 @@ protected:
     }
 
     std::int64_t buat_sumber(const std::string& nama, std::int64_t tahun) {
-        return d.hasil("simpan_sumber_dana", {{"data",
-                                               {{"tahun", tahun},
-                                                {"nama", nama},
-                                                {"jenis", "bos"},
-                                                {"skema", "reguler"},
-                                                {"saldoAwalTunai", 0},
-                                                {"saldoAwalBank", 0}}}})
+        return d
+            .hasil("simpan_sumber_dana", {{"data",
+                                           {{"tahun", tahun},
+                                            {"nama", nama},
+                                            {"jenis", "bos"},
+                                            {"skema", "reguler"},
+                                            {"saldoAwalTunai", 0},
+                                            {"saldoAwalBank", 0}}}})
             .get<std::int64_t>();
     }
 
     json belanja() const {
-        return {{"sumberDanaId", sumber}, {"tanggal", "2026-03-10"}, {"jenis", "belanja"},
-                {"kas", "tunai"},         {"nominal", 250000},       {"noBukti", " BPU-007 "},
-                {"uraian", " Beli spidol "}, {"kodeKegiatan", "03.03.01"}, {"kodeRekening", "5.1.02.01.01.0024"}};
+        return {{"sumberDanaId", sumber},
+                {"tanggal", "2026-03-10"},
+                {"jenis", "belanja"},
+                {"kas", "tunai"},
+                {"nominal", 250000},
+                {"noBukti", " BPU-007 "},
+                {"uraian", " Beli spidol "},
+                {"kodeKegiatan", "03.03.01"},
+                {"kodeRekening", "5.1.02.01.01.0024"}};
     }
 
     std::int64_t simpan(const json& data) { return d.hasil("simpan_transaksi", {{"data", data}}).get<std::int64_t>(); }
@@ -60,13 +67,16 @@ protected:
     // An imported spending row of `sumber` with one tax row pointing at it.
     std::pair<std::int64_t, std::int64_t> baris_arkas() {
         sql("INSERT INTO impor_batch (id, sumber, sumber_dana_id, tahun, bulan, nama_file, sha256_file, jumlah_baris, "
-            "saldo_akhir_bank, saldo_akhir_tunai) VALUES (70, 'arkas_pdf', " + std::to_string(sumber) +
-            ", 2026, 1, 'bku.pdf', '" + std::string(64, 'c') + "', 3, 0, 0);"
+            "saldo_akhir_bank, saldo_akhir_tunai) VALUES (70, 'arkas_pdf', " +
+            std::to_string(sumber) + ", 2026, 1, 'bku.pdf', '" + std::string(64, 'c') +
+            "', 3, 0, 0);"
             "INSERT INTO transaksi (id, sumber_dana_id, tanggal, jenis, kas, nominal, no_bukti, uraian, asal, "
-            "impor_batch_id) VALUES (71, " + std::to_string(sumber) +
+            "impor_batch_id) VALUES (71, " +
+            std::to_string(sumber) +
             ", '2026-01-08', 'belanja', 'tunai', 100000, 'BPU01', 'Spidol', 'arkas', 70);"
             "INSERT INTO transaksi (id, sumber_dana_id, tanggal, jenis, kas, nominal, uraian, asal, impor_batch_id, "
-            "induk_id) VALUES (72, " + std::to_string(sumber) +
+            "induk_id) VALUES (72, " +
+            std::to_string(sumber) +
             ", '2026-01-08', 'pungut_pajak', 'tunai', 11000, 'Terima PPN Spidol', 'arkas', 70, 71);"
             "INSERT INTO transaksi_baris_arkas (transaksi_id, urutan, uraian, nominal, halaman) VALUES "
             "(71, 1, 'Spidol', 100000, 1)");
@@ -121,8 +131,7 @@ TEST_F(Entri, PenolakanBerurutanTanpaMenulis) {
          "Transaksi tidak ditemukan."},
         {dengan({{"nominal", 1.5}}),
          "invalid args `data` for command `simpan_transaksi`: invalid type: floating point `1.5`, expected i64"},
-        {dengan({{"uraian", nullptr}}),
-         "invalid args `data` for command `simpan_transaksi`: missing field `uraian`"},
+        {dengan({{"uraian", nullptr}}), "invalid args `data` for command `simpan_transaksi`: missing field `uraian`"},
     };
     for (const auto& c : kasus) EXPECT_EQ(tolak(c.data), c.pesan) << c.data.dump();
     // Nothing of any refused save stayed, the new code of the failed edit neither.
@@ -177,9 +186,9 @@ TEST_F(Entri, SimpanUbahBacaDanKodeBaru) {
     EXPECT_EQ(kolom(id, "sumber_dana_id"), std::to_string(lain));
     EXPECT_EQ(d.galat("ambil_transaksi", {{"id", 999}}), "Transaksi tidak ditemukan.");
     // A receipt keeps an account code it was sent with.
-    json terima = {{"sumberDanaId", sumber}, {"tanggal", "2026-01-05"}, {"jenis", "penerimaan_dana"},
-                   {"kas", "bank"},          {"nominal", 1000000},      {"uraian", "Dana tahap 1"},
-                   {"kodeRekening", "5.1.02.01.01.0024"}};
+    json terima = {
+        {"sumberDanaId", sumber}, {"tanggal", "2026-01-05"},  {"jenis", "penerimaan_dana"},         {"kas", "bank"},
+        {"nominal", 1000000},     {"uraian", "Dana tahap 1"}, {"kodeRekening", "5.1.02.01.01.0024"}};
     EXPECT_EQ(kolom(simpan(terima), "kode_rekening"), "5.1.02.01.01.0024");
 }
 
@@ -212,14 +221,20 @@ TEST_F(Entri, BarisArkasHanyaUraianKodeDanPajak) {
     auto [belanja_id, pajak_id] = baris_arkas();
     auto detail = d.hasil("ambil_transaksi", {{"id", belanja_id}});
     EXPECT_EQ(detail["asal"], "arkas");
-    EXPECT_EQ(detail["barisArkas"],
-              json::parse(R"([{"urutan":1,"uraian":"Spidol","nominal":100000,"kodeKegiatan":null,"kodeRekening":null}])"));
+    EXPECT_EQ(
+        detail["barisArkas"],
+        json::parse(R"([{"urutan":1,"uraian":"Spidol","nominal":100000,"kodeKegiatan":null,"kodeRekening":null}])"));
 
-    json sama = {{"id", belanja_id},          {"sumberDanaId", sumber},
-                 {"tanggal", "2026-01-08"},   {"jenis", "belanja"},
-                 {"kas", "tunai"},            {"nominal", 100000},
-                 {"noBukti", "BPU01"},        {"uraian", "Spidol whiteboard"},
-                 {"kodeKegiatan", "03.03.01"}, {"kodeRekening", "5.1.02.01.01.0024"}};
+    json sama = {{"id", belanja_id},
+                 {"sumberDanaId", sumber},
+                 {"tanggal", "2026-01-08"},
+                 {"jenis", "belanja"},
+                 {"kas", "tunai"},
+                 {"nominal", 100000},
+                 {"noBukti", "BPU01"},
+                 {"uraian", "Spidol whiteboard"},
+                 {"kodeKegiatan", "03.03.01"},
+                 {"kodeRekening", "5.1.02.01.01.0024"}};
     EXPECT_EQ(simpan(sama), belanja_id);
     EXPECT_EQ(kolom(belanja_id, "kode_kegiatan"), "03.03.01");
 
@@ -252,9 +267,9 @@ TEST_F(Entri, BarisArkasHanyaUraianKodeDanPajak) {
     EXPECT_EQ(d.hasil("cari_kode", {{"jenis", "kegiatan"}, {"cari", "09.09.08"}}), json::array());
 
     // The tax row completes its kind; an imported row is never cancelled alone.
-    json pajak = {{"id", pajak_id},     {"sumberDanaId", sumber}, {"tanggal", "2026-01-08"},
-                  {"jenis", "pungut_pajak"}, {"kas", "tunai"},    {"nominal", 11000},
-                  {"uraian", "Terima PPN Spidol"}, {"jenisPajak", "PPN"}};
+    json pajak = {
+        {"id", pajak_id}, {"sumberDanaId", sumber}, {"tanggal", "2026-01-08"},       {"jenis", "pungut_pajak"},
+        {"kas", "tunai"}, {"nominal", 11000},       {"uraian", "Terima PPN Spidol"}, {"jenisPajak", "PPN"}};
     EXPECT_EQ(simpan(pajak), pajak_id);
     EXPECT_EQ(kolom(pajak_id, "induk_id"), std::to_string(belanja_id));
     EXPECT_EQ(d.galat("batalkan_transaksi", {{"id", belanja_id}, {"alasan", "salah"}}),
@@ -283,9 +298,11 @@ TEST_F(Entri, BarisBerpajakTidakPindahDana) {
 TEST_F(Entri, PajakTerkait) {
     auto [belanja_id, pajak_id] = baris_arkas();
     sql("INSERT INTO transaksi (id, sumber_dana_id, tanggal, jenis, kas, nominal, uraian, jenis_pajak, asal, "
-        "impor_batch_id, induk_id) VALUES (73, " + std::to_string(sumber) +
+        "impor_batch_id, induk_id) VALUES (73, " +
+        std::to_string(sumber) +
         ", '2026-01-07', 'setor_pajak', 'tunai', 11000, 'Setor PPN Spidol', 'PPN', 'arkas', 70, 71),"
-        " (74, " + std::to_string(sumber) +
+        " (74, " +
+        std::to_string(sumber) +
         ", '2026-01-09', 'setor_pajak', 'tunai', 500, 'Batal', 'PPh 23', 'arkas', 70, 71);"
         "UPDATE transaksi SET dibatalkan_pada = '2026-01-10T00:00:00Z', alasan_batal = 'x' WHERE id = 74");
     auto daftar = d.hasil("pajak_terkait", {{"transaksiId", belanja_id}});
@@ -299,7 +316,8 @@ TEST_F(Entri, PajakTerkait) {
     // Cancelling a typed spending row leaves its tax rows active and listed.
     auto manual = simpan(belanja());
     sql("INSERT INTO transaksi (id, sumber_dana_id, tanggal, jenis, kas, nominal, uraian, jenis_pajak, induk_id) "
-        "VALUES (80, " + std::to_string(sumber) + ", '2026-03-10', 'pungut_pajak', 'tunai', 25000, 'PPN', 'PPN', " +
+        "VALUES (80, " +
+        std::to_string(sumber) + ", '2026-03-10', 'pungut_pajak', 'tunai', 25000, 'PPN', 'PPN', " +
         std::to_string(manual) + ")");
     d.hasil("batalkan_transaksi", {{"id", manual}, {"alasan", "dobel"}});
     EXPECT_EQ(d.hasil("pajak_terkait", {{"transaksiId", manual}}).size(), 1u);

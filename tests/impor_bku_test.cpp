@@ -39,13 +39,14 @@ protected:
     }
 
     std::int64_t buat_sumber(const std::string& nama, std::int64_t tunai = 0, std::int64_t bank = 0) {
-        return d.hasil("simpan_sumber_dana", {{"data",
-                                               {{"tahun", 2026},
-                                                {"nama", nama},
-                                                {"jenis", "bos"},
-                                                {"skema", "reguler"},
-                                                {"saldoAwalTunai", tunai},
-                                                {"saldoAwalBank", bank}}}})
+        return d
+            .hasil("simpan_sumber_dana", {{"data",
+                                           {{"tahun", 2026},
+                                            {"nama", nama},
+                                            {"jenis", "bos"},
+                                            {"skema", "reguler"},
+                                            {"saldoAwalTunai", tunai},
+                                            {"saldoAwalBank", bank}}}})
             .get<std::int64_t>();
     }
 
@@ -76,16 +77,15 @@ protected:
         f["saldoAwal"] = {{"bank", 8585032}, {"tunai", 460000}};
         f["saldoAkhir"] = {{"bank", 8595032}, {"tunai", 460000}};
         f["isiSaldoAwalTahun"] = false;
-        f["transaksi"] = json::array({{{"kunci", "baris-3"},
-                                       {"tanggal", "2026-02-28"},
-                                       {"jenis", "bunga"},
-                                       {"kas", "bank"},
-                                       {"nominal", 10000},
-                                       {"uraian", "Bunga Bank"},
-                                       {"baris", json::array({{{"urutan", 1},
-                                                               {"uraian", "Bunga Bank"},
-                                                               {"nominal", 10000},
-                                                               {"halaman", 1}}})}}});
+        f["transaksi"] = json::array(
+            {{{"kunci", "baris-3"},
+              {"tanggal", "2026-02-28"},
+              {"jenis", "bunga"},
+              {"kas", "bank"},
+              {"nominal", 10000},
+              {"uraian", "Bunga Bank"},
+              {"baris",
+               json::array({{{"urutan", 1}, {"uraian", "Bunga Bank"}, {"nominal", 10000}, {"halaman", 1}}})}}});
         return f;
     }
 
@@ -180,7 +180,8 @@ TEST_F(Impor, BulanEmasTersimpanUtuh) {
     EXPECT_EQ(d.hasil("batalkan_impor", {{"id", feb}, {"alasan", " Diulang "}}), nullptr);
     EXPECT_EQ(d.galat("batalkan_impor", {{"id", feb}, {"alasan", "lagi"}}),
               "Import tidak ditemukan atau sudah dibatalkan.");
-    EXPECT_EQ(d.galat("batalkan_impor", {{"id", 999}, {"alasan", "x"}}), "Import tidak ditemukan atau sudah dibatalkan.");
+    EXPECT_EQ(d.galat("batalkan_impor", {{"id", 999}, {"alasan", "x"}}),
+              "Import tidak ditemukan atau sudah dibatalkan.");
     EXPECT_EQ(d.hasil("batalkan_impor", {{"id", batch}, {"alasan", "Salah file"}}), nullptr);
 
     daftar = d.hasil("daftar_impor", {{"sumberDanaId", sumber}});
@@ -190,7 +191,8 @@ TEST_F(Impor, BulanEmasTersimpanUtuh) {
     EXPECT_TRUE(daftar[0]["dibatalkanPada"].is_string());
     EXPECT_EQ(daftar[0]["jumlahTransaksi"], 17);
     EXPECT_EQ(teks("SELECT count(*) || '|' || min(alasan_batal) || '|' || (min(dibatalkan_pada) = max(dibatalkan_pada))"
-                   " FROM transaksi WHERE impor_batch_id = " + std::to_string(batch)),
+                   " FROM transaksi WHERE impor_batch_id = " +
+                   std::to_string(batch)),
               "17|Import BKU Januari 2026 dibatalkan: Salah file|1");
     EXPECT_EQ(teks("SELECT count(*) FROM transaksi WHERE dibatalkan_pada IS NULL"), "0");
     // Lines and the filled opening stay; January may come again.
@@ -220,22 +222,26 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
         "Saldo awal Januari di file (bank Rp 3.250.000, tunai Rp 150.000) tidak sama dengan saldo awal tahun (bank Rp "
         "0, tunai Rp 0).";
     const Kasus kasus[] = {
-        {"sekolah lain", ubah([](json& j) { j["kepala"]["npsn"] = " 20231002"; }),
+        {"sekolah lain",
+         ubah([](json& j) { j["kepala"]["npsn"] = " 20231002"; }),
          {"File ini BKU milik SD NEGERI EMAS 1 (NPSN  20231002), bukan SD Negeri Emas 1 (NPSN 20231001)."}},
-        {"tahun lain, tanggal di luar", ubah([](json& j) { j["kepala"]["tahun"] = 2027; }),
-         {}},
-        {"file tanpa sidik", ubah([](json& j) {
+        {"tahun lain, tanggal di luar", ubah([](json& j) { j["kepala"]["tahun"] = 2027; }), {}},
+        {"file tanpa sidik",
+         ubah([](json& j) {
              j["sha256"] = std::string(64, 'A');
              j["jumlahBaris"] = -1;
          }),
          {"Data file tidak lengkap (nama atau sidik file).", "Jumlah baris tidak sah."}},
-        {"tanpa isi saldo awal", ubah([](json& j) { j["isiSaldoAwalTahun"] = false; }),
+        {"tanpa isi saldo awal",
+         ubah([](json& j) { j["isiSaldoAwalTahun"] = false; }),
          {awal_beda + " Saldo awal tahun di Lumbira masih 0 \xE2\x80\x94 bisa diisi dari file ini."}},
-        {"saldo awal negatif", ubah([](json& j) { j["saldoAwal"]["tunai"] = -1; }),
+        {"saldo awal negatif",
+         ubah([](json& j) { j["saldoAwal"]["tunai"] = -1; }),
          {"Saldo awal di file negatif.",
           "Saldo akhir hasil hitung (bank Rp 8.585.032, tunai Rp 309.999) tidak sama dengan penutupan BKU (bank Rp "
           "8.585.032, tunai Rp 460.000)."}},
-        {"baris rusak", ubah([](json& j) {
+        {"baris rusak",
+         ubah([](json& j) {
              auto& b = j["transaksi"][2];
              b["kunci"] = "BBU01";
              b["tanggal"] = "2026-02-01";
@@ -255,18 +261,19 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
           "2026-01-08 \"Setor PPN 11% Spidol Whiteboar\": bukti belanja yang dipajaki tidak ditemukan.",
           "Saldo akhir hasil hitung (bank Rp 7.515.032, tunai Rp 1.530.000) tidak sama dengan penutupan BKU (bank Rp "
           "8.585.032, tunai Rp 460.000)."}},
-        {"jenis tak bisa diimport", ubah([](json& j) {
+        {"jenis tak bisa diimport",
+         ubah([](json& j) {
              j["transaksi"][1]["jenis"] = "setor_tunai";
              j["transaksi"][1]["uraian"] = " ";
          }),
          {"2026-01-07 \" \": jenis \"setor_tunai\" tidak bisa diimport.",
           "Saldo akhir hasil hitung (bank Rp 13.585.032, tunai Rp -4.540.000) tidak sama dengan penutupan BKU (bank "
           "Rp 8.585.032, tunai Rp 460.000)."}},
-        {"pajak sebelum belanjanya", ubah([](json& j) {
-             std::swap(j["transaksi"][2], j["transaksi"][3]);
-         }),
+        {"pajak sebelum belanjanya",
+         ubah([](json& j) { std::swap(j["transaksi"][2], j["transaksi"][3]); }),
          {"2026-01-08 \"Terima PPN 11% Spidol Whiteboa\": bukti belanja yang dipajaki tidak ditemukan."}},
-        {"pungutan tanpa kaitan, kaitan pada belanja", ubah([](json& j) {
+        {"pungutan tanpa kaitan, kaitan pada belanja",
+         ubah([](json& j) {
              j["transaksi"][3].erase("indukKunci");
              j["transaksi"][5]["indukKunci"] = "BPU01";
              j["transaksi"][6]["jenisPajak"] = nullptr;
@@ -276,13 +283,15 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
           "2026-01-12 BPU02: kaitan pajak hanya untuk baris pajak.",
           "2026-01-12 \"Terima PPh 22 1,5% Buku Bacaan\": jenis pajak tidak terbaca.",
           "2026-01-12 \"Setor PPh 22 1,5% Buku Bacaan \": jenis pajak \"PPh22\" tidak dikenal."}},
-        {"kas pajak lain", ubah([](json& j) {
+        {"kas pajak lain",
+         ubah([](json& j) {
              j["transaksi"][3]["kas"] = "bank";
              j["transaksi"][4]["kas"] = "bank";
          }),
          {"2026-01-08 \"Terima PPN 11% Spidol Whiteboa\": kas pajak berbeda dengan kas belanjanya.",
           "2026-01-08 \"Setor PPN 11% Spidol Whiteboar\": kas pajak berbeda dengan kas belanjanya."}},
-        {"nomor ganda dan kosong", ubah([](json& j) {
+        {"nomor ganda dan kosong",
+         ubah([](json& j) {
              j["transaksi"][5]["noBukti"] = "BPU01 ";
              j["transaksi"][8]["noBukti"] = "  ";
              j["transaksi"][9]["nominal"] = 0;
@@ -290,10 +299,12 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
          }),
          {"2026-01-12 BPU01 : No. Bukti BPU01 muncul dua kali di file.",
           "2026-01-15 \"Kertas HVS A4 70 gram, Kertas \": belanja tanpa No. Bukti.",
-          "2026-01-19 \"Tarik Tunai\": nominal harus lebih dari 0.", "2026-01-19 \"Tarik Tunai\": baris asli BKU kosong.",
+          "2026-01-19 \"Tarik Tunai\": nominal harus lebih dari 0.",
+          "2026-01-19 \"Tarik Tunai\": baris asli BKU kosong.",
           "Saldo akhir hasil hitung (bank Rp 13.585.032, tunai Rp -4.540.000) tidak sama dengan penutupan BKU (bank "
           "Rp 8.585.032, tunai Rp 460.000)."}},
-        {"kode tak dikenal", ubah([](json& j) {
+        {"kode tak dikenal",
+         ubah([](json& j) {
              j["transaksi"][2]["kodeKegiatan"] = "03 .03.01";
              j["transaksi"][2]["baris"][0]["kodeKegiatan"] = "09.09.09";
              j["transaksi"][2]["baris"][1]["kodeRekening"] = "5..1";
@@ -302,7 +313,8 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
          {"Kode kegiatan belum ada di Lumbira: 09.09.09. Tambahkan dulu lewat form transaksi atau hubungi Rekanta.",
           "Kode rekening belum ada di Lumbira: 5..1, 5.1.02.99.99.9999. Tambahkan dulu lewat form transaksi atau "
           "hubungi Rekanta."}},
-        {"nominal di atas batas", ubah([](json& j) {
+        {"nominal di atas batas",
+         ubah([](json& j) {
              j["transaksi"][0]["nominal"] = 9007199254740992;
              j["transaksi"][0]["baris"][0]["nominal"] = 9007199254740992;
              j["saldoAkhir"]["bank"] = -9007199254740992;
@@ -358,8 +370,8 @@ TEST_F(Impor, DaftarPesanDibatasiDuaPuluh) {
 
 TEST_F(Impor, UrutanBulanDanSaldoAwalTahun) {
     // A manual row of the fund: the year opening may no longer be filled.
-    json manual = {{"sumberDanaId", sumber}, {"tanggal", "2026-01-02"}, {"jenis", "belanja"}, {"kas", "tunai"},
-                   {"nominal", 1000},       {"uraian", "Materai"}};
+    json manual = {{"sumberDanaId", sumber}, {"tanggal", "2026-01-02"}, {"jenis", "belanja"},
+                   {"kas", "tunai"},         {"nominal", 1000},         {"uraian", "Materai"}};
     auto id = d.hasil("simpan_transaksi", {{"data", manual}}).get<std::int64_t>();
     auto p = pratinjau(emas);
     EXPECT_EQ(p["bolehIsiSaldoAwalTahun"], false);
@@ -386,9 +398,10 @@ TEST_F(Impor, UrutanBulanDanSaldoAwalTahun) {
     EXPECT_EQ(g[0], "Import harus berurutan per bulan. Yang berikutnya: BKU Februari 2026.");
     EXPECT_EQ(g[1], "File yang sama persis sudah diimport sebagai BKU Januari 2026.");
     // Rows of an earlier month do not count as recorded from March on.
-    EXPECT_EQ(g[2],
-              "Saldo awal Maret di file (bank Rp 3.250.000, tunai Rp 150.000) tidak sama dengan saldo akhir Februari di "
-              "Lumbira (bank Rp 8.585.032, tunai Rp 460.000).");
+    EXPECT_EQ(
+        g[2],
+        "Saldo awal Maret di file (bank Rp 3.250.000, tunai Rp 150.000) tidak sama dengan saldo akhir Februari di "
+        "Lumbira (bank Rp 8.585.032, tunai Rp 460.000).");
     // The same file for another fund names the month it holds.
     auto kinerja = buat_sumber("BOSP Kinerja");
     json lain = emas;
@@ -438,8 +451,9 @@ TEST_F(Impor, SetorPajakBulanLaluDanNomorBuktiTersimpanRapi) {
     EXPECT_EQ(teks("SELECT no_bukti || '|' || kode_kegiatan FROM transaksi WHERE no_bukti LIKE '%BPU01%'"),
               "BPU01|03.03.01");
     EXPECT_EQ(teks("SELECT typeof(no_bukti) FROM transaksi WHERE jenis = 'tarik_tunai' ORDER BY id LIMIT 1"), "null");
-    EXPECT_EQ(teks("SELECT ifnull(kode_kegiatan, 'NULL') FROM transaksi_baris_arkas WHERE uraian = 'Spidol Whiteboard'"),
-              "NULL");
+    EXPECT_EQ(
+        teks("SELECT ifnull(kode_kegiatan, 'NULL') FROM transaksi_baris_arkas WHERE uraian = 'Spidol Whiteboard'"),
+        "NULL");
 }
 
 TEST_F(Impor, GagalDiTengahTidakMeninggalkanApaPun) {

@@ -37,8 +37,11 @@ HasilBaca<tr::IsianTransaksi> Pembaca<tr::IsianTransaksi>::baca(const json& v) {
 HasilBaca<im::KepalaBku> Pembaca<im::KepalaBku>::baca(const json& v) {
     using R = im::KepalaBku;
     static const Bidang<R> b[] = {
-        bidang("npsn", &R::npsn),   bidang("namaSekolah", &R::nama_sekolah), bidang("sumberDana", &R::sumber_dana),
-        bidang("bulan", &R::bulan), bidang("tahun", &R::tahun),
+        bidang("npsn", &R::npsn),
+        bidang("namaSekolah", &R::nama_sekolah),
+        bidang("sumberDana", &R::sumber_dana),
+        bidang("bulan", &R::bulan),
+        bidang("tahun", &R::tahun),
     };
     return baca_rekaman<R>(v, nama, b);
 }
@@ -98,7 +101,6 @@ HasilBaca<im::DataImpor> Pembaca<im::DataImpor>::baca(const json& v) {
 }
 
 namespace {
-
 
 ojson enkode_baris_arkas(const tr::BarisArkas& a) {
     ojson o = ojson::object();

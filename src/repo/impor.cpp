@@ -50,9 +50,8 @@ std::string label_baris(const UsulanTransaksi& u) {
 
 bool sama_tanpa_huruf_besar(std::string_view a, std::string_view b) {
     auto kecil = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return kecil(x) == kecil(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return kecil(x) == kecil(y); });
 }
 
 bool sidik_sah(std::string_view s) {
@@ -202,8 +201,8 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             contoh.push_back(std::move(teks));
         }
         if (n > 0)
-            tambah_pesan_terbatas(galat, "Sudah ada " + std::to_string(n) + " transaksi tercatat mulai " +
-                                             bulan_tahun + ": " + gabung(contoh, "; ") + (n > 5 ? "; \xE2\x80\xA6" : "") +
+            tambah_pesan_terbatas(galat, "Sudah ada " + std::to_string(n) + " transaksi tercatat mulai " + bulan_tahun +
+                                             ": " + gabung(contoh, "; ") + (n > 5 ? "; \xE2\x80\xA6" : "") +
                                              ". Batalkan dulu transaksi itu supaya tidak dobel.");
     }
     // 13. The books' own opening balance of the month.
@@ -235,14 +234,14 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
         std::string acuan = kepala.bulan == 1
                                 ? std::string("saldo awal tahun")
                                 : "saldo akhir " + std::string(nama_bulan(kepala.bulan - 1)) + " di Lumbira";
-        tambah_pesan_terbatas(
-            galat, "Saldo awal " + bulan + " di file (bank Rp " + format_rupiah(sa.bank) + ", tunai Rp " +
-                       format_rupiah(sa.tunai) + ") tidak sama dengan " + acuan + " (bank Rp " +
-                       format_rupiah(hasil.saldo_awal_db.bank) + ", tunai Rp " +
-                       format_rupiah(hasil.saldo_awal_db.tunai) + ")." +
-                       (hasil.boleh_isi_saldo_awal_tahun
-                            ? " Saldo awal tahun di Lumbira masih 0 \xE2\x80\x94 bisa diisi dari file ini."
-                            : ""));
+        tambah_pesan_terbatas(galat,
+                              "Saldo awal " + bulan + " di file (bank Rp " + format_rupiah(sa.bank) + ", tunai Rp " +
+                                  format_rupiah(sa.tunai) + ") tidak sama dengan " + acuan + " (bank Rp " +
+                                  format_rupiah(hasil.saldo_awal_db.bank) + ", tunai Rp " +
+                                  format_rupiah(hasil.saldo_awal_db.tunai) + ")." +
+                                  (hasil.boleh_isi_saldo_awal_tahun
+                                       ? " Saldo awal tahun di Lumbira masih 0 \xE2\x80\x94 bisa diisi dari file ini."
+                                       : ""));
     }
     if (!dalam_batas(data.saldo_akhir.bank) || !dalam_batas(data.saldo_akhir.tunai))
         tambah_pesan_terbatas(galat, "Saldo akhir di file melebihi batas Rp " + format_rupiah(NOMINAL_MAKS) + ".");
@@ -346,8 +345,9 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
     }
     // 18. Closing balance.
     if (bank != data.saldo_akhir.bank || tunai != data.saldo_akhir.tunai)
-        tambah_pesan_terbatas(galat, "Saldo akhir hasil hitung (bank Rp " + pesan::format_rupiah_lebar(bank) + ", tunai Rp " +
-                                         pesan::format_rupiah_lebar(tunai) + ") tidak sama dengan penutupan BKU (bank Rp " +
+        tambah_pesan_terbatas(galat, "Saldo akhir hasil hitung (bank Rp " + pesan::format_rupiah_lebar(bank) +
+                                         ", tunai Rp " + pesan::format_rupiah_lebar(tunai) +
+                                         ") tidak sama dengan penutupan BKU (bank Rp " +
                                          format_rupiah(data.saldo_akhir.bank) + ", tunai Rp " +
                                          format_rupiah(data.saldo_akhir.tunai) + ").");
     // 19. Receipt numbers already used. A failed look-up fails the preview:
@@ -364,8 +364,8 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             if (ada && cek.i64(0) != 0) dipakai.push_back(no);
         }
         if (!dipakai.empty())
-            tambah_pesan_terbatas(galat, "No. Bukti sudah dipakai transaksi lain di Lumbira: " + gabung(dipakai, ", ") +
-                                             ".");
+            tambah_pesan_terbatas(galat,
+                                  "No. Bukti sudah dipakai transaksi lain di Lumbira: " + gabung(dipakai, ", ") + ".");
     }
     // 20. Codes: the import never adds any.
     for (auto jenis : {kode::JenisKode::Kegiatan, kode::JenisKode::Rekening}) {
@@ -382,8 +382,8 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             if (!ada) hilang.push_back(kd);
         }
         if (!hilang.empty())
-            tambah_pesan_terbatas(galat, "Kode " + std::string(kode::kata_jenis(jenis)) + " belum ada di Lumbira: " +
-                                             gabung(hilang, ", ") +
+            tambah_pesan_terbatas(galat, "Kode " + std::string(kode::kata_jenis(jenis)) +
+                                             " belum ada di Lumbira: " + gabung(hilang, ", ") +
                                              ". Tambahkan dulu lewat form transaksi atau hubungi Rekanta.");
     }
     // 21.
@@ -407,8 +407,8 @@ db::Hasil<std::int64_t> tulis_impor(db::Koneksi& k, const DataImpor& data, const
     std::int64_t batch = 0;
     {
         LUMBIRA_AMBIL(st, k.siapkan(sql::TAMBAH_BATCH));
-        st.ikat_semua(data.sumber_dana_id, data.kepala.tahun, data.kepala.bulan, pangkas(data.nama_file),
-                      data.sha256, data.jumlah_baris, data.saldo_akhir.bank, data.saldo_akhir.tunai);
+        st.ikat_semua(data.sumber_dana_id, data.kepala.tahun, data.kepala.bulan, pangkas(data.nama_file), data.sha256,
+                      data.jumlah_baris, data.saldo_akhir.bank, data.saldo_akhir.tunai);
         LUMBIRA_COBA(st.jalankan());
         batch = k.id_terakhir();
     }
@@ -498,8 +498,8 @@ db::Hasil<void> batalkan_batch_impor(db::Koneksi& k, std::int64_t id, std::strin
             ber_spj.push_back(st.null(0) ? st.teks(1) : st.teks(0));
         }
         if (!ber_spj.empty())
-            return db::gagal_validasi("Import tidak bisa dibatalkan karena SPJ sudah dilengkapi untuk: " +
-                                      gabung(ber_spj, ", ") + ".");
+            return db::gagal_validasi(
+                "Import tidak bisa dibatalkan karena SPJ sudah dilengkapi untuk: " + gabung(ber_spj, ", ") + ".");
     }
     // One time for the month's rows and the batch.
     LUMBIRA_AMBIL(waktu, waktu_sekarang(k));

@@ -329,9 +329,10 @@ db::Hasil<std::int64_t> tulis_transaksi(db::Koneksi& k, const IsianTransaksi& da
         id = *data.id;
     } else {
         // 13. Create.
-        LUMBIRA_AMBIL(tambah, k.siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, no_bukti, "
-                                        "uraian, kode_kegiatan, kode_rekening, jenis_pajak) "
-                                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"));
+        LUMBIRA_AMBIL(tambah,
+                      k.siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, no_bukti, "
+                                "uraian, kode_kegiatan, kode_rekening, jenis_pajak) "
+                                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"));
         tambah.ikat_semua(data.sumber_dana_id, data.tanggal, data.jenis, data.kas, data.nominal,
                           validasi::rapikan_teks_opsional(data.no_bukti), validasi::pangkas(data.uraian), kode_kegiatan,
                           kode_rekening, jenis_pajak);

@@ -140,9 +140,8 @@ using TerimaBaris = std::function<void(const BarisBuku&)>;
 inline constexpr std::int64_t NOMINAL_MAKS = 9007199254740991;
 
 // The eight kinds in their fixed order, and the six tax kinds.
-inline constexpr std::string_view JENIS_TRANSAKSI[] = {"penerimaan_dana", "belanja", "tarik_tunai",
-                                                       "setor_tunai",     "pungut_pajak", "setor_pajak",
-                                                       "bunga",           "pengembalian"};
+inline constexpr std::string_view JENIS_TRANSAKSI[] = {"penerimaan_dana", "belanja",     "tarik_tunai", "setor_tunai",
+                                                       "pungut_pajak",    "setor_pajak", "bunga",       "pengembalian"};
 inline constexpr std::string_view JENIS_PAJAK[] = {"PPN", "PPh 21", "PPh 22", "PPh 23", "PPh 4(2)", "Pajak Daerah"};
 
 // One row as the entry form sends it; no id creates a row.
