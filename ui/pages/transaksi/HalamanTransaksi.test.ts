@@ -90,6 +90,7 @@ describe('Transaksi page', () => {
     const spj = (id: number, harga: number) => ({ transaksiId: id, jenisPengadaan: 'barang', viaSiplah: false, hargaTermasukPpn: true, items: [{ nama: 'x', volumeX100: 100, satuan: 'a', hargaSatuan: harga }], pajak: [], biayaLain: [], pemeriksa: [] })
     api.ambilSpj.mockImplementation(async (id: number) => spj(id, id === 1 ? 101_500 : id === 2 ? 98_500 : 100_000))
     const w = await pasang()
+    expect(api.bukuBulan).toHaveBeenCalledTimes(1)
     const lencana = w.findAll('.lencana.merah').map((x) => x.text())
     expect(lencana).toEqual(['Selisih SPJ 1.500', 'Selisih SPJ 1.500'])
     w.unmount()
