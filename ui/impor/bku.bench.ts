@@ -7,6 +7,7 @@
 // benchmark's own table. Run: npx vitest bench --run impor/bku.bench.ts
 import { bench, describe } from 'vitest'
 import { bacaBkuArkas, type UsulanTransaksi } from './bku'
+import { bukaPdf } from './pdfjs'
 import { buatPdfBku, rencanaDariData, type DataBulan } from './uji/buatPdfBku'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 
@@ -41,14 +42,7 @@ const halaman = (await bacaBkuArkas(bytes, muatPdfJsNode)).transaksi.length
 if (halaman !== BARIS) throw new Error('the long month did not read back')
 
 async function lantai() {
-  const tugas = pdfjs.getDocument({
-    data: bytes.slice(),
-    disableFontFace: true,
-    useSystemFonts: false,
-    enableXfa: false,
-    isEvalSupported: false,
-    verbosity: pdfjs.VerbosityLevel.ERRORS,
-  })
+  const tugas = bukaPdf(pdfjs, bytes)
   const dokumen = await tugas.promise
   for (let n = 1; n <= dokumen.numPages; n++) {
     const page = await dokumen.getPage(n)

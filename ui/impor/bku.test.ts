@@ -19,6 +19,7 @@ import {
   type BkuTerurai,
   type HasilSelBku,
 } from './bku'
+import { bukaPdf } from './pdfjs'
 import { bacaAngka } from './rkas'
 import { buatPdfBku, rencanaDariData, type BarisRencanaBku, type Gangguan, type RencanaBku } from './uji/buatPdfBku'
 import { halamanBaruMaret, januariEmas, maretEmas } from './uji/bulanContoh'
@@ -48,13 +49,7 @@ describe('the fixture maker', () => {
   ] as const)('draws boxes and texts that pdf.js gives back one for one (%s)', async (_n, rencana, g) => {
     const { bytes, halaman } = await buatPdfBku(rencana, g)
     const pdfjs = await muatPdfJsNode()
-    const dokumen = await pdfjs.getDocument({
-      data: bytes.slice(),
-      disableFontFace: true,
-      useSystemFonts: false,
-      isEvalSupported: false,
-      verbosity: pdfjs.VerbosityLevel.ERRORS,
-    }).promise
+    const dokumen = await bukaPdf(pdfjs, bytes).promise
     expect(dokumen.numPages).toBe(halaman.length)
     const cara = new Set(halaman.flatMap((h) => h.kotak.map((k) => k.cara)))
     expect([...cara].sort()).toEqual(['garis', 'isi', 'klip', 'tanpa'])

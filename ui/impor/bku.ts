@@ -16,7 +16,7 @@
 // can be read but not imported becomes a note, which the import page counts as an error
 // ("galat") or shows as a warning ("peringatan").
 import { kodeBertitikSah, normalkanKode } from '../api/kode'
-import { muatPdfJs, type PdfJs } from './pdfjs'
+import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 import { bacaAngka, GalatImpor } from './rkas'
 
 export { sidikFile } from './rkas'
@@ -198,15 +198,7 @@ interface SelMentah {
 
 export async function bacaSelBku(pdfjs: PdfJs, bytes: Uint8Array): Promise<HasilSelBku> {
   if (bytes.byteLength > BATAS_UKURAN_BKU) throw new Error('Ukuran file lebih dari 20 MB. Pastikan ini file BKU dari ARKAS.')
-  const tugas = pdfjs.getDocument({
-    // pdf.js hands its buffer to the worker; the copy keeps the caller's bytes usable.
-    data: bytes.slice(),
-    disableFontFace: true,
-    useSystemFonts: false,
-    enableXfa: false,
-    isEvalSupported: false,
-    verbosity: pdfjs.VerbosityLevel.ERRORS,
-  })
+  const tugas = bukaPdf(pdfjs, bytes)
   try {
     const dokumen = await tugas.promise
     const n = dokumen.numPages

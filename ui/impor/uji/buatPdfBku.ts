@@ -27,6 +27,7 @@ import {
   type PDFFont,
 } from 'pdf-lib'
 import { kodeTampil } from '../../api/kode'
+import { angka, BULAN, pecahKata } from './buatPdfRkas'
 import type { HasilBacaBku, Saldo, UsulanTransaksi } from '../bku'
 
 export interface BarisRencanaBku {
@@ -115,32 +116,9 @@ const PAD = 3
 /** From a cell's top to its first baseline. */
 const TURUN = 8
 
-const BULAN = [
-  'Januari', 'Februari', 'Maret', 'April', 'Mei', 'Juni',
-  'Juli', 'Agustus', 'September', 'Oktober', 'November', 'Desember',
-]
-
-function angka(n: number): string {
-  return new Intl.NumberFormat('id-ID', { maximumFractionDigits: 0 }).format(n)
-}
-
 function tanggalCetak(iso: string): string {
   const [t, b, h] = iso.split('-')
   return `${h}-${b}-${t}`
-}
-
-function pecahKata(teks: string, lebar: number, ukur: (t: string) => number): string[] {
-  const hasil: string[] = []
-  let kini = ''
-  for (const kata of teks.split(/\s+/).filter(Boolean)) {
-    const calon = kini === '' ? kata : `${kini} ${kata}`
-    if (kini !== '' && ukur(calon) > lebar) {
-      hasil.push(kini)
-      kini = kata
-    } else kini = calon
-  }
-  if (kini !== '') hasil.push(kini)
-  return hasil
 }
 
 /** Codes wrap after a dot, the way ARKAS breaks a long account code. */
