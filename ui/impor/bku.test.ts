@@ -111,6 +111,23 @@ describe('a clean month', () => {
     })
   })
 
+  it('reads a spending receipt whose lines run over a page break, each line with its page', async () => {
+    // From BPU01's second line (table row 7) on, everything stands on page 2.
+    const dariBpu = januariEmas.transaksi.findIndex((t) => t.kunci === 'BPU01')
+    const terbelah = {
+      ...januariEmas,
+      transaksi: januariEmas.transaksi.map((t, i) => ({
+        ...t,
+        baris: t.baris.map((b) => ({ ...b, halaman: i > dariBpu || (i === dariBpu && b.urutan > 1) ? 2 : 1 })),
+      })),
+    }
+    const { rencana, halamanBaru } = rencanaDariData(terbelah)
+    expect(halamanBaru).toEqual([7])
+    const { bytes, halaman } = await buatPdfBku(rencana, { halamanBaru })
+    expect(halaman).toHaveLength(2)
+    expect(await baca(bytes)).toEqual({ ...terbelah, catatan: [] })
+  })
+
   it('carries the closing block as printed when the computed split differs, with a note', async () => {
     // The closing block moves 1.000 from cash to bank: the sum still matches the table.
     const rencana = { ...januari.rencana, saldoAkhir: { bank: 40_272_350, tunai: 6_769_000 } }
