@@ -4,9 +4,10 @@
 // exactly the boxes and texts drawn, then the clean months, every fault it must refuse
 // with its own message and page, and the notes on rows it can read but not import.
 import { execFileSync } from 'node:child_process'
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
 import { tmpdir } from 'node:os'
-import { join } from 'node:path'
+import { dirname, join } from 'node:path'
+import { fileURLToPath } from 'node:url'
 import { afterAll, describe, expect, it } from 'vitest'
 import {
   bacaAngkaPenutupan,
@@ -18,10 +19,11 @@ import {
   type BarisTabelBku,
   type BkuTerurai,
   type HasilSelBku,
+  type UsulanTransaksi,
 } from './bku'
 import { bukaPdf } from './pdfjs'
 import { bacaAngka } from './rkas'
-import { buatPdfBku, rencanaDariData, type BarisRencanaBku, type Gangguan, type RencanaBku } from './uji/buatPdfBku'
+import { buatPdfBku, rencanaDariData, type DataBulan, type Gangguan, type RencanaBku } from './uji/buatPdfBku'
 import { halamanBaruMaret, januariEmas, maretEmas } from './uji/bulanContoh'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 
@@ -109,6 +111,30 @@ describe('a clean month', () => {
         { tingkat: 'peringatan', pesan: 'PPh 21 Rp 52.500 (2026-03-12) dipungut tetapi belum disetor di bulan ini.', halaman: null },
       ],
     })
+  })
+
+  // The back end's golden import record: printed by the fixture maker, it must read back whole.
+  const emas = join(dirname(fileURLToPath(import.meta.url)), '../../tests/data/impor-bku-emas.json')
+  it.skipIf(!existsSync(emas))('reads the golden import record of the back-end tests back from its layout', async () => {
+    const { sumberDanaId: _s, namaFile: _n, sha256: _h, isiSaldoAwalTahun: _i, ...isi } = JSON.parse(readFileSync(emas, 'utf8'))
+    const kosong = { kas: null, noBukti: null, kodeKegiatan: null, kodeRekening: null, jenisPajak: null, indukKunci: null }
+    const data = {
+      ...isi,
+      transaksi: (isi.transaksi as UsulanTransaksi[]).map((t) => ({
+        ...kosong,
+        tarifX100: null,
+        ...t,
+        baris: t.baris.map((b) => ({ kodeKegiatan: null, kodeRekening: null, ...b })),
+      })),
+    } as DataBulan
+    const { rencana, halamanBaru } = rencanaDariData(data)
+    const hasil = await baca((await buatPdfBku(rencana, { halamanBaru })).bytes)
+    // The record on the wire need not carry the rates; the reader always does.
+    const punyaTarif = (isi.transaksi as object[]).some((t) => 'tarifX100' in t)
+    const tanpaTarif = (x: { transaksi: UsulanTransaksi[] }) =>
+      punyaTarif ? x.transaksi : x.transaksi.map(({ tarifX100: _t, ...t }) => t)
+    expect(hasil.catatan).toEqual([])
+    expect({ ...hasil, catatan: undefined, transaksi: tanpaTarif(hasil) }).toEqual({ ...data, catatan: undefined, transaksi: tanpaTarif(data) })
   })
 
   it('reads a spending receipt whose lines run over a page break, each line with its page', async () => {
