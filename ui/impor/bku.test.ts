@@ -120,13 +120,13 @@ describe('a clean month', () => {
     const kosong = { kas: null, noBukti: null, kodeKegiatan: null, kodeRekening: null, jenisPajak: null, indukKunci: null }
     const data = {
       ...isi,
-      transaksi: (isi.transaksi as UsulanTransaksi[]).map((t) => ({
+      transaksi: (isi.transaksi as Record<string, unknown>[]).map((t) => ({
         ...kosong,
         tarifX100: null,
         ...t,
-        baris: t.baris.map((b) => ({ kodeKegiatan: null, kodeRekening: null, ...b })),
+        baris: (t.baris as Record<string, unknown>[]).map((b) => ({ kodeKegiatan: null, kodeRekening: null, ...b })),
       })),
-    } as DataBulan
+    } as unknown as DataBulan
     const { rencana, halamanBaru } = rencanaDariData(data)
     const hasil = await baca((await buatPdfBku(rencana, { halamanBaru })).bytes)
     // The record on the wire need not carry the rates; the reader always does.
