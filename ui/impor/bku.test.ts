@@ -154,6 +154,11 @@ describe('a clean month', () => {
     expect(await baca(bytes)).toEqual({ ...terbelah, catatan: [] })
   })
 
+  it('puts each text in the smallest box around it, so a frame around the page changes nothing', async () => {
+    const { bytes } = await buatPdfBku(januari.rencana, { bingkai: true })
+    expect(await baca(bytes)).toEqual({ ...januariEmas, catatan: [] })
+  })
+
   it('carries the closing block as printed when the computed split differs, with a note', async () => {
     // The closing block moves 1.000 from cash to bank: the sum still matches the table.
     const rencana = { ...januari.rencana, saldoAkhir: { bank: 40_272_350, tunai: 6_769_000 } }

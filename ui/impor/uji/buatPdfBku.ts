@@ -77,6 +77,8 @@ export interface Gangguan {
   readonly teksLepas?: readonly { halaman: number; teks: string; x: number; y: number }[]
   /** Draws this page's cells through a transformation matrix. */
   readonly transformasiDiHalaman?: number
+  /** Draws a frame around each page's content, so every text also lies in that big box. */
+  readonly bingkai?: boolean
   /** Appends this many empty pages. */
   readonly halamanKosong?: number
 }
@@ -310,6 +312,10 @@ export async function buatPdfBku(r: RencanaBku, g: Gangguan = {}): Promise<Hasil
     const op: PDFOperator[] = []
     if (g.transformasiDiHalaman === nomor) op.push(concatTransformationMatrix(1, 0, 0, 1, 0, 0))
     op.push(setLineWidth(0.5))
+    if (g.bingkai) {
+      op.push(rectangle(20, 12, LEBAR - 40, TINGGI - 22), stroke())
+      kotak.push({ x0: 20, y0: 12, x1: LEBAR - 20, y1: TINGGI - 10, cara: 'garis' })
+    }
     const gambar = (k: Kotak, cara: CaraGambar) => {
       const re = rectangle(k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0)
       if (cara === 'garis') op.push(re, stroke())
