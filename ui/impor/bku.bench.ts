@@ -2,11 +2,12 @@
 // Reading a 20-page month against pdf.js's own floor: the same document opened with the
 // same options and every page's operator list and text content taken once. What the reader
 // adds on top (cells, placing each text, the table's arithmetic) should stay within 10%.
-// The two are also timed in alternation first (rounds of floor, then reader), so that a
-// busy machine slows both alike; the medians and their ratio are printed before the
-// benchmark's own table. Run: npx vitest bench --run impor/bku.bench.ts
+// The two are also timed in alternation first (their order swapped every round), so that
+// a busy machine slows both alike, and the reader's own work is timed apart on pages
+// fetched once; the figures are printed before the benchmark's own table.
+// Run: npx vitest bench --run impor/bku.bench.ts
 import { bench, describe } from 'vitest'
-import { bacaBkuArkas, type UsulanTransaksi } from './bku'
+import { bacaBkuArkas, susunHalamanBku, susunUsulanBku, uraiTabelBku, type UsulanTransaksi } from './bku'
 import { bukaPdf } from './pdfjs'
 import { buatPdfBku, rencanaDariData, type DataBulan } from './uji/buatPdfBku'
 import { muatPdfJsNode } from './uji/pdfjsNode'
@@ -53,26 +54,52 @@ async function lantai() {
   await tugas.destroy()
 }
 
-const RONDE = 15
+const RONDE = 16
 const waktu = { lantai: [] as number[], pembaca: [] as number[] }
+const ukur = async (f: () => Promise<unknown>) => {
+  const t = performance.now()
+  await f()
+  return performance.now() - t
+}
+const bacaPenuh = () => bacaBkuArkas(bytes, muatPdfJsNode)
+// Two warm-up rounds, then floor and reader in turns, their order swapped every round.
 for (let i = 0; i < RONDE + 2; i++) {
-  let t = performance.now()
-  await lantai()
-  const a = performance.now() - t
-  t = performance.now()
-  await bacaBkuArkas(bytes, muatPdfJsNode)
-  const b = performance.now() - t
-  // The first two rounds warm both paths up.
+  const dulu = i % 2 === 0
+  const a = dulu ? await ukur(lantai) : 0
+  const b = await ukur(bacaPenuh)
+  const a2 = dulu ? a : await ukur(lantai)
   if (i >= 2) {
-    waktu.lantai.push(a)
+    waktu.lantai.push(a2)
     waktu.pembaca.push(b)
   }
 }
+
+// The reader's own work on top of pdf.js: the same pages' operator lists and text
+// contents fetched once, then only the cells, the placing of texts and the table's sums.
+const tugas = bukaPdf(pdfjs, bytes)
+const dokumen = await tugas.promise
+const bahan: { ops: { fnArray: number[]; argsArray: unknown[] }; item: Awaited<ReturnType<Awaited<ReturnType<typeof dokumen.getPage>>['getTextContent']>>['items'] }[] = []
+for (let n = 1; n <= dokumen.numPages; n++) {
+  const page = await dokumen.getPage(n)
+  bahan.push({ ops: await page.getOperatorList(), item: (await page.getTextContent()).items })
+}
+await tugas.destroy()
+const sendiri = () => {
+  const baris = bahan.flatMap((b, i) => susunHalamanBku(pdfjs, i + 1, b.ops, b.item).baris)
+  susunUsulanBku(uraiTabelBku({ jumlahHalaman: bahan.length, baris, teksLepas: [] }))
+}
+for (let i = 0; i < 5; i++) sendiri()
+const mulai = performance.now()
+for (let i = 0; i < 20; i++) sendiri()
+const kerjaSendiri = (performance.now() - mulai) / 20
+
 const median = (x: number[]) => [...x].sort((p, q) => p - q)[x.length >> 1]!
 console.log(
   `20 pages, ${RONDE} alternating rounds: pdf.js floor median ${median(waktu.lantai).toFixed(1)} ms ` +
     `(min ${Math.min(...waktu.lantai).toFixed(1)}), bacaBkuArkas median ${median(waktu.pembaca).toFixed(1)} ms ` +
-    `(min ${Math.min(...waktu.pembaca).toFixed(1)}), ratio ${(median(waktu.pembaca) / median(waktu.lantai)).toFixed(3)}`,
+    `(min ${Math.min(...waktu.pembaca).toFixed(1)}), ratio of medians ${(median(waktu.pembaca) / median(waktu.lantai)).toFixed(3)}, ` +
+    `ratio of minima ${(Math.min(...waktu.pembaca) / Math.min(...waktu.lantai)).toFixed(3)}; ` +
+    `the reader's own work ${kerjaSendiri.toFixed(1)} ms (${((100 * kerjaSendiri) / Math.min(...waktu.lantai)).toFixed(1)}% of the floor's minimum)`,
 )
 
 describe('a 20-page BKU month', () => {

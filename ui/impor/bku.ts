@@ -16,6 +16,7 @@
 // can be read but not imported becomes a note, which the import page counts as an error
 // ("galat") or shows as a warning ("peringatan").
 import { kodeBertitikSah, normalkanKode } from '../api/kode'
+import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 import { bacaAngka, GalatImpor } from './rkas'
 
@@ -193,7 +194,19 @@ interface SelMentah {
   readonly x1: number
   readonly y1: number
   readonly luas: number
+  /** Drawing order: of two cells of equal area around a text, the first drawn takes it. */
+  readonly urutan: number
   readonly isi: Potongan[]
+}
+
+/** The cells sharing their rounded bottom and top: one row of the page. */
+interface Pita {
+  readonly y0: number
+  readonly y1: number
+  /** The band's unrounded extent, to pass over it quickly when a text lies elsewhere. */
+  bawah: number
+  atas: number
+  readonly sel: SelMentah[]
 }
 
 export async function bacaSelBku(pdfjs: PdfJs, bytes: Uint8Array): Promise<HasilSelBku> {
@@ -210,21 +223,9 @@ export async function bacaSelBku(pdfjs: PdfJs, bytes: Uint8Array): Promise<Hasil
       try {
         const ops = await halaman.getOperatorList()
         const isi = await halaman.getTextContent()
-        const sel = selHalaman(pdfjs, ops.fnArray, ops.argsArray)
-        for (const it of isi.items) {
-          if (!('str' in it) || typeof it.str !== 'string' || it.str.trim() === '') continue
-          const x = it.transform[4] as number
-          const y = it.transform[5] as number
-          const ax = x + it.width / 2
-          const ay = y + 0.35 * it.height
-          let wadah: SelMentah | undefined
-          for (const s of sel) {
-            if (s.x0 < ax && ax < s.x1 && s.y0 < ay && ay < s.y1 && (!wadah || s.luas < wadah.luas)) wadah = s
-          }
-          if (wadah) wadah.isi.push({ x, y, teks: it.str })
-          else teksLepas.push({ halaman: h, teks: it.str })
-        }
-        baris.push(...barisHalaman(h, sel))
+        const hasil = susunHalamanBku(pdfjs, h, ops, isi.items)
+        baris.push(...hasil.baris)
+        teksLepas.push(...hasil.teksLepas)
       } finally {
         halaman.cleanup()
       }
@@ -235,41 +236,79 @@ export async function bacaSelBku(pdfjs: PdfJs, bytes: Uint8Array): Promise<Hasil
   }
 }
 
+/** One page's cells, each text placed in the smallest cell around its anchor, and the texts outside every cell. */
+export function susunHalamanBku(
+  pdfjs: PdfJs,
+  halaman: number,
+  ops: { readonly fnArray: number[]; readonly argsArray: unknown[] },
+  item: readonly (TextItem | TextMarkedContent)[],
+): { baris: BarisSel[]; teksLepas: TeksLepas[] } {
+  const pita = pitaHalaman(selHalaman(pdfjs, ops.fnArray, ops.argsArray))
+  const teksLepas: TeksLepas[] = []
+  for (const it of item) {
+    if (!('str' in it) || typeof it.str !== 'string' || it.str.trim() === '') continue
+    const x = it.transform[4] as number
+    const y = it.transform[5] as number
+    const ax = x + it.width / 2
+    const ay = y + 0.35 * it.height
+    // Every cell around the anchor is looked at; the bands only skip whole rows that cannot hold it.
+    let wadah: SelMentah | undefined
+    for (const p of pita) {
+      if (!(p.bawah < ay && ay < p.atas)) continue
+      for (const s of p.sel) {
+        if (!(s.x0 < ax && ax < s.x1 && s.y0 < ay && ay < s.y1)) continue
+        if (!wadah || s.luas < wadah.luas || (s.luas === wadah.luas && s.urutan < wadah.urutan)) wadah = s
+      }
+    }
+    if (wadah) wadah.isi.push({ x, y, teks: it.str })
+    else teksLepas.push({ halaman, teks: it.str })
+  }
+  return { baris: barisHalaman(halaman, pita), teksLepas }
+}
+
 /** The page's drawn cells: one per distinct path box, in drawing order. */
 function selHalaman(pdfjs: PdfJs, fnArray: number[], argsArray: unknown[]): SelMentah[] {
   const sel: SelMentah[] = []
   const kunci = new Set<string>()
+  // Read once, not for each of the page's thousands of operators.
+  const { transform, constructPath } = pdfjs.OPS
   for (let i = 0; i < fnArray.length; i++) {
     const fn = fnArray[i]
     // A transformed drawing would move the cells away from the texts' own coordinates.
-    if (fn === pdfjs.OPS.transform) throw new Error('Tata letak PDF tidak dikenali (bukan export BKU ARKAS).')
-    if (fn !== pdfjs.OPS.constructPath) continue
-    const kotak = (argsArray[i] as unknown[] | undefined)?.[2] as ArrayLike<number> | null | undefined
+    if (fn === transform) throw new Error('Tata letak PDF tidak dikenali (bukan export BKU ARKAS).')
+    if (fn !== constructPath) continue
+    const kotak = (argsArray[i] as unknown[] | null | undefined)?.[2] as ArrayLike<number> | null | undefined
     if (!kotak || kotak.length < 4) continue
     const [x0, y0, x1, y1] = [kotak[0]!, kotak[1]!, kotak[2]!, kotak[3]!]
     if (!(x1 - x0 > SISI_MIN && y1 - y0 > SISI_MIN)) continue
     const k = `${setengah(x0)}|${setengah(y0)}|${setengah(x1)}|${setengah(y1)}`
     if (kunci.has(k)) continue
     kunci.add(k)
-    sel.push({ x0, y0, x1, y1, luas: (x1 - x0) * (y1 - y0), isi: [] })
+    sel.push({ x0, y0, x1, y1, luas: (x1 - x0) * (y1 - y0), urutan: sel.length, isi: [] })
   }
   return sel
 }
 
-/** Cells sharing their rounded top and bottom are one row; rows top down, cells left to right. */
-function barisHalaman(halaman: number, sel: SelMentah[]): BarisSel[] {
-  const kelompok = new Map<string, { y0: number; y1: number; sel: SelMentah[] }>()
+function pitaHalaman(sel: SelMentah[]): Pita[] {
+  const peta = new Map<string, Pita>()
   for (const s of sel) {
     const k = `${setengah(s.y0)}|${setengah(s.y1)}`
-    let g = kelompok.get(k)
-    if (!g) kelompok.set(k, (g = { y0: setengah(s.y0), y1: setengah(s.y1), sel: [] }))
-    g.sel.push(s)
+    let p = peta.get(k)
+    if (!p) peta.set(k, (p = { y0: setengah(s.y0), y1: setengah(s.y1), bawah: s.y0, atas: s.y1, sel: [] }))
+    p.bawah = Math.min(p.bawah, s.y0)
+    p.atas = Math.max(p.atas, s.y1)
+    p.sel.push(s)
   }
-  return [...kelompok.values()]
+  return [...peta.values()]
+}
+
+/** Rows top down (larger y first, as PDF y grows upwards), cells left to right. */
+function barisHalaman(halaman: number, pita: Pita[]): BarisSel[] {
+  return [...pita]
     .sort((a, b) => b.y1 - a.y1 || b.y0 - a.y0)
-    .map((g) => ({
+    .map((p) => ({
       halaman,
-      sel: g.sel
+      sel: [...p.sel]
         .sort((a, b) => a.x0 - b.x0)
         .map((s) => ({ x0: s.x0, y0: s.y0, x1: s.x1, y1: s.y1, baris: gabungBarisTeks(s.isi) })),
     }))
