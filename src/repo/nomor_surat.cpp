@@ -1,0 +1,180 @@
+#include "repo/nomor_surat.hpp"
+
+
+#include "repo/validasi.hpp"
+
+namespace lumbira::repo::spj {
+
+namespace {
+
+using validasi::pangkas;
+
+constexpr std::string_view SQL_BACA_POLA =
+    "SELECT pola, nomor_terakhir FROM nomor_surat WHERE tahun = ?1 AND jenis_dokumen = ?2";
+
+// Each kind with the record field that holds its number.
+struct KolomNomor {
+    std::string_view jenis;
+    std::optional<std::string> DataSPJ::* kolom;
+};
+constexpr KolomNomor KOLOM_NOMOR[] = {
+    {"perencanaan", &DataSPJ::no_perencanaan},
+    {"pesanan", &DataSPJ::no_pesanan},
+    {"balasan", &DataSPJ::no_balasan},
+    {"faktur", &DataSPJ::no_faktur},
+    {"bapp", &DataSPJ::no_bapp},
+    {"bast", &DataSPJ::no_bast},
+    {"kuitansi", &DataSPJ::no_kuitansi},
+    {"bkp", &DataSPJ::no_bkp},
+    {"spk", &DataSPJ::no_spk},
+    {"hasil_pemeriksaan", &DataSPJ::no_hasil_pemeriksaan},
+};
+
+constexpr std::string_view DOKUMEN_SIPLAH[] = {"perencanaan", "bkp"};
+constexpr std::string_view DOKUMEN_JASA[] = {"kuitansi", "bkp"};
+constexpr std::string_view DOKUMEN_BARANG[] = {"perencanaan", "pesanan", "balasan", "faktur",
+                                               "bapp",        "bast",    "kuitansi", "bkp"};
+constexpr std::string_view DOKUMEN_KONSTRUKSI[] = {"perencanaan", "spk", "hasil_pemeriksaan",
+                                                   "bast",        "kuitansi", "bkp"};
+
+// Decimal, zero-padded to at least `lebar` digits.
+std::string angka_berlapis(std::int64_t n, std::size_t lebar) {
+    std::string s = std::to_string(n);
+    if (s.size() < lebar) s.insert(0, lebar - s.size(), '0');
+    return s;
+}
+
+constexpr std::string_view ROMAWI[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+
+// Left to right, non-overlapping; the search resumes after the inserted
+// text, so a replacement that holds the placeholder itself cannot loop.
+void ganti_semua(std::string& s, std::string_view dari, std::string_view ke) {
+    std::string hasil;
+    std::size_t awal = 0;
+    for (;;) {
+        auto pos = s.find(dari, awal);
+        if (pos == std::string::npos) break;
+        hasil.append(s, awal, pos - awal);
+        hasil.append(ke);
+        awal = pos + dari.size();
+    }
+    if (awal == 0) return;
+    hasil.append(s, awal, std::string::npos);
+    s = std::move(hasil);
+}
+
+}  // namespace
+
+std::span<const std::string_view> dokumen_bernomor(std::string_view jenis_pengadaan, bool via_siplah) {
+    if (via_siplah) return DOKUMEN_SIPLAH;
+    if (jenis_pengadaan == "jasa") return DOKUMEN_JASA;
+    if (jenis_pengadaan == "barang") return DOKUMEN_BARANG;
+    return DOKUMEN_KONSTRUKSI;
+}
+
+std::optional<std::string>* kolom_nomor_dokumen(DataSPJ& d, std::string_view jenis) {
+    for (const auto& k : KOLOM_NOMOR)
+        if (k.jenis == jenis) return &(d.*k.kolom);
+    return nullptr;
+}
+
+std::string isi_pola_nomor(std::string_view pola, std::int64_t n, std::int64_t tahun, std::int64_t bulan,
+                           std::string_view kode, std::string_view npsn) {
+    std::string s(pola);
+    ganti_semua(s, "{urut}", angka_berlapis(n, 3));
+    ganti_semua(s, "{tahun}", std::to_string(tahun));
+    ganti_semua(s, "{bulan}", angka_berlapis(bulan, 2));
+    ganti_semua(s, "{romawi}", bulan >= 1 && bulan <= 12 ? ROMAWI[bulan - 1] : std::string_view{});
+    ganti_semua(s, "{kode}", kode);
+    ganti_semua(s, "{npsn}", npsn);
+    return s;
+}
+
+db::Hasil<std::optional<PolaTersimpan>> baca_pola_nomor(db::Koneksi& k, std::int64_t tahun, std::string_view jenis) {
+    LUMBIRA_AMBIL(st, k.siapkan(SQL_BACA_POLA));
+    st.ikat_semua(tahun, jenis);
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (!ada) return std::optional<PolaTersimpan>{};
+    return std::optional<PolaTersimpan>(PolaTersimpan{st.teks(0), st.i64(1)});
+}
+
+db::Hasil<std::optional<KodeSuratNpsn>> baca_kode_surat_npsn(db::Koneksi& k) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT kode_surat, npsn FROM sekolah LIMIT 1"));
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (!ada) return std::optional<KodeSuratNpsn>{};
+    return std::optional<KodeSuratNpsn>(KodeSuratNpsn{st.teks_opsional(0), st.teks(1)});
+}
+
+db::Hasil<std::vector<PolaNomor>> daftar_pola_tahun(db::Koneksi& k, std::int64_t tahun) {
+    LUMBIRA_AMBIL(st, k.siapkan(SQL_BACA_POLA));
+    std::vector<PolaNomor> hasil;
+    hasil.reserve(std::size(JENIS_DOKUMEN));
+    for (auto jenis : JENIS_DOKUMEN) {
+        st.reset();
+        st.ikat_semua(tahun, jenis);
+        LUMBIRA_AMBIL(ada, st.langkah());
+        if (ada)
+            hasil.push_back({std::string(jenis), st.teks(0), st.i64(1)});
+        else
+            hasil.push_back({std::string(jenis), std::string(), 0});
+    }
+    return hasil;
+}
+
+db::Hasil<void> tulis_pola_nomor(db::Koneksi& k, std::int64_t tahun, const std::vector<PolaNomor>& isi) {
+    if (tahun < 2000 || tahun > 2100) return db::gagal_validasi("Tahun tidak wajar.");
+    validasi::DaftarPesan pesan;
+    for (const auto& e : isi) {
+        validasi::periksa_pilihan(pesan, "Jenis dokumen", e.jenis_dokumen, JENIS_DOKUMEN);
+        auto pola = pangkas(e.pola);
+        if (!pola.empty() && pola.find("{urut}") == std::string_view::npos)
+            pesan.push_back("Pola \"" + std::string(pola) + "\" harus memuat {urut} (nomor urut dokumen).");
+    }
+    LUMBIRA_COBA(validasi::hasil_validasi(std::move(pesan)));
+
+    LUMBIRA_AMBIL(trx, db::Transaksi::mulai(k));
+    LUMBIRA_AMBIL(simpan, k.siapkan("INSERT INTO nomor_surat (tahun, jenis_dokumen, pola) VALUES (?1, ?2, ?3)\n"
+                                    "ON CONFLICT (tahun, jenis_dokumen) DO UPDATE SET pola = excluded.pola"));
+    LUMBIRA_AMBIL(hapus, k.siapkan("DELETE FROM nomor_surat WHERE tahun = ?1 AND jenis_dokumen = ?2"));
+    for (const auto& e : isi) {
+        auto pola = pangkas(e.pola);
+        if (pola.empty()) {
+            hapus.reset();
+            hapus.ikat_semua(tahun, e.jenis_dokumen);
+            LUMBIRA_COBA(hapus.jalankan());
+        } else {
+            simpan.reset();
+            simpan.ikat_semua(tahun, e.jenis_dokumen, pola);
+            LUMBIRA_COBA(simpan.jalankan());
+        }
+    }
+    return trx.commit();
+}
+
+db::Hasil<void> isi_nomor_dokumen_spj(db::Koneksi& k, DataSPJ& d, std::int64_t tahun, std::int64_t bulan,
+                                      std::string_view kode, std::string_view npsn) {
+    std::optional<db::Pernyataan> naikkan;
+    for (auto jenis : dokumen_bernomor(d.jenis_pengadaan, d.via_siplah)) {
+        auto* kolom = kolom_nomor_dokumen(d, jenis);
+        // A typed number is the user's: it stays and moves no counter.
+        if (*kolom && !pangkas(**kolom).empty()) continue;
+        LUMBIRA_AMBIL(pola, baca_pola_nomor(k, tahun, jenis));
+        if (!pola) continue;
+        std::int64_t n = 0;
+        if (__builtin_add_overflow(pola->nomor_terakhir, 1, &n))
+            return db::gagal_validasi("Nomor urut " + std::string(jenis) + " tahun " + std::to_string(tahun) +
+                                      " sudah mencapai batas.");
+        if (!naikkan) {
+            LUMBIRA_AMBIL(st, k.siapkan("UPDATE nomor_surat SET nomor_terakhir = ?3 "
+                                        "WHERE tahun = ?1 AND jenis_dokumen = ?2"));
+            naikkan.emplace(std::move(st));
+        }
+        naikkan->reset();
+        naikkan->ikat_semua(tahun, jenis, n);
+        LUMBIRA_COBA(naikkan->jalankan());
+        *kolom = isi_pola_nomor(pola->pola, n, tahun, bulan, kode, npsn);
+    }
+    return {};
+}
+
+}  // namespace lumbira::repo::spj

@@ -1,0 +1,265 @@
+// Letter numbering: pattern expansion, the pattern list and its save, the
+// documents each procurement kind numbers, typed numbers that stay,
+// counters kept by a changed pattern and restarted by an emptied one, a
+// thousand saves without gap or duplicate, and a failed save that gives its
+// numbers back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "repo/nomor_surat.hpp"
+#include "spj_bantuan.hpp"
+
+using namespace lumbira;
+using namespace lumbira::uji;
+using namespace lumbira::uji::spj;
+
+namespace {
+
+const char* const JENIS[] = {"perencanaan", "pesanan", "balasan", "faktur", "bapp",
+                             "bast",        "kuitansi", "bkp",    "spk",    "hasil_pemeriksaan"};
+
+// The number key of each kind.
+const char* const KUNCI[] = {"noPerencanaan", "noPesanan", "noBalasan", "noFaktur", "noBapp",
+                             "noBast",        "noKuitansi", "noBkp",    "noSpk",    "noHasilPemeriksaan"};
+
+}  // namespace
+
+TEST(SpjPolaNomor, IsiPola) {
+    using repo::spj::isi_pola_nomor;
+    struct Kasus {
+        const char* pola;
+        std::int64_t n, tahun, bulan;
+        const char* kode;
+        const char* npsn;
+        const char* hasil;
+    };
+    const Kasus kasus[] = {
+        {"027/{urut}/{kode}/{romawi}/{tahun}", 31, 2026, 8, "SDN5N", "", "027/031/SDN5N/VIII/2026"},
+        {"{urut}/{kode}/{bulan}/{tahun}", 1000, 2026, 12, "", "", "1000//12/2026"},
+        {"{urut}-{urut}/{npsn}", 7, 2026, 1, "", "20512345", "007-007/20512345"},
+        {"{urut}/{romawi}", 1, 2026, 4, "", "", "001/IV"},
+        {"{urut}/{romawi}", 1, 2026, 9, "", "", "001/IX"},
+        {"{urut}/{romawi}", 1, 2026, 12, "", "", "001/XII"},
+        // Unknown braces stay; a code holding a placeholder is not expanded
+        // again by its own step, though a later step sees it.
+        {"{urut}/{x}/{Tahun}", 12, 2026, 1, "", "", "012/{x}/{Tahun}"},
+        {"{urut}/{kode}", 1, 2026, 1, "A{kode}B", "", "001/A{kode}B"},
+        {"{urut}/{kode}", 1, 2026, 1, "{npsn}{urut}", "123", "001/123{urut}"},
+    };
+    for (const auto& k : kasus)
+        EXPECT_EQ(isi_pola_nomor(k.pola, k.n, k.tahun, k.bulan, k.kode, k.npsn), k.hasil) << k.pola;
+}
+
+TEST_F(SpjUji, DaftarDanSimpanPola) {
+    auto daftar = d.panggil("daftar_pola_nomor", {{"tahun", 1850}});
+    ASSERT_TRUE(daftar.sukses);
+    ASSERT_EQ(daftar.nilai.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(daftar.nilai[i], json({{"jenisDokumen", JENIS[i]}, {"pola", ""}, {"nomorTerakhir", 0}}));
+    EXPECT_EQ(sekolah::urutan_kunci(ojson::parse(daftar.teks)[0].dump()),
+              (std::vector<std::string>{"jenisDokumen", "pola", "nomorTerakhir"}));
+
+    auto entri = [](const char* jenis, const char* pola, std::int64_t n = 0) {
+        return json{{"jenisDokumen", jenis}, {"pola", pola}, {"nomorTerakhir", n}};
+    };
+    for (std::int64_t tahun : {1999, 2101})
+        EXPECT_EQ(d.galat("simpan_pola_nomor", {{"tahun", tahun}, {"data", json::array()}}), "Tahun tidak wajar.");
+    for (std::int64_t tahun : {2000, 2100})
+        EXPECT_TRUE(d.panggil("simpan_pola_nomor", {{"tahun", tahun}, {"data", json::array({entri("bkp", "{urut}")})}})
+                        .sukses);
+    sql(d, "DELETE FROM nomor_surat");
+
+    EXPECT_EQ(d.galat("simpan_pola_nomor",
+                      {{"tahun", 2026},
+                       {"data", json::array({entri("kuitansi", "KW/{urut}"), entri("Kuitansi", " KW/{URUT} "),
+                                             entri("bkp", "  "), entri("spk", "SPK/{tahun}")})}}),
+              "Jenis dokumen tidak dikenal: \"Kuitansi\".\n"
+              "Pola \"KW/{URUT}\" harus memuat {urut} (nomor urut dokumen).\n"
+              "Pola \"SPK/{tahun}\" harus memuat {urut} (nomor urut dokumen).");
+    EXPECT_EQ(d.hitung("nomor_surat"), 0);
+
+    // The array form of an entry holds exactly its three values.
+    EXPECT_EQ(d.galat("simpan_pola_nomor", {{"tahun", 2026}, {"data", json::array({json::array({"bkp", "{urut}"})})}}),
+              "invalid args `data` for command `simpan_pola_nomor`: invalid length 2, expected struct PolaNomor with 3 "
+              "elements");
+    ASSERT_TRUE(
+        d.panggil("simpan_pola_nomor", {{"tahun", 2027}, {"data", json::array({json::array({"bkp", "B/{urut}", 5})})}})
+            .sukses);
+    EXPECT_EQ(d.hasil("daftar_pola_nomor", {{"tahun", 2027}})[7], entri("bkp", "B/{urut}", 0));
+
+    // The counter sent is ignored; patterns are stored trimmed.
+    ASSERT_TRUE(d.panggil("simpan_pola_nomor",
+                          {{"tahun", 2026}, {"data", json::array({entri("kuitansi", " KW/{urut}/{tahun} ", 77),
+                                                                 entri("bkp", "BKP/{urut}")})}})
+                    .sukses);
+    auto baru = d.hasil("daftar_pola_nomor", {{"tahun", 2026}});
+    EXPECT_EQ(baru[6], entri("kuitansi", "KW/{urut}/{tahun}", 0));
+    EXPECT_EQ(baru[7], entri("bkp", "BKP/{urut}", 0));
+    EXPECT_EQ(d.hasil("daftar_pola_nomor", {{"tahun", 2028}})[6], entri("kuitansi", "", 0));
+    // Kinds left out of the list stay; a blank pattern deletes its row.
+    ASSERT_TRUE(d.panggil("simpan_pola_nomor", {{"tahun", 2026}, {"data", json::array({entri("bkp", " \t ")})}}).sukses);
+    baru = d.hasil("daftar_pola_nomor", {{"tahun", 2026}});
+    EXPECT_EQ(baru[6]["pola"], "KW/{urut}/{tahun}");
+    EXPECT_EQ(baru[7]["pola"], "");
+    EXPECT_EQ(kolom(d, "SELECT group_concat(aksi || ' ' || id_baris, ',') FROM (SELECT * FROM riwayat_perubahan "
+                       "WHERE tabel = 'nomor_surat' AND id_baris LIKE '2026/%' ORDER BY id)"),
+              "tambah 2026/kuitansi,tambah 2026/bkp,hapus 2026/bkp");
+}
+
+TEST_F(SpjUji, DokumenBernomorPerJenisPengadaan) {
+    json semua = json::object();
+    for (auto j : JENIS) semua[j] = "{urut}/" + std::string(j) + "/{kode}/{romawi}/{bulan}/{tahun}/{npsn}";
+    pola(2026, semua);
+    struct Kasus {
+        const char* jenis;
+        bool siplah;
+        std::set<std::string> bernomor;
+    };
+    const Kasus kasus[] = {
+        {"barang", false, {"perencanaan", "pesanan", "balasan", "faktur", "bapp", "bast", "kuitansi", "bkp"}},
+        {"jasa", false, {"kuitansi", "bkp"}},
+        {"konstruksi", false, {"perencanaan", "spk", "hasil_pemeriksaan", "bast", "kuitansi", "bkp"}},
+        {"barang", true, {"perencanaan", "bkp"}},
+        {"konstruksi", true, {"perencanaan", "bkp"}},
+    };
+    std::map<std::string, int> terpakai;
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(std::string(k.jenis) + (k.siplah ? " siplah" : ""));
+        const std::int64_t id = belanja("2026-08-14");
+        json data = spj_minimal(id, k.jenis);
+        data["viaSiplah"] = k.siplah;
+        auto h = d.panggil("simpan_spj", {{"data", data}});
+        ASSERT_TRUE(h.sukses) << h.teks;
+        auto dibaca = d.hasil("ambil_spj", {{"transaksiId", id}});
+        for (std::size_t i = 0; i < 10; ++i) {
+            if (k.bernomor.contains(JENIS[i])) {
+                int n = ++terpakai[JENIS[i]];
+                char urut[16];
+                std::snprintf(urut, sizeof urut, "%03d", n);
+                std::string harap = std::string(urut) + "/" + JENIS[i] + "/SDN1W/VIII/08/2026/20512345";
+                EXPECT_EQ(h.nilai[KUNCI[i]], harap) << JENIS[i];
+                EXPECT_EQ(dibaca[KUNCI[i]], harap) << JENIS[i];
+            } else {
+                EXPECT_TRUE(h.nilai[KUNCI[i]].is_null()) << JENIS[i];
+            }
+        }
+        json harap_hitung = json::object();
+        for (auto j : JENIS) harap_hitung[j] = terpakai[j];
+        EXPECT_EQ(penghitung(2026), harap_hitung);
+    }
+}
+
+TEST_F(SpjUji, NomorKetikanTetapDanTahunTransaksi) {
+    pola(2026, {{"kuitansi", "KW/{urut}/{tahun}"}, {"bkp", "BKP/{urut}/{tahun}"}, {"spk", "SPK/{urut}"}});
+    pola(2027, {{"kuitansi", "KW27/{urut}/{romawi}"}});
+    const std::int64_t id = belanja("2026-08-14");
+    json data = spj_minimal(id);
+    data["noKuitansi"] = " KW-MANUAL ";
+    data["noBkp"] = "   ";
+    data["noSpk"] = "SPK-KETIK";  // not a document of a service SPJ: stays, numbers nothing
+    auto h = d.panggil("simpan_spj", {{"data", data}});
+    ASSERT_TRUE(h.sukses) << h.teks;
+    EXPECT_EQ(h.nilai["noKuitansi"], " KW-MANUAL ");
+    EXPECT_EQ(h.nilai["noBkp"], "BKP/001/2026");
+    EXPECT_EQ(h.nilai["noSpk"], "SPK-KETIK");
+    EXPECT_EQ(kolom(d, "SELECT no_kuitansi || '|' || no_bkp || '|' || no_spk FROM transaksi_spj"),
+              "KW-MANUAL|BKP/001/2026|SPK-KETIK");
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 1}, {"kuitansi", 0}, {"spk", 0}}));
+
+    // Saved again: the numbers are no longer empty and stay. Cleared, the
+    // field takes the next number.
+    auto kembali = d.hasil("ambil_spj", {{"transaksiId", id}});
+    ASSERT_TRUE(d.panggil("simpan_spj", {{"data", kembali}}).sukses);
+    kembali["noBkp"] = "";
+    auto h2 = d.panggil("simpan_spj", {{"data", kembali}});
+    EXPECT_EQ(h2.nilai["noBkp"], "BKP/002/2026");
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 2}, {"kuitansi", 0}, {"spk", 0}}));
+
+    // January 2027 uses the 2027 patterns; a kind without one stays empty.
+    const std::int64_t januari = belanja("2027-01-05");
+    auto h3 = d.panggil("simpan_spj", {{"data", spj_minimal(januari)}});
+    ASSERT_TRUE(h3.sukses) << h3.teks;
+    EXPECT_EQ(h3.nilai["noKuitansi"], "KW27/001/I");
+    EXPECT_TRUE(h3.nilai["noBkp"].is_null());
+}
+
+TEST_F(SpjUji, PolaBerubahDanDikosongkan) {
+    pola(2026, {{"kuitansi", "KW/{urut}"}});
+    sql(d, "UPDATE nomor_surat SET nomor_terakhir = 12");
+    pola(2026, {{"kuitansi", "KUI-{urut}"}});
+    auto h = d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}});
+    EXPECT_EQ(h.nilai["noKuitansi"], "KUI-013");
+    pola(2026, {{"kuitansi", ""}});
+    EXPECT_TRUE(d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}}).nilai["noKuitansi"].is_null());
+    pola(2026, {{"kuitansi", "KUI-{urut}"}});
+    EXPECT_EQ(d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}}).nilai["noKuitansi"], "KUI-001");
+
+    // A counter at the end of its range refuses instead of wrapping.
+    sql(d, "UPDATE nomor_surat SET nomor_terakhir = 9223372036854775807");
+    ditolak_tanpa_jejak(spj_minimal(belanja()), "Nomor urut kuitansi tahun 2026 sudah mencapai batas.");
+}
+
+TEST_F(SpjUji, KodeSuratBerisiPlaceholder) {
+    // The letter code itself holds the placeholders: expanded once, no loop.
+    sql(d, "UPDATE sekolah SET kode_surat = '{kode}/{npsn}'");
+    pola(2026, {{"kuitansi", "{urut}/{kode}"}});
+    auto h = d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}});
+    ASSERT_TRUE(h.sukses) << h.teks;
+    EXPECT_EQ(h.nilai["noKuitansi"], "001/{kode}/20512345");
+    // Without a letter code, {kode} is empty.
+    sql(d, "UPDATE sekolah SET kode_surat = NULL");
+    EXPECT_EQ(d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}}).nilai["noKuitansi"], "002/");
+}
+
+TEST_F(SpjUji, SeribuSimpanTanpaCelah) {
+    pola(2026, {{"kuitansi", "KW/{urut}"}, {"bkp", "BKP/{urut}"}});
+    std::set<std::string> nomor;
+    for (int i = 1; i <= 1000; ++i) {
+        auto h = d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}});
+        ASSERT_TRUE(h.sukses) << h.teks;
+        char harap[24];
+        std::snprintf(harap, sizeof harap, "KW/%03d", i);
+        ASSERT_EQ(h.nilai["noKuitansi"], harap);
+        nomor.insert(h.nilai["noKuitansi"].get<std::string>());
+    }
+    EXPECT_EQ(nomor.size(), 1000u);
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 1000}, {"kuitansi", 1000}}));
+    EXPECT_EQ(kolom(d, "SELECT count(DISTINCT no_bkp) FROM transaksi_spj"), "1000");
+}
+
+TEST_F(SpjUji, GagalSetelahPenomoranTidakMemakaiNomor) {
+    pola(2026, {{"kuitansi", "KW/{urut}"}, {"bkp", "BKP/{urut}"}});
+    const std::int64_t id = belanja();
+    json data = spj_minimal(id);
+    data["pemeriksa"] = json::array({{{"nama", "Siti"}}});
+    auto pertama = d.panggil("simpan_spj", {{"data", data}});
+    ASSERT_TRUE(pertama.sukses) << pertama.teks;
+    const auto sebelum = d.panggil("ambil_spj", {{"transaksiId", id}}).teks;
+    const auto riwayat_awal = d.hitung("riwayat_perubahan");
+
+    // A child-row insert that fails after the numbering has run.
+    sql(d, "CREATE TEMP TRIGGER gagal_uji BEFORE INSERT ON main.transaksi_pemeriksa "
+           "BEGIN SELECT RAISE(ABORT, 'pemeriksa gagal ditulis'); END;");
+    json ubah = data;
+    ubah["noKuitansi"] = nullptr;
+    ubah["items"] = json::array({item("Kertas", 100, 1000)});
+    EXPECT_EQ(d.galat("simpan_spj", {{"data", ubah}}), "pemeriksa gagal ditulis");
+    const std::int64_t baru = belanja();
+    json lain = spj_minimal(baru);
+    lain["pemeriksa"] = data["pemeriksa"];
+    EXPECT_EQ(d.galat("simpan_spj", {{"data", lain}}), "pemeriksa gagal ditulis");
+
+    EXPECT_EQ(d.panggil("ambil_spj", {{"transaksiId", id}}).teks, sebelum);
+    EXPECT_EQ(d.panggil("ambil_spj", {{"transaksiId", baru}}).teks, "null");
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 1}, {"kuitansi", 1}}));
+    EXPECT_EQ(d.hitung("riwayat_perubahan"), riwayat_awal + 1);  // the cash-book row above
+
+    sql(d, "DROP TRIGGER temp.gagal_uji");
+    auto h = d.panggil("simpan_spj", {{"data", lain}});
+    ASSERT_TRUE(h.sukses) << h.teks;
+    EXPECT_EQ(h.nilai["noKuitansi"], "KW/002");
+    EXPECT_EQ(h.nilai["noBkp"], "BKP/002");
+}
