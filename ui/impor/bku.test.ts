@@ -12,6 +12,7 @@ import { afterAll, describe, expect, it } from 'vitest'
 import {
   bacaAngkaPenutupan,
   bacaBkuArkas,
+  gabungBarisTeks,
   samaDaftarBarang,
   susunUsulanBku,
   uraiBarisPajak,
@@ -483,6 +484,18 @@ describe('the small readers', () => {
     [['Penerimaan PPN 11% Kertas'], null],
   ])('reads the tax lines %j', (baris, hasil) => {
     expect(uraiBarisPajak(baris)).toEqual(hasil)
+  })
+
+  it('joins a cell\'s pieces into tidy lines, top down and left to right', () => {
+    expect(gabungBarisTeks([{ x: 1, y: 1, teks: ' a  b\tc\u00a0d ' }])).toEqual(['a b c d'])
+    expect(
+      gabungBarisTeks([
+        { x: 5, y: 1, teks: 'Tahap' },
+        { x: 1, y: 2.9, teks: 'Terima Dana ' },
+        { x: 1, y: 9, teks: 'Baris atas' },
+        { x: 9, y: 1.5, teks: 'I' },
+      ]),
+    ).toEqual(['Baris atas', 'Terima Dana Tahap I'])
   })
 
   it('pairs item names ignoring case and spacing, each name once', () => {

@@ -144,8 +144,11 @@ function angka(n: number): string {
   return FORMAT_ANGKA.format(n)
 }
 
+/** Whitespace other than single inner spaces: only then is there something to tidy. */
+const TIDAK_RAPI = /[^\S ]| {2}|^ | $/
+
 function rapikan(teks: string): string {
-  return teks.replace(/\s+/g, ' ').trim()
+  return TIDAK_RAPI.test(teks) ? teks.replace(/\s+/g, ' ').trim() : teks
 }
 
 function setengah(n: number): number {
@@ -153,7 +156,8 @@ function setengah(n: number): number {
 }
 
 function teksSel(sel: SelBku): string {
-  return sel.baris.join(' ').trim()
+  // Lines come tidied from the scan; most cells hold one.
+  return sel.baris.length === 1 ? sel.baris[0]! : sel.baris.join(' ').trim()
 }
 
 const BULAN = [
@@ -171,6 +175,8 @@ interface Potongan {
 
 /** A cell's pieces as text lines: top to bottom, each line left to right. */
 export function gabungBarisTeks(potongan: readonly Potongan[]): string[] {
+  if (potongan.length === 0) return []
+  if (potongan.length === 1) return [rapikan(potongan[0]!.teks.trim())]
   const urut = [...potongan].sort((a, b) => b.y - a.y || a.x - b.x)
   const kelompok: Potongan[][] = []
   for (const p of urut) {
@@ -404,11 +410,11 @@ export function uraiTabelBku(scan: HasilSelBku): BkuTerurai {
       continue
     }
     if (sel.length === 8) {
-      if (teks.join('|') === KEPALA_TABEL) {
+      if (teks[0] === 'TANGGAL' && teks.join('|') === KEPALA_TABEL) {
         kepalaTabel = true
         continue
       }
-      if (teks.join(' ') === '1 2 3 4 5 6 7 8') continue
+      if (teks[0] === '1' && teks.join(' ') === '1 2 3 4 5 6 7 8') continue
       const r = barisTabel(sel, teks, baris.length + 1, hal)
       saldo += r.penerimaan - r.pengeluaran
       if (saldo !== r.saldo)
