@@ -23,6 +23,7 @@
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
 #include "db/log.hpp"
+#include "platform/cetak_web.hpp"
 #include "platform/folder.hpp"
 #include "platform/jendela.hpp"
 #include "platform/perlindungan_data.hpp"
@@ -139,6 +140,11 @@ void buat_jendela_utama(GtkApplication* app) {
     s.alat_pengembang = LUMBIRA_ALAT_PENGEMBANG != 0;
     s.ikon_png = a.konteks.ikon_png;
     auto* j = platform::Jendela::buat(app, std::move(s), layani, terima_pesan);
+    std::optional<std::string> pdf_uji;
+#if LUMBIRA_UJI_LOG_IPC
+    if (const char* p = std::getenv("LUMBIRA_UJI_CETAK_PDF")) pdf_uji = p;
+#endif
+    platform::pasang_cetak(j->web(), std::move(pdf_uji));
     g_signal_connect(j->web(), "load-changed", G_CALLBACK(+[](WebKitWebView* w, WebKitLoadEvent e, gpointer) {
                          if (e == WEBKIT_LOAD_FINISHED)
                              log::info(TARGET_LOG, std::string("Halaman dimuat: ") +

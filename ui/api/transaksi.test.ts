@@ -1,5 +1,10 @@
-import { describe, expect, it } from 'vitest'
-import { formatRibuan, RUPIAH_MAKS, uraiRupiah } from './transaksi'
+import { beforeEach, describe, expect, it, vi } from 'vitest'
+
+const wire = vi.hoisted(() => ({ invoke: vi.fn() }))
+vi.mock('./jembatan', () => wire)
+
+const t = await import('./transaksi')
+const { bacaRupiah, formatRibuan, jenisTransaksi, maksRupiah } = t
 
 describe('formatRibuan', () => {
   it.each([
@@ -8,28 +13,87 @@ describe('formatRibuan', () => {
     [999, '999'],
     [1000, '1.000'],
     [1234567, '1.234.567'],
-    [-1000, '-1.000'],
+    [-1500, '-1.500'],
+    [-1234, '-1.234'],
     [-100, '-100'],
-    [RUPIAH_MAKS, '9.007.199.254.740.991'],
+    [maksRupiah, '9.007.199.254.740.991'],
   ])('%s → %j', (nilai, teks) => {
     expect(formatRibuan(nilai)).toBe(teks)
   })
 })
 
-describe('uraiRupiah', () => {
+describe('bacaRupiah', () => {
   it.each([
     ['', null],
     ['abc', null],
+    ['Rp', null],
     ['007', 7],
     ['000', 0],
-    ['1.234.567', 1234567],
+    ['Rp 1.250.000', 1250000],
     ['-500', 500],
     ['1.250,00', 125000],
     ['Rp 12 500', 12500],
-    ['9007199254740991', RUPIAH_MAKS],
+    ['9007199254740991', maksRupiah],
+    ['0009007199254740991', maksRupiah],
     ['9007199254740992', undefined],
     ['99999999999999999999', undefined],
   ])('%j → %s', (teks, nilai) => {
-    expect(uraiRupiah(teks)).toBe(nilai)
+    expect(bacaRupiah(teks)).toBe(nilai)
+  })
+
+  it('reads back what formatRibuan writes', () => {
+    for (const n of [0, 5, 1000, 1234567, maksRupiah]) expect(bacaRupiah(formatRibuan(n))).toBe(n)
+  })
+})
+
+describe('jenisTransaksi', () => {
+  it('lists the eight kinds in selector order with their cash sides and direction', () => {
+    expect(jenisTransaksi.map((j) => [j.kunci, j.label, j.kas.join('/'), j.arah])).toEqual([
+      ['penerimaan_dana', 'Penerimaan dana (transfer)', 'bank', 'masuk'],
+      ['belanja', 'Belanja', 'tunai/bank', 'keluar'],
+      ['tarik_tunai', 'Tarik tunai (bank → kas)', '', 'pindah'],
+      ['setor_tunai', 'Setor tunai (kas → bank)', '', 'pindah'],
+      ['pungut_pajak', 'Pungut pajak', 'tunai/bank', 'masuk'],
+      ['setor_pajak', 'Setor pajak', 'tunai/bank', 'keluar'],
+      ['bunga', 'Bunga / jasa giro', 'bank', 'masuk'],
+      ['pengembalian', 'Pengembalian dana', 'tunai/bank', 'keluar'],
+    ])
+  })
+})
+
+describe('command wrappers', () => {
+  beforeEach(() => {
+    wire.invoke.mockReset()
+    wire.invoke.mockResolvedValue('jawaban')
+  })
+
+  const data = { sumberDanaId: 1 } as never
+  it.each([
+    ['daftarSumberDana', () => t.daftarSumberDana(2026), 'daftar_sumber_dana', { tahun: 2026 }],
+    ['simpanSumberDana', () => t.simpanSumberDana(data), 'simpan_sumber_dana', { data }],
+    ['cariKode', () => t.cariKode('rekening', '5.1'), 'cari_kode', { jenis: 'rekening', cari: '5.1' }],
+    ['bukuBulan', () => t.bukuBulan(3, 2026, 2), 'buku_bulan', { sumberDanaId: 3, tahun: 2026, bulan: 2 }],
+    [
+      'bukuPeriode',
+      () => t.bukuPeriode(3, '2026-01-01', '2026-06-30'),
+      'buku_periode',
+      { sumberDanaId: 3, mulai: '2026-01-01', selesai: '2026-06-30' },
+    ],
+    ['simpanTransaksi', () => t.simpanTransaksi(data), 'simpan_transaksi', { data }],
+    ['ambilTransaksi', () => t.ambilTransaksi(9), 'ambil_transaksi', { id: 9 }],
+    ['batalkanTransaksi', () => t.batalkanTransaksi(9, 'salah input'), 'batalkan_transaksi', { id: 9, alasan: 'salah input' }],
+    ['pajakTerkait', () => t.pajakTerkait(9), 'pajak_terkait', { transaksiId: 9 }],
+    ['pratinjauImpor', () => t.pratinjauImpor(data), 'pratinjau_impor', { data }],
+    ['simpanImpor', () => t.simpanImpor(data), 'simpan_impor', { data }],
+    ['daftarImpor', () => t.daftarImpor(3), 'daftar_impor', { sumberDanaId: 3 }],
+    ['batalkanImpor', () => t.batalkanImpor(4, 'file salah'), 'batalkan_impor', { id: 4, alasan: 'file salah' }],
+  ] as const)('%s calls %s', async (_n, panggil, perintah, argumen) => {
+    await expect(panggil()).resolves.toBe('jawaban')
+    expect(wire.invoke).toHaveBeenCalledExactlyOnceWith(perintah, argumen)
+  })
+
+  it('passes a refusal on as its message text', async () => {
+    wire.invoke.mockRejectedValue('Transaksi tidak ditemukan.')
+    await expect(t.ambilTransaksi(1)).rejects.toBe('Transaksi tidak ditemukan.')
   })
 })

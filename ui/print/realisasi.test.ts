@@ -1,7 +1,7 @@
 // The realisation figures on a small two-stage plan and a year's book that holds every
 // kind of row the figures must count, leave out or report.
 import { describe, expect, it } from 'vitest'
-import type { BarisBuku, BukuKas } from '../api/anggaran'
+import type { BarisBuku, BukuKas } from '../api/transaksi'
 import type { DetailRkas, ItemRkas, RingkasanRkas } from '../api/rkas'
 import { buatPeriode } from './format'
 import {
@@ -51,7 +51,12 @@ const detail: DetailRkas = {
 let no = 0
 function baris(tanggal: string, jenis: string, nominal: number, lain: Partial<BarisBuku> = {}): BarisBuku {
   no++
-  return { id: no, tanggal, jenis, nominal, noBukti: `BKU-${String(no).padStart(3, '0')}`, uraian: `Transaksi ${no}`, kodeKegiatan: null, kodeRekening: null, dibatalkanPada: null, ...lain }
+  return {
+    id: no, tanggal, jenis, kas: 'bank', nominal, noBukti: `BKU-${String(no).padStart(3, '0')}`, uraian: `Transaksi ${no}`,
+    kodeKegiatan: null, namaKegiatan: null, kodeRekening: null, namaRekening: null, jenisPajak: null, asal: 'manual',
+    dibatalkanPada: null, alasanBatal: null, adaSpj: false, indukId: null, barisArkas: [],
+    ubahTunai: 0, ubahBank: 0, saldoTunai: 0, saldoBank: 0, ...lain,
+  }
 }
 const atk = { kodeKegiatan: '02.02.01', kodeRekening: '5.1.02.01.01.0024', namaRekening: 'Belanja Alat Tulis Kantor' }
 
@@ -69,6 +74,8 @@ const buku: BukuKas = {
       kodeKegiatan: '03.03.01', namaKegiatan: 'Bahan Habis Pakai', kodeRekening: '5.1.02.01.01.0025', namaRekening: 'Kertas', noBukti: null, uraian: 'Kertas ujian',
     }),
   ],
+  saldoAkhirTunai: 0,
+  saldoAkhirBank: 0,
 }
 
 describe('hitungRealisasi', () => {

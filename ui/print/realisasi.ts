@@ -5,7 +5,7 @@
 // budget page, the dashboard and the report templates all read these; nothing is stored.
 //
 // Codes are stored codes (already normalised); dates are YYYY-MM-DD texts compared as text.
-import type { BarisBuku, BukuKas } from '../api/anggaran'
+import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahBagianKode, kodeTampil } from '../api/kode'
 import type { DetailRkas, ItemRkas, JudulRkas, RingkasanRkas } from '../api/rkas'
 import { angkaRomawi, barisAktif, tanggalPendek, type Periode } from './format'

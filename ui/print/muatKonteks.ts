@@ -1,0 +1,100 @@
+// Builds the print context of a document date from the back end's document context.
+// The back end writes null for every absent value; templates get absent members instead,
+// so `if (k.sekolah.desa)` and spreading stay simple and no "null" can reach the paper.
+import type { KonteksDokumen } from '../api/cetak'
+import type { Pejabat, PeranPejabat } from '../api/pejabat'
+import { ambilKonteks, kopKorwilBerlaku } from '../api/pengaturan'
+import type { KonteksCetak } from './konteks'
+
+type PejabatCetak = KonteksCetak['kepalaSekolah']
+
+export const PESAN_PEJABAT_KURANG = 'Data pejabat sekolah belum lengkap.'
+
+export interface OpsiKonteks {
+  /** Printed across every page, e.g. "CONTOH"; an empty text prints nothing. */
+  readonly watermark?: string
+}
+
+/** An object of the pairs whose value is neither null nor undefined. */
+function tanpaNull<T extends object>(pasangan: readonly (readonly [string, unknown])[]): T {
+  const hasil: Record<string, unknown> = {}
+  for (const [kunci, nilai] of pasangan) if (nilai !== null && nilai !== undefined) hasil[kunci] = nilai
+  return hasil as T
+}
+
+function pejabatCetak(p: Pejabat): PejabatCetak {
+  return tanpaNull<PejabatCetak>([
+    ['jabatan', p.jabatan],
+    ['nama', p.nama],
+    ['nip', p.nip],
+  ])
+}
+
+export async function muatKonteksCetak(tanggal: string, opsi: OpsiKonteks = {}): Promise<KonteksCetak> {
+  const k = await ambilKonteks<KonteksDokumen>(tanggal)
+  const pemegang = (peran: PeranPejabat) => {
+    const p = k.pejabat.find((x) => x.peran === peran)
+    return p ? pejabatCetak(p) : undefined
+  }
+  const kepalaSekolah = pemegang('kepala_sekolah')
+  const bendahara = pemegang('bendahara')
+  if (!kepalaSekolah || !bendahara) throw new Error(PESAN_PEJABAT_KURANG)
+
+  const s = k.sekolah
+  const d = k.pemda
+  const atur = k.pengaturan
+  const kopKorwil = kopKorwilBerlaku(atur, s.kecamatan)
+  return tanpaNull<KonteksCetak>([
+    [
+      'sekolah',
+      tanpaNull([
+        ['npsn', s.npsn],
+        ['nama', s.nama],
+        ['status', s.status],
+        ['jenjang', s.bentuk],
+        ['alamat', s.alamat],
+        ['desa', s.desa],
+        ['kecamatan', s.kecamatan],
+        ['kabupaten', s.kabupaten],
+        ['provinsi', s.provinsi],
+        ['kodePos', s.kodePos],
+        ['telepon', s.telepon],
+        ['email', s.email],
+        ['logoSekolah', s.logo],
+        ['logoPemda', d.logo],
+        ['bank', s.bank],
+        ['noRekening', s.noRekening],
+        ['kodeSurat', s.kodeSurat],
+      ]),
+    ],
+    [
+      'pemda',
+      tanpaNull([
+        ['namaPemda', d.namaPemda],
+        ['namaDinas', d.namaDinas],
+        ['alamatDinas', d.alamatDinas],
+        ['namaBud', d.namaBud],
+        ['alamatBud', d.alamatBud],
+        ['kotaTtd', d.kotaTtd],
+        ['kepalaDinas', pemegang('kepala_dinas')],
+        ['ppkSkpd', pemegang('ppk_skpd')],
+        ['bendaharaSkpd', pemegang('bendahara_skpd')],
+        ['kuasaBud', pemegang('kuasa_bud')],
+      ]),
+    ],
+    ['kepalaSekolah', kepalaSekolah],
+    ['bendahara', bendahara],
+    ['pengurusBarang', pemegang('pengurus_barang')],
+    ['ketuaKomite', pemegang('ketua_komite')],
+    [
+      'pengaturan',
+      tanpaNull([
+        ['kertas', atur['kertas'] ?? ''],
+        ['tempatTtd', atur['tempat_ttd'] ?? ''],
+        ['sumberDana', atur['sumber_dana']],
+        ['kopKorwil', kopKorwil === '' ? undefined : kopKorwil],
+        ['watermark', opsi.watermark ? opsi.watermark : undefined],
+      ]),
+    ],
+  ])
+}
