@@ -93,7 +93,7 @@ describe('a clean month', () => {
         {
           tingkat: 'peringatan',
           pesan:
-            'Baris 3 (2026-03-02): Setor pajak "Setor PPh 23 2% Jasa servis printer" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran pajak yang dipungut di bulan sebelumnya, tanpa kaitan ke bukti belanja.',
+            'Baris 3 (2026-03-02): Setor pajak "Setor PPh 23 2% Jasa servis printer" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran dari kas tunai tanpa kaitan ke bukti belanja.',
           halaman: 1,
         },
         {
@@ -134,7 +134,8 @@ describe('a clean month', () => {
     const punyaTarif = (isi.transaksi as object[]).some((t) => 'tarifX100' in t)
     const tanpaTarif = (x: { transaksi: UsulanTransaksi[] }) =>
       punyaTarif ? x.transaksi : x.transaksi.map(({ tarifX100: _t, ...t }) => t)
-    expect(hasil.catatan).toEqual([])
+    // Warnings never block a save; the golden month must leave no error.
+    expect(hasil.catatan.filter((c) => c.tingkat === 'galat')).toEqual([])
     expect({ ...hasil, catatan: undefined, transaksi: tanpaTarif(hasil) }).toEqual({ ...data, catatan: undefined, transaksi: tanpaTarif(data) })
   })
 
@@ -380,6 +381,27 @@ describe('rows that can be read but not imported', () => {
       'Baris 7 (2026-03-02): Pajak "Terima PPh 23 2% Jasa" tidak bisa dikaitkan ke bukti belanja (harus tepat setelah baris belanjanya).',
       'PPN Rp 110.000 (2026-03-02) dipungut tetapi belum disetor di bulan ini.',
       'PPh 22 Rp 15.000 (2026-03-02) dipungut tetapi belum disetor di bulan ini.',
+    ])
+  })
+
+  it('takes a deposit without codes and without its collection from the bank, the tax on interest', () => {
+    const h = susunUsulanBku(
+      bkuDari(
+        [
+          { uraian: ['Bunga Bank'], penerimaan: 12_540 },
+          { uraian: ['Setor PPh 4(2) 20% Bunga Bank Maret 2026'], pengeluaran: 2_508 },
+        ],
+        { bank: 1_010_032, tunai: 500_000 },
+      ),
+    )
+    expect(h.transaksi[1]).toMatchObject({ jenis: 'setor_pajak', kas: 'bank', jenisPajak: 'PPh 4(2)', tarifX100: 2000, indukKunci: null })
+    expect(h.catatan).toEqual([
+      {
+        tingkat: 'peringatan',
+        pesan:
+          'Baris 4 (2026-03-02): Setor pajak "Setor PPh 4(2) 20% Bunga Bank Maret 2026" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran dari kas bank tanpa kaitan ke bukti belanja.',
+        halaman: 1,
+      },
     ])
   })
 

@@ -783,16 +783,20 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
         continue
       }
       if (!induk) {
-        // Tax collected in an earlier month is paid in this one: the back end takes a
-        // deposit without its spending, and the treasurer is told why it stands alone.
-        // Spending from the BKU is always in cash, and so was the collection.
+        // A deposit without its collection (tax collected in an earlier month, or tax the
+        // bank withholds) is taken by the back end without a spending, and the treasurer is
+        // told why it stands alone. Tax rows of a spending carry its codes, and spending
+        // from the BKU is always in cash; a deposit without codes stands with the bank's
+        // own uncoded rows, as the tax on interest does.
+        const kas = r.kodeKegiatan === null && r.kodeRekening === null ? 'bank' : 'tunai'
         catat(
           'peringatan',
           r,
-          `Setor pajak "${uraian.slice(0, 60)}" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran pajak yang dipungut di bulan sebelumnya, tanpa kaitan ke bukti belanja.`,
+          `Setor pajak "${uraian.slice(0, 60)}" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran dari kas ${kas} tanpa kaitan ke bukti belanja.`,
         )
-        usulan({ ...dasar, kas: 'tunai' })
-        tunai -= nominal
+        usulan({ ...dasar, kas })
+        if (kas === 'bank') bank -= nominal
+        else tunai -= nominal
         sesudahBelanja = false
         continue
       }
