@@ -3,6 +3,7 @@
 // helpers that every amount field and on-screen amount uses. It keeps no state; the back
 // end's balance rule stays the only source of balances.
 import { invoke } from './jembatan'
+import { kelompokRibuan } from '../print/format'
 
 export { cariKode } from './kode'
 
@@ -306,15 +307,7 @@ export const maksRupiah = Number.MAX_SAFE_INTEGER
 
 /** 1234567 → "1.234.567"; -1500 → "-1.500"; null → "". No currency prefix. */
 export function formatRibuan(nilai: number | null): string {
-  if (nilai === null) return ''
-  const negatif = nilai < 0
-  const angka = String(Math.trunc(Math.abs(nilai)))
-  let hasil = ''
-  for (let i = 0; i < angka.length; i++) {
-    if (i > 0 && (angka.length - i) % 3 === 0) hasil += '.'
-    hasil += angka[i]
-  }
-  return negatif ? `-${hasil}` : hasil
+  return nilai === null ? '' : kelompokRibuan(nilai)
 }
 
 /**

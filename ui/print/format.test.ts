@@ -1,58 +1,205 @@
 import { describe, expect, it } from 'vitest'
-import { formatTanggalPanjang } from './format'
+import {
+  amanHtml,
+  angkaRomawi,
+  bacaTanggal,
+  formatAngka,
+  formatVolume,
+  isiPola,
+  jumlahHarga,
+  jumlahkan,
+  kelompokRibuan,
+  labelPeriode,
+  labelRentang,
+  tanggalAngka,
+  tanggalKalimat,
+  tanggalPanjang,
+  teksRp,
+  terbilang,
+} from './format'
+import { buatPeriode } from './periode'
 
-describe('formatTanggalPanjang', () => {
+describe('amanHtml', () => {
   it.each([
-    ['2025-03-07', '7 Maret 2025'],
-    ['2025-12-31T10:00:00Z', '31 Desember 2025'],
-    ['2024-02', '1 Februari 2024'],
-    ['2024', '1 Januari 2024'],
-    ['', ''],
     [null, ''],
     [undefined, ''],
-  ])('%j → %j', (teks, hasil) => {
-    expect(formatTanggalPanjang(teks)).toBe(hasil)
+    [0, '0'],
+    ['<img src=x onerror=alert(1)>&"\'', '&lt;img src=x onerror=alert(1)&gt;&amp;&quot;&#39;'],
+    // The ampersand goes first, so an escape already in the text is escaped once more, not kept.
+    ['&lt;', '&amp;lt;'],
+  ])('%j → %j', (v, hasil) => {
+    expect(amanHtml(v)).toBe(hasil)
   })
 })
 
-describe('the print helpers of the budget page', () => {
-  it('writes Roman numerals greedily', async () => {
-    const { angkaRomawi } = await import('./format')
+describe('money', () => {
+  it.each([
+    [1234567, false, '1.234.567'],
+    [-1500, false, '(1.500)'],
+    [0, true, ''],
+    [0, false, '0'],
+    [null, false, '0'],
+    ['abc', false, '0'],
+    [2.5, false, '3'],
+    [-2.5, false, '(2)'],
+    [999.4, false, '999'],
+    [Number.MAX_SAFE_INTEGER, false, '9.007.199.254.740.991'],
+  ])('formatAngka(%j, %j) → %j', (v, kosong, hasil) => {
+    expect(formatAngka(v, kosong)).toBe(hasil)
+  })
+
+  it.each([
+    [-2500, '-Rp 2.500'],
+    [0, 'Rp 0'],
+    [1000000, 'Rp 1.000.000'],
+  ])('teksRp(%j) → %j', (v, hasil) => {
+    expect(teksRp(v)).toBe(hasil)
+  })
+
+  it('groups thousands from the right on the exact digits', () => {
+    expect([0, 7, 999, 1000, -1234, 100000, 12345678901234].map(kelompokRibuan)).toEqual([
+      '0', '7', '999', '1.000', '-1.234', '100.000', '12.345.678.901.234',
+    ])
+  })
+
+  it('fixes the volume to two decimals before pricing a line', () => {
+    expect(jumlahHarga(0.333, 3000)).toBe(990)
+    expect(jumlahHarga(2.5, 15000)).toBe(37500)
+    expect(jumlahHarga(3, 1999)).toBe(5997)
+  })
+
+  it('writes volumes whole with grouping, else with up to two decimals', () => {
+    expect([12, 1200, 2.5, 0.666, 1.005e3].map(formatVolume)).toEqual(['12', '1.200', '2,5', '0,67', '1.005'])
+  })
+
+  it('sums, counting non-numbers as 0, and refuses a total past the exact range', () => {
+    expect(jumlahkan([1, 'x', null, 2, Number.NaN, 3], (x) => x)).toBe(6)
+    expect(jumlahkan([], (x) => x)).toBe(0)
+    expect(jumlahkan([Number.MAX_SAFE_INTEGER - 1, 1], (x) => x)).toBe(Number.MAX_SAFE_INTEGER)
+    expect(() => jumlahkan([Number.MAX_SAFE_INTEGER, 1], (x) => x)).toThrow('Jumlah melebihi batas angka')
+  })
+})
+
+describe('terbilang', () => {
+  // The edges of each word group: the special forms below 12, "belas", "puluh", "seratus",
+  // "ratus", "seribu", "ribu", "juta", "miliar", "triliun" and the largest exact amount.
+  it.each([
+    [0, 'Nol Rupiah'],
+    [1, 'Satu Rupiah'],
+    [10, 'Sepuluh Rupiah'],
+    [11, 'Sebelas Rupiah'],
+    [12, 'Dua Belas Rupiah'],
+    [19, 'Sembilan Belas Rupiah'],
+    [20, 'Dua Puluh Rupiah'],
+    [99, 'Sembilan Puluh Sembilan Rupiah'],
+    [100, 'Seratus Rupiah'],
+    [101, 'Seratus Satu Rupiah'],
+    [199, 'Seratus Sembilan Puluh Sembilan Rupiah'],
+    [200, 'Dua Ratus Rupiah'],
+    [999, 'Sembilan Ratus Sembilan Puluh Sembilan Rupiah'],
+    [1000, 'Seribu Rupiah'],
+    [1001, 'Seribu Satu Rupiah'],
+    [1999, 'Seribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah'],
+    [2000, 'Dua Ribu Rupiah'],
+    [11000, 'Sebelas Ribu Rupiah'],
+    [100000, 'Seratus Ribu Rupiah'],
+    [999999, 'Sembilan Ratus Sembilan Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah'],
+    [1000000, 'Satu Juta Rupiah'],
+    [1234567, 'Satu Juta Dua Ratus Tiga Puluh Empat Ribu Lima Ratus Enam Puluh Tujuh Rupiah'],
+    [999999999, 'Sembilan Ratus Sembilan Puluh Sembilan Juta Sembilan Ratus Sembilan Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah'],
+    [1000000000, 'Satu Miliar Rupiah'],
+    [1000000001, 'Satu Miliar Satu Rupiah'],
+    [999999999999, 'Sembilan Ratus Sembilan Puluh Sembilan Miliar Sembilan Ratus Sembilan Puluh Sembilan Juta Sembilan Ratus Sembilan Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah'],
+    [1000000000000, 'Satu Triliun Rupiah'],
+    [1001000000000, 'Satu Triliun Satu Miliar Rupiah'],
+    // A quotient by 10^12 taken in floating point would round this up to 9007 triliun.
+    [8999999999999999, 'Delapan Ribu Sembilan Ratus Sembilan Puluh Sembilan Triliun Sembilan Ratus Sembilan Puluh Sembilan Miliar Sembilan Ratus Sembilan Puluh Sembilan Juta Sembilan Ratus Sembilan Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah'],
+    [Number.MAX_SAFE_INTEGER, 'Sembilan Ribu Tujuh Triliun Seratus Sembilan Puluh Sembilan Miliar Dua Ratus Lima Puluh Empat Juta Tujuh Ratus Empat Puluh Ribu Sembilan Ratus Sembilan Puluh Satu Rupiah'],
+    [-25, 'Minus Dua Puluh Lima Rupiah'],
+    [12.5, 'Tiga Belas Rupiah'],
+    ['x', 'Nol Rupiah'],
+  ])('%j → %s', (v, hasil) => {
+    expect(terbilang(v)).toBe(hasil)
+  })
+
+  it('takes another unit or none', () => {
+    expect(terbilang(11, '')).toBe('Sebelas')
+    expect(terbilang(100, '')).toBe('Seratus')
+    expect(terbilang(3, 'Lembar')).toBe('Tiga Lembar')
+  })
+
+  it('refuses an amount whose digits are no longer exact instead of writing wrong words', () => {
+    for (const v of [Number.MAX_SAFE_INTEGER + 1, -(2 ** 60), Number.POSITIVE_INFINITY]) {
+      expect(() => terbilang(v), String(v)).toThrow('Jumlah terlalu besar untuk ditulis dengan huruf')
+    }
+  })
+})
+
+describe('dates', () => {
+  it.each([
+    ['2026-03-07', '2026-03-07'],
+    ['2026-03-07T23:59:00Z', '2026-03-07'],
+    ['2026-00-00', '2026-01-01'],
+    ['2026-05', '2026-05-01'],
+    ['2024', '2024-01-01'],
+    ['2025-12-32', '2026-01-01'],
+    ['2026-02-29', '2026-03-01'],
+    ['0050-06-15', '0050-06-15'],
+  ])('bacaTanggal(%j) is %s', (teks, hasil) => {
+    const d = bacaTanggal(teks)
+    const iso = `${String(d.getFullYear()).padStart(4, '0')}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`
+    expect(iso).toBe(hasil)
+  })
+
+  it.each([
+    ['2026-01-05', '5 Januari 2026', '05-01-2026'],
+    ['2026-12-31T10:00:00Z', '31 Desember 2026', '31-12-2026'],
+    ['2026-00-00', '1 Januari 2026', '01-01-2026'],
+    ['2024', '1 Januari 2024', '01-01-2024'],
+    ['2025-12-32', '1 Januari 2026', '01-01-2026'],
+    ['', '', ''],
+    [null, '', ''],
+    [undefined, '', ''],
+    ['bukan tanggal', '', ''],
+  ])('%j → %j and %j', (teks, panjang, angka) => {
+    expect(tanggalPanjang(teks)).toBe(panjang)
+    expect(tanggalAngka(teks)).toBe(angka)
+  })
+
+  it('writes a date in words, or four dotted runs without one', () => {
+    expect(tanggalKalimat('2026-08-12')).toBe('Rabu tanggal Dua Belas bulan Agustus tahun Dua Ribu Dua Puluh Enam')
+    expect(tanggalKalimat('2026-03-01')).toBe('Minggu tanggal Satu bulan Maret tahun Dua Ribu Dua Puluh Enam')
+    const titik = '.'.repeat(12)
+    expect(tanggalKalimat('')).toBe(`${titik} tanggal ${titik} bulan ${titik} tahun ${titik}`)
+  })
+})
+
+describe('numerals, labels and patterns', () => {
+  it('writes Roman numerals greedily', () => {
     expect([1, 2, 4, 9, 14, 40, 90, 400, 2026, 0, -3].map(angkaRomawi)).toEqual([
       'I', 'II', 'IV', 'IX', 'XIV', 'XL', 'XC', 'CD', 'MMXXVI', '', '',
     ])
   })
 
-  it('writes short and long dates', async () => {
-    const { tanggalPendek, tanggalPanjang } = await import('./format')
-    expect(tanggalPendek('2026-01-05')).toBe('05-01-2026')
-    expect(tanggalPendek('2026-07-31T09:00:00Z')).toBe('31-07-2026')
-    expect(tanggalPendek(null)).toBe('')
-    expect(tanggalPanjang('2026-01-05')).toBe('5 Januari 2026')
-    expect(tanggalPanjang(undefined)).toBe('')
+  it.each([
+    [buatPeriode('bulan', 3, 2026), 'Bulan Maret 2026', '1 Maret 2026 s.d. 31 Maret 2026'],
+    [buatPeriode('tahap', 2, 2026), 'Tahap II Tahun 2026', '1 Juli 2026 s.d. 31 Desember 2026'],
+    [buatPeriode('triwulan', 4, 2026), 'Triwulan IV Tahun 2026', '1 Oktober 2026 s.d. 31 Desember 2026'],
+    [buatPeriode('semester', 1, 2024), 'Semester I Tahun 2024', '1 Januari 2024 s.d. 30 Juni 2024'],
+    [buatPeriode('tahun', 1, 2026), 'Tahun Anggaran 2026', '1 Januari 2026 s.d. 31 Desember 2026'],
+  ])('labels %j', (p, label, rentang) => {
+    expect(labelPeriode(p)).toBe(label)
+    expect(labelRentang(p)).toBe(rentang)
   })
 
-  it('groups volumes and keeps at most two decimals', async () => {
-    const { angkaVolume } = await import('./format')
-    expect([12, 1200, 2.5, 0.666, 1.005e3].map(angkaVolume)).toEqual(['12', '1.200', '2,5', '0,67', '1.005'])
+  it('gives no label to an unknown kind', () => {
+    expect(labelPeriode({ jenis: 'minggu' as never, ke: 1, tahun: 2026, mulai: '2026-01-01', selesai: '2026-01-07' })).toBe('')
   })
 
-  it('builds periods with month ends and leap years', async () => {
-    const { buatPeriode } = await import('./format')
-    expect(buatPeriode('tahun', 1, 2026)).toEqual({ jenis: 'tahun', ke: 1, tahun: 2026, mulai: '2026-01-01', selesai: '2026-12-31' })
-    expect(buatPeriode('tahun', 7, 2026).ke).toBe(1)
-    expect(buatPeriode('bulan', 2, 2024).selesai).toBe('2024-02-29')
-    expect(buatPeriode('bulan', 2, 2026).selesai).toBe('2026-02-28')
-    expect(buatPeriode('triwulan', 3, 2026)).toMatchObject({ mulai: '2026-07-01', selesai: '2026-09-30' })
-    expect(buatPeriode('semester', 2, 2026)).toMatchObject({ mulai: '2026-07-01', selesai: '2026-12-31' })
-    expect(buatPeriode('tahap', 1, 2026)).toMatchObject({ mulai: '2026-01-01', selesai: '2026-06-30' })
-    expect(() => buatPeriode('tahap', 3, 2026)).toThrow('Tahap harus 1–2.')
-    expect(() => buatPeriode('bulan', 13, 2026)).toThrow('Bulan harus 1–12.')
-  })
-
-  it('leaves cancelled rows out', async () => {
-    const { barisAktif } = await import('./format')
-    const buku = { baris: [{ n: 1, dibatalkanPada: null }, { n: 2, dibatalkanPada: '2026-02-01T00:00:00Z' }, { n: 3 }] }
-    expect(barisAktif(buku).map((b) => b.n)).toEqual([1, 3])
+  it('fills the placeholders it has values for and keeps the others', () => {
+    expect(isiPola('{urut}/{kode}/{b}/{tahun}', { urut: 7, kode: 'SPJ', tahun: 2026 })).toBe('7/SPJ/{b}/2026')
+    expect(isiPola('{a}{a} {a b} {}', { a: 'x' })).toBe('xx {a b} {}')
+    // Only the record's own keys count, never what every object inherits.
+    expect(isiPola('{constructor}', {})).toBe('{constructor}')
   })
 })

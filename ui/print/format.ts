@@ -1,33 +1,166 @@
-// Date wording of printed documents, also used by the update dialog.
+// Shared wording of printed documents: escaping, money, amounts in words, dates, Roman
+// numerals, period labels, patterns and sums. Every helper is a pure function of its
+// arguments; none reads the clock.
+import type { Periode } from './periode'
 
-export const NAMA_BULAN = [
+/** Text for HTML, never markup: every value from the books or the settings goes through here. */
+export function amanHtml(v: unknown): string {
+  if (v === null || v === undefined) return ''
+  return String(v)
+    .replace(/&/g, '&amp;')
+    .replace(/</g, '&lt;')
+    .replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;')
+    .replace(/'/g, '&#39;')
+}
+
+/** A value as a whole number: non-numbers count 0, halves round upwards. */
+function bulat(v: unknown): number {
+  const n = typeof v === 'number' ? v : typeof v === 'string' && v.trim() !== '' ? Number(v) : 0
+  return Number.isFinite(n) ? Math.round(n) : 0
+}
+
+/**
+ * An integer with "." before every group of three digits from the right, a minus sign kept
+ * in front: 1234567 → "1.234.567", -1234 → "-1.234". Works on the decimal text, so every
+ * safe integer comes out exact.
+ */
+export function kelompokRibuan(n: number): string {
+  const negatif = n < 0
+  const angka = String(Math.trunc(Math.abs(n)))
+  let hasil = ''
+  for (let i = 0; i < angka.length; i++) {
+    if (i > 0 && (angka.length - i) % 3 === 0) hasil += '.'
+    hasil += angka[i]
+  }
+  return negatif ? `-${hasil}` : hasil
+}
+
+/** Table amounts: 1234567 → "1.234.567", -1500 → "(1.500)"; with the flag, 0 → "". */
+export function formatAngka(v: unknown, kosongBilaNol = false): string {
+  const n = bulat(v)
+  if (kosongBilaNol && n === 0) return ''
+  const teks = kelompokRibuan(Math.abs(n))
+  return n < 0 ? `(${teks})` : teks
+}
+
+/** Amounts in sentences: "Rp 2.500", "-Rp 2.500". */
+export function teksRp(v: unknown): string {
+  const n = bulat(v)
+  return `${n < 0 ? '-' : ''}Rp ${kelompokRibuan(Math.abs(n))}`
+}
+
+/** The amount of a line with a fractional quantity, the quantity first fixed to two decimals. */
+export function jumlahHarga(volume: number, harga: number): number {
+  return Math.round((Math.round(volume * 100) * harga) / 100)
+}
+
+const FORMAT_VOLUME = new Intl.NumberFormat('id-ID', { maximumFractionDigits: 2 })
+
+/** Quantities: 1200 → "1.200", 2.5 → "2,5", 0.667 → "0,67". */
+export function formatVolume(v: number): string {
+  return Number.isInteger(v) ? kelompokRibuan(v) : FORMAT_VOLUME.format(v)
+}
+
+// ─── Amounts in words ────────────────────────────────────────────────────────────────
+
+const SATUAN = ['', 'satu', 'dua', 'tiga', 'empat', 'lima', 'enam', 'tujuh', 'delapan', 'sembilan', 'sepuluh', 'sebelas']
+
+const GOLONGAN: readonly (readonly [bigint, string])[] = [
+  [1_000_000_000_000n, 'triliun'],
+  [1_000_000_000n, 'miliar'],
+  [1_000_000n, 'juta'],
+  [1_000n, 'ribu'],
+]
+
+// BigInt arithmetic: quotients of large amounts by 10^12 are not exact in floating point.
+function eja(n: bigint): string {
+  if (n < 12n) return SATUAN[Number(n)]!
+  if (n < 20n) return `${eja(n - 10n)} belas`
+  if (n < 100n) return `${eja(n / 10n)} puluh ${eja(n % 10n)}`
+  if (n < 200n) return `seratus ${eja(n - 100n)}`
+  if (n < 1000n) return `${eja(n / 100n)} ratus ${eja(n % 100n)}`
+  if (n < 2000n) return `seribu ${eja(n - 1000n)}`
+  for (const [besar, nama] of GOLONGAN) {
+    if (n >= besar) return `${eja(n / besar)} ${nama} ${eja(n % besar)}`
+  }
+  return ''
+}
+
+/**
+ * Amounts in words: 1234567 → "Satu Juta Dua Ratus Tiga Puluh Empat Ribu Lima Ratus Enam
+ * Puluh Tujuh Rupiah". An amount past the safe-integer limit is refused: its digits are no
+ * longer exact, and wrong words on a receipt are worse than none.
+ */
+export function terbilang(v: unknown, satuan = 'Rupiah'): string {
+  const n = v === Infinity || v === -Infinity ? v : bulat(v)
+  if (!Number.isSafeInteger(n)) {
+    throw new Error(`Jumlah terlalu besar untuk ditulis dengan huruf (paling besar ${kelompokRibuan(Number.MAX_SAFE_INTEGER)}).`)
+  }
+  const mutlak = Math.abs(n)
+  const kata = mutlak === 0 ? 'nol' : eja(BigInt(mutlak))
+  const rapi = kata
+    .replace(/\s+/g, ' ')
+    .trim()
+    .replace(/(^|\s)(\S)/g, (_, spasi: string, huruf: string) => spasi + huruf.toUpperCase())
+  return `${n < 0 ? 'Minus ' : ''}${rapi}${satuan === '' ? '' : ` ${satuan}`}`
+}
+
+// ─── Dates ───────────────────────────────────────────────────────────────────────────
+
+export const namaBulan = [
   'Januari', 'Februari', 'Maret', 'April', 'Mei', 'Juni',
   'Juli', 'Agustus', 'September', 'Oktober', 'November', 'Desember',
 ] as const
 
-/** "2025-03-07" → "7 Maret 2025"; "2025" → "1 Januari 2025"; "" → "". */
-export function formatTanggalPanjang(teks: string | null | undefined): string {
-  if (!teks) return ''
-  const [th, bl, hr] = teks.slice(0, 10).split('-')
-  const tahun = Number(th)
-  const bulan = bl ? Number(bl) : 1
-  const hari = hr ? Number(hr) : 1
-  // A local-time Date normalises days past the month's end the way the calendar does.
-  const tanggal = new Date(tahun, bulan - 1, hari)
-  if (Number.isNaN(tanggal.getTime())) return ''
-  tanggal.setFullYear(tahun)
-  return `${tanggal.getDate()} ${NAMA_BULAN[tanggal.getMonth()]} ${tanggal.getFullYear()}`
-}
+export const namaHari = ['Minggu', 'Senin', 'Selasa', 'Rabu', 'Kamis', 'Jumat', 'Sabtu'] as const
 
-/** The documents' own name for the long date: "2026-01-05" → "5 Januari 2026". */
-export const tanggalPanjang = formatTanggalPanjang
-
-/** "2026-01-05" (or a longer timestamp) → "05-01-2026"; absent → "". */
-export function tanggalPendek(teks: string | null | undefined): string {
-  if (!teks) return ''
+/**
+ * "2026-03-07" (or a longer timestamp) as a local calendar date. A missing or zero month or
+ * day counts as 1; a day past the month's end runs on into the next month, as the calendar does.
+ */
+export function bacaTanggal(teks: string): Date {
   const [th = '', bl = '', hr = ''] = teks.slice(0, 10).split('-')
-  return `${hr}-${bl}-${th}`
+  const tahun = Number(th)
+  const bulan = Number(bl) || 1
+  const hari = Number(hr) || 1
+  const tanggal = new Date(tahun, bulan - 1, hari)
+  // Years below 100 would otherwise be read as 19xx.
+  if (tahun >= 0 && tahun < 100) tanggal.setFullYear(tahun, bulan - 1, hari)
+  return tanggal
 }
+
+function tanggalSah(teks: string | null | undefined): Date | null {
+  if (!teks) return null
+  const d = bacaTanggal(teks)
+  return Number.isNaN(d.getTime()) ? null : d
+}
+
+const duaDigit = (n: number) => String(n).padStart(2, '0')
+
+/** "2026-01-05" → "5 Januari 2026"; empty → "". */
+export function tanggalPanjang(teks: string | null | undefined): string {
+  const d = tanggalSah(teks)
+  return d ? `${d.getDate()} ${namaBulan[d.getMonth()]} ${d.getFullYear()}` : ''
+}
+
+/** "2026-01-05" → "05-01-2026"; empty → "". */
+export function tanggalAngka(teks: string | null | undefined): string {
+  const d = tanggalSah(teks)
+  return d ? `${duaDigit(d.getDate())}-${duaDigit(d.getMonth() + 1)}-${d.getFullYear()}` : ''
+}
+
+const TITIK_12 = '.'.repeat(12)
+
+/** "2026-08-12" → "Rabu tanggal Dua Belas bulan Agustus tahun Dua Ribu Dua Puluh Enam". */
+export function tanggalKalimat(teks: string | null | undefined): string {
+  const d = tanggalSah(teks)
+  if (!d) return `${TITIK_12} tanggal ${TITIK_12} bulan ${TITIK_12} tahun ${TITIK_12}`
+  return `${namaHari[d.getDay()]} tanggal ${terbilang(d.getDate(), '')} bulan ${namaBulan[d.getMonth()]} tahun ${terbilang(d.getFullYear(), '')}`
+    .replace(/\s+/g, ' ')
+}
+
+// ─── Numerals, periods, patterns, sums ───────────────────────────────────────────────
 
 const ROMAWI: readonly (readonly [number, string])[] = [
   [1000, 'M'], [900, 'CM'], [500, 'D'], [400, 'CD'], [100, 'C'], [90, 'XC'],
@@ -47,79 +180,49 @@ export function angkaRomawi(n: number): string {
   return hasil
 }
 
-const FORMAT_VOLUME = new Intl.NumberFormat('id-ID', { maximumFractionDigits: 2 })
-
-/** Quantities as the documents print them: 1200 → "1.200", 2.5 → "2,5", 0.667 → "0,67". */
-export function angkaVolume(n: number): string {
-  return FORMAT_VOLUME.format(n)
-}
-
-export type JenisPeriode = 'bulan' | 'triwulan' | 'semester' | 'tahap' | 'tahun'
-
-export interface Periode {
-  readonly jenis: JenisPeriode
-  readonly ke: number
-  readonly tahun: number
-  readonly mulai: string
-  readonly selesai: string
-}
-
-function duaDigit(n: number): string {
-  return String(n).padStart(2, '0')
-}
-
-function hariTerakhir(tahun: number, bulan: number): number {
-  // Day 0 of the next month is the last day of this one, leap years included.
-  return new Date(Date.UTC(tahun, bulan, 0)).getUTCDate()
-}
-
-/** BOSP stages split the year in halves: stage 1 is January–June, stage 2 July–December. */
-const RENTANG_TAHAP: Readonly<Record<number, readonly [number, number]>> = { 1: [1, 6], 2: [7, 12] }
-
-/** A report period: the first day of its first month to the last day of its last month. */
-export function buatPeriode(jenis: JenisPeriode, ke: number, tahun: number): Periode {
-  let awal: number
-  let akhir: number
-  switch (jenis) {
+/** "Bulan Maret 2026", "Triwulan III Tahun 2026", "Tahun Anggaran 2026", … */
+export function labelPeriode(p: Periode): string {
+  switch (p.jenis) {
     case 'bulan':
-      if (!Number.isInteger(ke) || ke < 1 || ke > 12) throw new Error('Bulan harus 1–12.')
-      awal = ke
-      akhir = ke
-      break
+      return `Bulan ${namaBulan[p.ke - 1] ?? ''} ${p.tahun}`
+    case 'tahap':
+      return `Tahap ${angkaRomawi(p.ke)} Tahun ${p.tahun}`
     case 'triwulan':
-      if (!Number.isInteger(ke) || ke < 1 || ke > 4) throw new Error('Triwulan harus 1–4.')
-      awal = (ke - 1) * 3 + 1
-      akhir = ke * 3
-      break
+      return `Triwulan ${angkaRomawi(p.ke)} Tahun ${p.tahun}`
     case 'semester':
-      if (!Number.isInteger(ke) || ke < 1 || ke > 2) throw new Error('Semester harus 1–2.')
-      awal = (ke - 1) * 6 + 1
-      akhir = ke * 6
-      break
-    case 'tahap': {
-      const rentang = RENTANG_TAHAP[ke]
-      if (!rentang) throw new Error('Tahap harus 1–2.')
-      ;[awal, akhir] = rentang
-      break
-    }
+      return `Semester ${angkaRomawi(p.ke)} Tahun ${p.tahun}`
     case 'tahun':
-      ke = 1
-      awal = 1
-      akhir = 12
-      break
-  }
-  return {
-    jenis,
-    ke,
-    tahun,
-    mulai: `${tahun}-${duaDigit(awal)}-01`,
-    selesai: `${tahun}-${duaDigit(akhir)}-${duaDigit(hariTerakhir(tahun, akhir))}`,
+      return `Tahun Anggaran ${p.tahun}`
+    default:
+      return ''
   }
 }
 
-/** The rows of a book that still count: cancelled rows stay in the book but not in any figure. */
-export function barisAktif<B extends { readonly dibatalkanPada?: string | null }>(buku: {
-  readonly baris: readonly B[]
-}): B[] {
-  return buku.baris.filter((b) => !b.dibatalkanPada)
+/** "1 Maret 2026 s.d. 31 Maret 2026". */
+export function labelRentang(p: Periode): string {
+  return `${tanggalPanjang(p.mulai)} s.d. ${tanggalPanjang(p.selesai)}`
+}
+
+/** Fills "{name}" placeholders from `nilai`; a placeholder without a value stays as it is. */
+export function isiPola(pola: string, nilai: Readonly<Record<string, unknown>>): string {
+  return pola.replace(/\{(\w+)\}/g, (utuh, kunci: string) => {
+    const v = Object.hasOwn(nilai, kunci) ? nilai[kunci] : undefined
+    return v === undefined || v === null ? utuh : String(v)
+  })
+}
+
+/**
+ * The sum of f over a list, a non-number counting 0. Whole amounts stay exact or fail: a
+ * total past the safe-integer limit would silently lose rupiah.
+ */
+export function jumlahkan<T>(daftar: readonly T[], f: (x: T) => unknown): number {
+  let total = 0
+  for (const x of daftar) {
+    const v = f(x)
+    total += typeof v === 'number' && Number.isFinite(v) ? v : 0
+    if (Number.isInteger(total) && !Number.isSafeInteger(total)) {
+      throw new Error('Jumlah melebihi batas angka yang dapat dihitung dengan tepat.')
+    }
+  }
+  return total
 }

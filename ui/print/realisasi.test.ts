@@ -3,7 +3,8 @@
 import { describe, expect, it } from 'vitest'
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import type { DetailRkas, ItemRkas, RingkasanRkas } from '../api/rkas'
-import { buatPeriode } from './format'
+import { buatPeriode } from './periode'
+import { barisBuku, susunBuku } from './uji/buku'
 import {
   bandingkanRkas,
   barisRealisasiBelanja,
@@ -51,19 +52,11 @@ const detail: DetailRkas = {
 let no = 0
 function baris(tanggal: string, jenis: string, nominal: number, lain: Partial<BarisBuku> = {}): BarisBuku {
   no++
-  return {
-    id: no, tanggal, jenis, kas: 'bank', nominal, noBukti: `BKU-${String(no).padStart(3, '0')}`, uraian: `Transaksi ${no}`,
-    kodeKegiatan: null, namaKegiatan: null, kodeRekening: null, namaRekening: null, jenisPajak: null, asal: 'manual',
-    dibatalkanPada: null, alasanBatal: null, adaSpj: false, indukId: null, barisArkas: [],
-    ubahTunai: 0, ubahBank: 0, saldoTunai: 0, saldoBank: 0, ...lain,
-  }
+  return barisBuku({ id: no, tanggal, jenis, nominal, noBukti: `BKU-${String(no).padStart(3, '0')}`, uraian: `Transaksi ${no}`, ...lain })
 }
 const atk = { kodeKegiatan: '02.02.01', kodeRekening: '5.1.02.01.01.0024', namaRekening: 'Belanja Alat Tulis Kantor' }
 
-const buku: BukuKas = {
-  saldoAwalTunai: 0,
-  saldoAwalBank: 0,
-  baris: [
+const buku: BukuKas = susunBuku(0, 0, [
     baris('2026-01-20', 'penerimaan_dana', 5_300_000),
     baris('2026-02-01', 'tarik_tunai', 2_000_000),
     baris('2026-02-10', 'belanja', 1_000_000, atk),
@@ -73,10 +66,7 @@ const buku: BukuKas = {
     baris('2026-08-01', 'belanja', 250_000, {
       kodeKegiatan: '03.03.01', namaKegiatan: 'Bahan Habis Pakai', kodeRekening: '5.1.02.01.01.0025', namaRekening: 'Kertas', noBukti: null, uraian: 'Kertas ujian',
     }),
-  ],
-  saldoAkhirTunai: 0,
-  saldoAkhirBank: 0,
-}
+])
 
 describe('hitungRealisasi', () => {
   it('counts a whole year against the yearly budget', () => {

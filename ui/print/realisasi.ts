@@ -8,7 +8,8 @@
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahBagianKode, kodeTampil } from '../api/kode'
 import type { DetailRkas, ItemRkas, JudulRkas, RingkasanRkas } from '../api/rkas'
-import { angkaRomawi, barisAktif, tanggalPendek, type Periode } from './format'
+import { angkaRomawi, jumlahkan, tanggalAngka } from './format'
+import { barisAktif, hariSebelum, type Periode } from './periode'
 
 export interface BarisRkas {
   readonly noUrut: number
@@ -74,10 +75,6 @@ const labelTahap = (k: number) => `Tahap ${angkaRomawi(k)}`
 /** The items under a heading: its own code or any code below it. */
 function diBawah(kodeItem: string, kodeJudul: string): boolean {
   return kodeItem === kodeJudul || kodeItem.startsWith(`${kodeJudul}.`)
-}
-
-function jumlahkan<T>(daftar: readonly T[], f: (x: T) => number): number {
-  return daftar.reduce((s, x) => s + f(x), 0)
 }
 
 // ─── The plan as rows ────────────────────────────────────────────────────────────────
@@ -211,12 +208,6 @@ export function bandingkanRkas(awal: DetailRkas, perubahan: DetailRkas) {
 
 // ─── Realisation of a period ─────────────────────────────────────────────────────────
 
-function hariSebelum(tanggal: string): string {
-  const [th, bl, hr] = tanggal.split('-').map(Number)
-  const d = new Date(Date.UTC(th!, bl! - 1, hr! - 1))
-  return d.toISOString().slice(0, 10)
-}
-
 function transaksiDari(b: BarisBuku): TransaksiRealisasi {
   return { tanggal: b.tanggal, noBukti: b.noBukti ?? null, uraian: b.uraian, nominal: b.nominal }
 }
@@ -235,7 +226,7 @@ export function hitungRealisasi(detail: DetailRkas, buku: BukuKas, periode: Peri
     throw new Error(
       [
         `Kode kegiatan/rekening belum diisi pada ${tanpaKode.length} transaksi belanja berikut (buka halaman Transaksi → Ubah):`,
-        ...tanpaKode.map((b) => `${tanggalPendek(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`),
+        ...tanpaKode.map((b) => `${tanggalAngka(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`),
       ].join('\n'),
     )
 
@@ -293,7 +284,7 @@ export function hitungRealisasi(detail: DetailRkas, buku: BukuKas, periode: Peri
       [
         `${diLuar.length} belanja memakai pasangan kode kegiatan + rekening yang tidak ada di RKAS (ditampilkan sebagai "di luar RKAS"):`,
         ...diLuar.map(
-          (b) => `${tanggalPendek(b.tanggal)} ${b.noBukti ?? ''} keg. ${b.kodeKegiatan} rek. ${b.kodeRekening} — ${b.uraian}`,
+          (b) => `${tanggalAngka(b.tanggal)} ${b.noBukti ?? ''} keg. ${b.kodeKegiatan} rek. ${b.kodeRekening} — ${b.uraian}`,
         ),
       ].join('\n'),
     )
@@ -394,7 +385,7 @@ const NAMA_KELOMPOK: Readonly<Record<string, string>> = {
 }
 
 /** Capital accounts group by three parts, all others by four. */
-export function kelompokRekening(kode: string): KodeNama {
+export function golonganRekening(kode: string): KodeNama {
   const modal = kode === '5.2' || kode.startsWith('5.2.')
   const grup = kode.split('.').slice(0, modal ? 3 : 4).join('.')
   return { kode: grup, nama: NAMA_KELOMPOK[grup] ?? `Kelompok ${grup}` }
@@ -429,11 +420,11 @@ export function realisasiPerRekening(h: HasilRealisasi) {
   const total = nol()
   let grupKini: string | null = null
   for (const a of urut) {
-    const grup = kelompokRekening(a.kode)
+    const grup = golonganRekening(a.kode)
     if (grup.kode !== grupKini) {
       grupKini = grup.kode
       const isi = nol()
-      for (const b of urut) if (kelompokRekening(b.kode).kode === grup.kode) tambahkan(isi, b)
+      for (const b of urut) if (golonganRekening(b.kode).kode === grup.kode) tambahkan(isi, b)
       baris.push({ kode: grup.kode, uraian: grup.nama, kelompok: true, ...isi })
     }
     baris.push({ ...a, kelompok: false })
@@ -525,7 +516,6 @@ export function realisasiJudul(h: HasilRealisasi, kode: string): number {
 export const rkasSumberDana = pilihRkasBerlaku
 export const susunRkasTahap = susunBarisRkas
 export const susunRpuTahap = rkasSatuTahap
-export const golonganRekening = kelompokRekening
 export const jenisBelanjaRekening = kategoriBelanja
 export const realisasiPenerimaanBelanja = ringkasanPendapatanBelanja
 export const dataBpRob = barisRealisasiBelanja

@@ -2,7 +2,7 @@
 // rows left visible by the search and the collapsed groups, the spending pairs the plan
 // does not have, and the error count of a capped preview list.
 import { formatRibuan } from '../../api/transaksi'
-import { tanggalPendek } from '../../print/format'
+import { tanggalAngka } from '../../print/format'
 import type { BarisRkas, HasilRealisasi } from '../../print/realisasi'
 
 /** The first part of a display code: "02.02.01." → "02". */
@@ -33,7 +33,7 @@ export function barisDiLuarRkas(h: HasilRealisasi): string[] {
   return h.belanja
     .filter((e) => e.diLuarRkas)
     .map((e) => {
-      const bukti = e.transaksi.map((t) => t.noBukti || tanggalPendek(t.tanggal)).join(', ')
+      const bukti = e.transaksi.map((t) => t.noBukti || tanggalAngka(t.tanggal)).join(', ')
       return `Keg. ${e.kodeKegiatan}. · Rek. ${e.kodeRekening} — ${formatRibuan(e.ini)} (${bukti})`
     })
 }
