@@ -155,6 +155,11 @@ function setengah(n: number): number {
   return Math.round(n * 2) / 2
 }
 
+/** Positions rounded to the nearest 0.5, as a key: counted in halves, whole numbers print fastest. */
+function kunciSetengah(a: number, b: number): string {
+  return `${Math.round(a * 2)}|${Math.round(b * 2)}`
+}
+
 function teksSel(sel: SelBku): string {
   // Lines come tidied from the scan; most cells hold one.
   return sel.baris.length === 1 ? sel.baris[0]! : sel.baris.join(' ').trim()
@@ -287,7 +292,7 @@ function selHalaman(pdfjs: PdfJs, fnArray: number[], argsArray: unknown[]): SelM
     if (!kotak || kotak.length < 4) continue
     const [x0, y0, x1, y1] = [kotak[0]!, kotak[1]!, kotak[2]!, kotak[3]!]
     if (!(x1 - x0 > SISI_MIN && y1 - y0 > SISI_MIN)) continue
-    const k = `${setengah(x0)}|${setengah(y0)}|${setengah(x1)}|${setengah(y1)}`
+    const k = `${kunciSetengah(x0, y0)}|${kunciSetengah(x1, y1)}`
     if (kunci.has(k)) continue
     kunci.add(k)
     sel.push({ x0, y0, x1, y1, luas: (x1 - x0) * (y1 - y0), urutan: sel.length, isi: [] })
@@ -298,7 +303,7 @@ function selHalaman(pdfjs: PdfJs, fnArray: number[], argsArray: unknown[]): SelM
 function pitaHalaman(sel: SelMentah[]): Pita[] {
   const peta = new Map<string, Pita>()
   for (const s of sel) {
-    const k = `${setengah(s.y0)}|${setengah(s.y1)}`
+    const k = kunciSetengah(s.y0, s.y1)
     let p = peta.get(k)
     if (!p) peta.set(k, (p = { y0: setengah(s.y0), y1: setengah(s.y1), bawah: s.y0, atas: s.y1, sel: [] }))
     p.bawah = Math.min(p.bawah, s.y0)
