@@ -40,7 +40,8 @@ export function hitungTotalSpj(spj: SpjBlok): TotalSpj {
   const subtotal = jumlahkan(spj.items, (it) => jumlahHarga(it.volume, it.hargaSatuan))
   const biayaLain = jumlahkan(spj.biayaLain ?? [], (b) => b.nominal)
   const ppn = jumlahkan(spj.pajak.filter((p) => p.jenis === 'PPN'), (p) => p.nominal)
-  const total = subtotal + biayaLain + (spj.hargaTermasukPpn ? 0 : ppn)
+  // Summed through jumlahkan, so a total past the exact range fails instead of printing wrong.
+  const total = jumlahkan([subtotal, biayaLain, spj.hargaTermasukPpn ? 0 : ppn], (n) => n)
   const potongan = jumlahkan(spj.pajak, (p) => p.nominal)
   return { subtotal, biayaLain, ppn, total, potongan, bersih: total - potongan }
 }

@@ -52,7 +52,19 @@ export function teksRp(v: unknown): string {
 
 /** The amount of a line with a fractional quantity, the quantity first fixed to two decimals. */
 export function jumlahHarga(volume: number, harga: number): number {
-  return Math.round((Math.round(volume * 100) * harga) / 100)
+  const v = Math.round(volume * 100)
+  const kali = v * harga
+  if (Number.isSafeInteger(kali) || !Number.isInteger(harga) || !Number.isFinite(kali)) return Math.round(kali / 100)
+  // A product past the safe-integer range is worked out exactly, with the same rounding
+  // (halves upwards); a line amount that itself leaves the range is refused.
+  const p = BigInt(v) * BigInt(harga)
+  let q = p / 100n
+  const sisa = p % 100n
+  if (sisa * 2n >= 100n) q += 1n
+  else if (sisa * 2n < -100n) q -= 1n
+  const hasil = Number(q)
+  if (!Number.isSafeInteger(hasil)) throw new Error('Jumlah melebihi batas angka yang dapat dihitung dengan tepat.')
+  return hasil
 }
 
 const FORMAT_VOLUME = new Intl.NumberFormat('id-ID', { maximumFractionDigits: 2 })

@@ -26,7 +26,7 @@ describe('registry', () => {
   it('lists a tab in its order, registered templates only, filtered by school status', () => {
     expect(templatTab(konteksContoh, 'bulanan').map((t) => t.id)).toEqual([
       'lap.bku', 'lap.buku-pembantu-kas', 'lap.buku-pembantu-bank', 'lap.buku-pembantu-pajak',
-      'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas',
+      'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas', 'spj.daftar-honor',
     ])
     expect(templatTab(swasta, 'tahunan').map((t) => t.id)).toEqual(['lap.bku'])
   })

@@ -5,6 +5,9 @@ import { bungkusDokumen, tabLaporan, type BagianDokumen, type KunciTab, type Tem
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from './bku'
 import { lapK7b, lapK7c } from './kas'
 import { lapBukuPembantuPajak } from './pajak'
+import { templatBayar } from './spjBayar'
+import { templatPengadaan } from './spjPengadaan'
+import { templatPerjalanan } from './spjPerjalanan'
 
 // Each template checks its own data type where it is declared; the registry only routes.
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
@@ -17,6 +20,9 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapBukuPembantuPajak,
   lapK7b,
   lapK7c,
+  ...templatPengadaan,
+  ...templatBayar,
+  ...templatPerjalanan,
 ]
 
 const perId = new Map(semuaTemplat.map((t) => [t.id, t]))

@@ -1,0 +1,178 @@
+// Client of the SPJ commands: the accountability record of one spending transaction as it
+// crosses the bridge, and the numbering patterns of its letters. Optional values come back
+// as null; a record sent may leave them out.
+import { invoke } from './jembatan'
+
+export type JenisPengadaan = 'barang' | 'jasa' | 'konstruksi'
+
+export interface ItemSPJ {
+  nama: string
+  spesifikasi?: string | null
+  /** Quantity ×100: 2,5 → 250. */
+  volumeX100: number
+  satuan: string
+  hargaSatuan: number
+  merk?: string | null
+  kodeBarang?: string | null
+  keterangan?: string | null
+}
+
+export interface PajakSPJ {
+  jenis: string
+  /** Rate in percent ×100: 11% → 1100. */
+  tarifX100?: number | null
+  nominal: number
+  ntpn?: string | null
+  kodeBilling?: string | null
+  tanggalSetor?: string | null
+}
+
+export interface BiayaLainSPJ {
+  uraian: string
+  nominal: number
+}
+
+export interface PemeriksaSPJ {
+  nama: string
+  nip?: string | null
+  jabatan?: string | null
+}
+
+export interface PesertaPerjalanan {
+  nama: string
+  nip?: string | null
+  pangkatGol?: string | null
+  jabatan?: string | null
+  biaya: number
+}
+
+export interface PerjalananSPJ {
+  maksud: string
+  alatAngkut: string
+  tempatBerangkat: string
+  tempatTujuan: string
+  tglBerangkat: string
+  tglKembali: string
+  noSuratTugas?: string | null
+  noSppd?: string | null
+  keterangan?: string | null
+  peserta: PesertaPerjalanan[]
+}
+
+export interface TagihanSPJ {
+  jenis: 'listrik' | 'internet' | string
+  idPelanggan: string
+  tarifDaya?: string | null
+  /** Billing month, YYYY-MM. */
+  periode: string
+  standAwal?: number | null
+  standAkhir?: number | null
+  nominalTagihan: number
+  biayaAdmin: number
+  noRef?: string | null
+}
+
+export interface PelaksanaKegiatan {
+  nama: string
+  nip?: string | null
+  jabatan?: string | null
+  volumeX100: number
+  satuan: string
+  tarif: number
+  pph21: number
+}
+
+export interface KegiatanSPJ {
+  judul: string
+  pelaksana: PelaksanaKegiatan[]
+}
+
+export interface DataSPJ {
+  transaksiId: number
+  jenisPengadaan: JenisPengadaan | string
+  viaSiplah: boolean
+  metode?: string | null
+  penyediaId?: number | null
+  hargaTermasukPpn: boolean
+  lokasiPekerjaan?: string | null
+  jangkaWaktuHari?: number | null
+  latarBelakang?: string | null
+  catatan?: string | null
+  penerimaNama?: string | null
+  penerimaNip?: string | null
+  penerimaJabatan?: string | null
+  tglPerencanaan?: string | null
+  tglPesanan?: string | null
+  tglBalasan?: string | null
+  tglSpk?: string | null
+  tglPemeriksaan?: string | null
+  tglSerahTerima?: string | null
+  tglFaktur?: string | null
+  tglBayar?: string | null
+  noPerencanaan?: string | null
+  noPesanan?: string | null
+  noBalasan?: string | null
+  noBapp?: string | null
+  noFaktur?: string | null
+  noKuitansi?: string | null
+  noBkp?: string | null
+  noSpk?: string | null
+  noHasilPemeriksaan?: string | null
+  noBast?: string | null
+  items: ItemSPJ[]
+  pajak: PajakSPJ[]
+  biayaLain: BiayaLainSPJ[]
+  pemeriksa: PemeriksaSPJ[]
+  perjalanan?: PerjalananSPJ | null
+  tagihan?: TagihanSPJ[]
+  kegiatan?: KegiatanSPJ | null
+}
+
+/** The latest reading of a bill customer, to start the next bill from. */
+export interface PelangganTerakhir {
+  readonly idPelanggan: string
+  readonly tarifDaya: string | null
+  readonly periode: string
+  readonly standAkhir: number | null
+}
+
+export type JenisDokumen =
+  | 'perencanaan' | 'pesanan' | 'balasan' | 'faktur' | 'bapp'
+  | 'bast' | 'kuitansi' | 'bkp' | 'spk' | 'hasil_pemeriksaan'
+
+export interface PolaNomor {
+  jenisDokumen: JenisDokumen | string
+  /** Empty: the kind has no pattern. */
+  pola: string
+  nomorTerakhir: number
+}
+
+/** Saves the SPJ; the answer is the record with the document numbers the save filled in. */
+export function simpanSpj(data: DataSPJ): Promise<DataSPJ> {
+  return invoke<DataSPJ>('simpan_spj', { data })
+}
+
+/** The SPJ of a transaction, or null when it has none yet. */
+export function ambilSpj(transaksiId: number): Promise<DataSPJ | null> {
+  return invoke<DataSPJ | null>('ambil_spj', { transaksiId })
+}
+
+export function pelangganTerakhir(jenis: 'listrik' | 'internet'): Promise<PelangganTerakhir | null> {
+  return invoke<PelangganTerakhir | null>('pelanggan_terakhir', { jenis })
+}
+
+export function daftarPolaNomor(tahun: number): Promise<PolaNomor[]> {
+  return invoke<PolaNomor[]>('daftar_pola_nomor', { tahun })
+}
+
+export function simpanPolaNomor(tahun: number, data: PolaNomor[]): Promise<null> {
+  return invoke<null>('simpan_pola_nomor', { tahun, data })
+}
+
+/** The bill kind a spending row pays by its activity code: electricity, internet or none. */
+export function jenisTagihanDariKegiatan(kode: string | null | undefined): 'listrik' | 'internet' | undefined {
+  const k = (kode ?? '').trim().replace(/\.+$/, '')
+  if (k === '06.07.01') return 'listrik'
+  if (k === '06.07.05') return 'internet'
+  return undefined
+}
