@@ -15,6 +15,7 @@
 
 #include "app/konfigurasi.hpp"
 #include "db/log.hpp"
+#include "platform/cetak_web.hpp"
 #include "platform/dialog.hpp"
 #include "platform/pembaruan.hpp"
 #include "platform/pembuka.hpp"
@@ -221,6 +222,16 @@ void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platfor
     if (n == "plugin:resources|close") {
         auto rid = baca_rid(a, "rid");
         if (!rid || !gudang().tutup(*rid)) return balas(jawaban_galat_teks("Sumber daya tidak ditemukan."));
+        return balas(hasil(nullptr));
+    }
+
+    if (n == "plugin:cetak|kertas") {
+        const auto k = a.find("kertas");
+        const auto m = a.find("mendatar");
+        if (k == a.end() || !k->is_string() || (*k != "A4" && *k != "F4") || (m != a.end() && !m->is_boolean()))
+            return balas(jawaban_galat_teks("Ukuran kertas tidak dikenal."));
+        platform::atur_kertas_cetak(*k == "F4" ? platform::KertasCetak::F4 : platform::KertasCetak::A4,
+                                    m != a.end() && m->get<bool>());
         return balas(hasil(nullptr));
     }
 

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <cstring>
+#include <utility>
 
 #include "db/log.hpp"
 
@@ -15,6 +16,31 @@ constexpr const char* TARGET_LOG = "lumbira_lib::shell";
 constexpr const char* PRINTER_BERKAS = "Print to File";
 constexpr guint JEDA_CARI_DIALOG_MS = 100;
 constexpr int BATAS_CARI_DIALOG = 300;
+
+struct Kertas {
+    KertasCetak ukuran = KertasCetak::A4;
+    bool mendatar = false;
+};
+// Main thread only: set by the page's command, taken by the print it precedes.
+Kertas kertas_berikut;
+
+// F4 is no paper GTK knows by name.
+constexpr double F4_LEBAR_MM = 215;
+constexpr double F4_TINGGI_MM = 330;
+
+GtkPageSetup* buat_page_setup(const Kertas& k) {
+    GtkPageSetup* ps = gtk_page_setup_new();
+    GtkPaperSize* kertas = k.ukuran == KertasCetak::F4
+                               ? gtk_paper_size_new_custom("lumbira-f4", "F4", F4_LEBAR_MM, F4_TINGGI_MM, GTK_UNIT_MM)
+                               : gtk_paper_size_new(GTK_PAPER_NAME_A4);
+    gtk_page_setup_set_paper_size(ps, kertas);
+    gtk_paper_size_free(kertas);
+    gtk_page_setup_set_orientation(ps, k.mendatar ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
+    for (auto atur : {gtk_page_setup_set_top_margin, gtk_page_setup_set_bottom_margin, gtk_page_setup_set_left_margin,
+                      gtk_page_setup_set_right_margin})
+        atur(ps, 0, GTK_UNIT_MM);
+    return ps;
+}
 
 struct Uji {
     std::string uri;
@@ -70,12 +96,20 @@ gboolean saat_cetak(WebKitWebView*, WebKitPrintOperation* op, gpointer data) {
                          log::info(TARGET_LOG, std::string("Cetak gagal: ") + (e && e->message ? e->message : ""));
                      }),
                      nullptr);
+    const Kertas k = std::exchange(kertas_berikut, Kertas{});
+    GtkPageSetup* ps = buat_page_setup(k);
+    webkit_print_operation_set_page_setup(op, ps);
+    g_object_unref(ps);
+    log::info(TARGET_LOG, std::string("Kertas cetak: ") + (k.ukuran == KertasCetak::F4 ? "F4" : "A4") +
+                              (k.mendatar ? " mendatar" : " tegak"));
     if (auto* uri = static_cast<std::string*>(data)) arahkan_ke_berkas(op, *uri);
     // WebKit's own handler runs the dialog for the frame that asked.
     return FALSE;
 }
 
 }  // namespace
+
+void atur_kertas_cetak(KertasCetak kertas, bool mendatar) { kertas_berikut = {kertas, mendatar}; }
 
 void pasang_cetak(WebKitWebView* web, std::optional<std::string> berkas_pdf_uji) {
     std::string* uri = nullptr;

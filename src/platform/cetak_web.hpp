@@ -12,6 +12,12 @@
 
 namespace lumbira::platform {
 
+enum class KertasCetak { A4, F4 };
+
+// The paper of the next print only; a print the page did not name runs on
+// A4 portrait.
+void atur_kertas_cetak(KertasCetak kertas, bool mendatar);
+
 // `berkas_pdf_uji`: test builds only; an absolute path the dialog prints to,
 // accepted as soon as it has found its printer.
 void pasang_cetak(WebKitWebView* web, std::optional<std::string> berkas_pdf_uji = std::nullopt);
