@@ -165,7 +165,11 @@ describe('cetakHtml', () => {
     })
     const html = `<style>${gayaHalaman('F4')}</style><div class="doc">a</div>`
     const h = pantau(cetakHtml(html))
-    expect(invokeTiruan).toHaveBeenLastCalledWith('plugin:cetak|kertas', { kertas: 'F4', mendatar: false })
+    expect(invokeTiruan).toHaveBeenLastCalledWith('plugin:cetak|kertas', {
+      kertas: 'F4',
+      mendatar: false,
+      tepi: [12, 15, 12, 20],
+    })
     await vi.advanceTimersByTimeAsync(JEDA_SEBELUM_CETAK_MS + 500)
     expect(cetak).not.toHaveBeenCalled()
     jawab(null)
@@ -197,21 +201,25 @@ describe('cetakHtml', () => {
 
 describe('kertasDokumen', () => {
   const dok = (isi: string) => new DOMParser().parseFromString(isi, 'text/html')
+  const tegak = [12, 15, 12, 20]
+  const mendatar = [8, 12, 8, 15]
   it.each([
-    ['F4 portrait', `<style>${gayaHalaman('F4')}</style><div class="doc">x</div>`, 'F4', false],
-    ['A4 portrait', `<style>${gayaHalaman('A4')}</style><div class="doc">x</div>`, 'A4', false],
+    ['F4 portrait', `<style>${gayaHalaman('F4')}</style><div class="doc">x</div>`, 'F4', false, tegak],
+    ['A4 portrait', `<style>${gayaHalaman('A4')}</style><div class="doc">x</div>`, 'A4', false, tegak],
     [
       'F4 opening on a landscape section',
       `<style>${gayaHalaman('F4')}</style><div class="doc landscape">x</div><div class="doc">y</div>`,
       'F4',
       true,
+      mendatar,
     ],
-    ['a turned F4 size', '<style>@page { size: 330mm 215mm; margin: 9mm }</style>', 'F4', true],
-    ['an A4 size of its own', '<style>@page { size: 210mm 297mm; margin: 20mm; }</style>', 'A4', false],
-    ['a named page only', '<style>@page landscape { size: 330mm 215mm }</style>', 'A4', false],
-    ['no @page rule', '<p>x</p>', 'A4', false],
-  ])('%s', (_nama, html, kertas, mendatar) => {
-    expect(kertasDokumen(html, dok(html))).toEqual({ kertas, mendatar })
+    ['a turned F4 size', '<style>@page { size: 330mm 215mm; margin: 9mm 0 }</style>', 'F4', true, [9, 0, 9, 0]],
+    ['an A4 size of its own', '<style>@page { size: 210mm 297mm; margin: 20mm; }</style>', 'A4', false, [20, 20, 20, 20]],
+    ['margins not in mm', '<style>@page { size: 215mm 330mm; margin: 1in }</style>', 'F4', false, undefined],
+    ['a named page only', '<style>@page landscape { size: 330mm 215mm; margin: 5mm }</style>', 'A4', false, undefined],
+    ['no @page rule', '<p>x</p>', 'A4', false, undefined],
+  ])('%s', (_nama, html, kertas, turned, tepi) => {
+    expect(kertasDokumen(html, dok(html))).toEqual(tepi ? { kertas, mendatar: turned, tepi } : { kertas, mendatar: turned })
   })
 })
 

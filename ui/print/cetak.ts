@@ -53,33 +53,55 @@ function tungguGambar(doc: Document): Promise<void> {
 export interface KertasDokumen {
   readonly kertas: Kertas
   readonly mendatar: boolean
+  /** Top, right, bottom, left, in millimetres; none when the rule gives no margin in mm. */
+  readonly tepi?: readonly [number, number, number, number]
 }
 
-// The first size of the document's unnamed @page rule, in millimetres.
-const UKURAN_HALAMAN = /@page\s*\{[^}]*?\bsize\s*:\s*([\d.]+)mm\s+([\d.]+)mm/
+// The body of the document's unnamed @page rule, and of the named page its landscape
+// sections use, each up to its first brace.
+const ATURAN_HALAMAN = /@page\s*\{([^}]*)/
+const ATURAN_MENDATAR = /@page\s+landscape\s*\{([^}]*)/
+const UKURAN_HALAMAN = /\bsize\s*:\s*([\d.]+)mm\s+([\d.]+)mm/
+const TEPI_HALAMAN = /\bmargin\s*:\s*([^;{}]+)/
+
+/** A CSS margin shorthand in millimetres ("12mm 15mm", "0"), as top, right, bottom, left. */
+function tepiDari(teks: string): KertasDokumen['tepi'] {
+  const mm = teks
+    .trim()
+    .split(/\s+/)
+    .map((b) => /^([\d.]+)mm$/.exec(b)?.[1] ?? (b === '0' ? '0' : undefined))
+  if (mm.length < 1 || mm.length > 4 || mm.some((v) => v === undefined || !Number.isFinite(Number(v)))) return undefined
+  const [a, k = a, b = a, l = k] = mm.map(Number) as [number, number?, number?, number?]
+  return [a, k, b, l] as [number, number, number, number]
+}
 
 /**
- * The paper the document's first page is laid out on: F4 when its @page size is F4 either
+ * The page the document's first page is laid out on: F4 when its @page size is F4 either
  * way round, A4 otherwise; turned when that size is wider than tall or when the first
- * section is a landscape one.
+ * section is a landscape one (then with the margins of its named page); the rule's margins.
  */
 export function kertasDokumen(html: string, doc: Document): KertasDokumen {
-  const m = UKURAN_HALAMAN.exec(html)
+  const aturan = ATURAN_HALAMAN.exec(html)?.[1] ?? ''
+  const m = UKURAN_HALAMAN.exec(aturan)
   const w = m ? Number(m[1]) : 0
   const h = m ? Number(m[2]) : 0
   const f4 = ukuranKertas.F4
   const kertas: Kertas = Math.min(w, h) === f4.lebar && Math.max(w, h) === f4.tinggi ? 'F4' : 'A4'
-  const mendatar = w > h || doc.querySelector('.doc')?.classList.contains('landscape') === true
-  return { kertas, mendatar }
+  const bagianMendatar = doc.querySelector('.doc')?.classList.contains('landscape') === true
+  const mendatar = w > h || bagianMendatar
+  const aturanTepi = (bagianMendatar ? ATURAN_MENDATAR.exec(html)?.[1] : undefined) ?? aturan
+  const margin = TEPI_HALAMAN.exec(aturanTepi)?.[1]
+  const tepi = margin === undefined ? undefined : tepiDari(margin)
+  return tepi ? { kertas, mendatar, tepi } : { kertas, mendatar }
 }
 
 /**
- * Tells the desktop shell the paper of the next print, because its web view prints on the
- * paper it is given, not on the document's @page rule. Outside the desktop the call is
+ * Tells the desktop shell the paper and margins of the next print, because its web view
+ * prints on the page it is given and ignores the document's @page size and margins. Outside the desktop the call is
  * refused, and a refusal never stops the print.
  */
 function beritahuKertas(k: KertasDokumen): Promise<void> {
-  return invoke<null>('plugin:cetak|kertas', { kertas: k.kertas, mendatar: k.mendatar }).then(
+  return invoke<null>('plugin:cetak|kertas', { ...k }).then(
     () => undefined,
     () => undefined,
   )
