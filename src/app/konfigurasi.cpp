@@ -68,8 +68,9 @@ namespace {
 // Every shell command the front end uses, all inside the grant. Everything
 // else of the shell (message boxes, opening addresses or files, ending the
 // process, the log) is refused.
-constexpr std::array<std::string_view, 10> TERIZIN = {
+constexpr std::array<std::string_view, 11> TERIZIN = {
     "plugin:app|version",
+    "plugin:cetak|kertas",
     "plugin:dialog|open",
     "plugin:dialog|save",
     "plugin:opener|reveal_item_in_dir",

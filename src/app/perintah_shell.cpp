@@ -15,6 +15,7 @@
 
 #include "app/konfigurasi.hpp"
 #include "db/log.hpp"
+#include "platform/cetak_web.hpp"
 #include "platform/dialog.hpp"
 #include "platform/pembaruan.hpp"
 #include "platform/pembuka.hpp"
@@ -130,6 +131,28 @@ pb::Header baca_header(const json& a) {
     return h;
 }
 
+// {"kertas": "A4"|"F4", "mendatar"?: bool, "tepi"?: [top, right, bottom, left] in mm}.
+std::optional<platform::HalamanCetak> baca_halaman_cetak(const json& a) {
+    constexpr double TEPI_MAKS_MM = 100;
+    platform::HalamanCetak h;
+    const auto k = a.find("kertas");
+    if (k == a.end() || !k->is_string() || (*k != "A4" && *k != "F4")) return std::nullopt;
+    h.kertas = *k == "F4" ? platform::KertasCetak::F4 : platform::KertasCetak::A4;
+    if (const auto m = a.find("mendatar"); m != a.end()) {
+        if (!m->is_boolean()) return std::nullopt;
+        h.mendatar = m->get<bool>();
+    }
+    if (const auto t = a.find("tepi"); t != a.end()) {
+        if (!t->is_array() || t->size() != h.tepi_mm.size()) return std::nullopt;
+        for (std::size_t i = 0; i < h.tepi_mm.size(); ++i) {
+            const json& v = (*t)[i];
+            if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= TEPI_MAKS_MM)) return std::nullopt;
+            h.tepi_mm[i] = v.get<double>();
+        }
+    }
+    return h;
+}
+
 // Dialog options, as {"options": {...}} or the keys themselves.
 platform::SetelanDialog baca_setelan_dialog(const json& a) {
     const json& o = a.contains("options") && a["options"].is_object() ? a["options"] : a;
@@ -221,6 +244,13 @@ void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platfor
     if (n == "plugin:resources|close") {
         auto rid = baca_rid(a, "rid");
         if (!rid || !gudang().tutup(*rid)) return balas(jawaban_galat_teks("Sumber daya tidak ditemukan."));
+        return balas(hasil(nullptr));
+    }
+
+    if (n == "plugin:cetak|kertas") {
+        auto h = baca_halaman_cetak(a);
+        if (!h) return balas(jawaban_galat_teks("Ukuran kertas tidak dikenal."));
+        platform::atur_kertas_cetak(*h);
         return balas(hasil(nullptr));
     }
 

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <cstring>
+#include <utility>
 
 #include "db/log.hpp"
 
@@ -15,6 +16,40 @@ constexpr const char* TARGET_LOG = "lumbira_lib::shell";
 constexpr const char* PRINTER_BERKAS = "Print to File";
 constexpr guint JEDA_CARI_DIALOG_MS = 100;
 constexpr int BATAS_CARI_DIALOG = 300;
+
+// Main thread only: set by the page's command, taken by the print it precedes.
+std::optional<HalamanCetak> halaman_berikut;
+
+constexpr double F4_LEBAR_MM = 215;
+constexpr double F4_TINGGI_MM = 330;
+constexpr double A4_LEBAR_MM = 210;
+constexpr double A4_TINGGI_MM = 297;
+
+// A turned page is a paper of the turned size, not GTK's landscape
+// orientation: WebKitGTK prints empty pages for the latter.
+GtkPageSetup* buat_page_setup(const HalamanCetak& h) {
+    const bool f4 = h.kertas == KertasCetak::F4;
+    GtkPaperSize* kertas = nullptr;
+    if (!f4 && !h.mendatar) {
+        kertas = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+    } else {
+        const double w = f4 ? F4_LEBAR_MM : A4_LEBAR_MM;
+        const double t = f4 ? F4_TINGGI_MM : A4_TINGGI_MM;
+        kertas = gtk_paper_size_new_custom(h.mendatar ? (f4 ? "lumbira-f4-mendatar" : "lumbira-a4-mendatar")
+                                                      : "lumbira-f4",
+                                           h.mendatar ? (f4 ? "F4 mendatar" : "A4 mendatar") : "F4",
+                                           h.mendatar ? t : w, h.mendatar ? w : t, GTK_UNIT_MM);
+    }
+    GtkPageSetup* ps = gtk_page_setup_new();
+    gtk_page_setup_set_paper_size(ps, kertas);
+    gtk_paper_size_free(kertas);
+    gtk_page_setup_set_orientation(ps, GTK_PAGE_ORIENTATION_PORTRAIT);
+    gtk_page_setup_set_top_margin(ps, h.tepi_mm[0], GTK_UNIT_MM);
+    gtk_page_setup_set_right_margin(ps, h.tepi_mm[1], GTK_UNIT_MM);
+    gtk_page_setup_set_bottom_margin(ps, h.tepi_mm[2], GTK_UNIT_MM);
+    gtk_page_setup_set_left_margin(ps, h.tepi_mm[3], GTK_UNIT_MM);
+    return ps;
+}
 
 struct Uji {
     std::string uri;
@@ -70,12 +105,22 @@ gboolean saat_cetak(WebKitWebView*, WebKitPrintOperation* op, gpointer data) {
                          log::info(TARGET_LOG, std::string("Cetak gagal: ") + (e && e->message ? e->message : ""));
                      }),
                      nullptr);
+    // A print the page did not name keeps GTK's own page setup.
+    if (const auto h = std::exchange(halaman_berikut, std::nullopt)) {
+        GtkPageSetup* ps = buat_page_setup(*h);
+        webkit_print_operation_set_page_setup(op, ps);
+        g_object_unref(ps);
+        log::info(TARGET_LOG, std::string("Kertas cetak: ") + (h->kertas == KertasCetak::F4 ? "F4" : "A4") +
+                                  (h->mendatar ? " mendatar" : " tegak"));
+    }
     if (auto* uri = static_cast<std::string*>(data)) arahkan_ke_berkas(op, *uri);
     // WebKit's own handler runs the dialog for the frame that asked.
     return FALSE;
 }
 
 }  // namespace
+
+void atur_kertas_cetak(const HalamanCetak& halaman) { halaman_berikut = halaman; }
 
 void pasang_cetak(WebKitWebView* web, std::optional<std::string> berkas_pdf_uji) {
     std::string* uri = nullptr;

@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { invoke } from '../api/jembatan'
 import {
   cetakHtml,
+  kertasDokumen,
   GAYA_FRAME_CETAK,
   JEDA_CEK_GAMBAR_MS,
   JEDA_SEBELUM_CETAK_MS,
@@ -8,6 +10,12 @@ import {
   PESAN_FRAME_GAGAL,
   pratinjauHtml,
 } from './cetak'
+import { gayaHalaman } from './gaya'
+
+vi.mock('../api/jembatan', () => ({
+  invoke: vi.fn(() => Promise.reject('Lumbira berjalan di luar aplikasi desktop.')),
+}))
+const invokeTiruan = vi.mocked(invoke)
 
 /** Runs `siapkan` on each frame as it is attached, before cetakHtml touches it. */
 function sadapFrame(siapkan: (f: HTMLIFrameElement) => void) {
@@ -149,6 +157,34 @@ describe('cetakHtml', () => {
     expect(frameCetak()).toBeNull()
   })
 
+  it('tells the shell the paper before print(), and prints on whether it answers or refuses', async () => {
+    let jawab: (v: null) => void = () => {}
+    invokeTiruan.mockImplementationOnce(() => new Promise((r) => (jawab = r as (v: null) => void)))
+    sadapFrame((f) => {
+      f.contentWindow!.print = cetak
+    })
+    const html = `<style>${gayaHalaman('F4')}</style><div class="doc">a</div>`
+    const h = pantau(cetakHtml(html))
+    expect(invokeTiruan).toHaveBeenLastCalledWith('plugin:cetak|kertas', {
+      kertas: 'F4',
+      mendatar: false,
+      tepi: [12, 15, 12, 20],
+    })
+    await vi.advanceTimersByTimeAsync(JEDA_SEBELUM_CETAK_MS + 500)
+    expect(cetak).not.toHaveBeenCalled()
+    jawab(null)
+    await vi.advanceTimersByTimeAsync(0)
+    expect(cetak).toHaveBeenCalledOnce()
+    await vi.advanceTimersByTimeAsync(JEDA_SETELAH_CETAK_MS)
+    expect(h.keadaan).toBe('selesai')
+
+    // Refused (a browser, an older shell): printed all the same.
+    const g = pantau(cetakHtml(html))
+    await vi.advanceTimersByTimeAsync(JEDA_SEBELUM_CETAK_MS + JEDA_SETELAH_CETAK_MS)
+    expect(cetak).toHaveBeenCalledTimes(2)
+    expect(g.keadaan).toBe('selesai')
+  })
+
   it('gives every call its own frame', async () => {
     sadapFrame((f) => {
       f.contentWindow!.print = cetak
@@ -160,6 +196,30 @@ describe('cetakHtml', () => {
     expect(cetak).toHaveBeenCalledTimes(2)
     expect([a.keadaan, b.keadaan]).toEqual(['selesai', 'selesai'])
     expect(document.querySelectorAll('iframe')).toHaveLength(0)
+  })
+})
+
+describe('kertasDokumen', () => {
+  const dok = (isi: string) => new DOMParser().parseFromString(isi, 'text/html')
+  const tegak = [12, 15, 12, 20]
+  const mendatar = [8, 12, 8, 15]
+  it.each([
+    ['F4 portrait', `<style>${gayaHalaman('F4')}</style><div class="doc">x</div>`, 'F4', false, tegak],
+    ['A4 portrait', `<style>${gayaHalaman('A4')}</style><div class="doc">x</div>`, 'A4', false, tegak],
+    [
+      'F4 opening on a landscape section',
+      `<style>${gayaHalaman('F4')}</style><div class="doc landscape">x</div><div class="doc">y</div>`,
+      'F4',
+      true,
+      mendatar,
+    ],
+    ['a turned F4 size', '<style>@page { size: 330mm 215mm; margin: 9mm 0 }</style>', 'F4', true, [9, 0, 9, 0]],
+    ['an A4 size of its own', '<style>@page { size: 210mm 297mm; margin: 20mm; }</style>', 'A4', false, [20, 20, 20, 20]],
+    ['margins not in mm', '<style>@page { size: 215mm 330mm; margin: 1in }</style>', 'F4', false, undefined],
+    ['a named page only', '<style>@page landscape { size: 330mm 215mm; margin: 5mm }</style>', 'A4', false, undefined],
+    ['no @page rule', '<p>x</p>', 'A4', false, undefined],
+  ])('%s', (_nama, html, kertas, turned, tepi) => {
+    expect(kertasDokumen(html, dok(html))).toEqual(tepi ? { kertas, mendatar: turned, tepi } : { kertas, mendatar: turned })
   })
 })
 

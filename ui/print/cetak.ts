@@ -6,10 +6,14 @@
 // A print, step by step:
 //   frame created, hidden ── no document/window ──▶ reject "Gagal membuat frame cetak"
 //   document written ──▶ every image complete (load or error) ──▶ focus
-//   300 ms ──▶ print() (the web view's print dialog; it reports no outcome)
+//   300 ms, and the shell told the paper (answered or refused) ──▶ print() (the web
+//   view's print dialog; it reports no outcome)
 //   afterprint of the frame, or 1000 ms after print() returned ──▶ frame removed, resolve
 // Any exception on the way (writing, print()) removes the frame and rejects, so a
 // print button never stays busy.
+
+import { invoke } from '../api/jembatan'
+import { ukuranKertas, type Kertas } from './gaya'
 
 export const PESAN_FRAME_GAGAL = 'Gagal membuat frame cetak'
 export const GAYA_FRAME_CETAK = 'position:fixed;right:0;bottom:0;width:0;height:0;border:0;visibility:hidden'
@@ -44,6 +48,63 @@ function tungguGambar(doc: Document): Promise<void> {
     }
     const periksa = setInterval(cek, JEDA_CEK_GAMBAR_MS)
   })
+}
+
+export interface KertasDokumen {
+  readonly kertas: Kertas
+  readonly mendatar: boolean
+  /** Top, right, bottom, left, in millimetres; none when the rule gives no margin in mm. */
+  readonly tepi?: readonly [number, number, number, number]
+}
+
+// The body of the document's unnamed @page rule, and of the named page its landscape
+// sections use, each up to its first brace.
+const ATURAN_HALAMAN = /@page\s*\{([^}]*)/
+const ATURAN_MENDATAR = /@page\s+landscape\s*\{([^}]*)/
+const UKURAN_HALAMAN = /\bsize\s*:\s*([\d.]+)mm\s+([\d.]+)mm/
+const TEPI_HALAMAN = /\bmargin\s*:\s*([^;{}]+)/
+
+/** A CSS margin shorthand in millimetres ("12mm 15mm", "0"), as top, right, bottom, left. */
+function tepiDari(teks: string): KertasDokumen['tepi'] {
+  const mm = teks
+    .trim()
+    .split(/\s+/)
+    .map((b) => /^([\d.]+)mm$/.exec(b)?.[1] ?? (b === '0' ? '0' : undefined))
+  if (mm.length < 1 || mm.length > 4 || mm.some((v) => v === undefined || !Number.isFinite(Number(v)))) return undefined
+  const [a, k = a, b = a, l = k] = mm.map(Number) as [number, number?, number?, number?]
+  return [a, k, b, l] as [number, number, number, number]
+}
+
+/**
+ * The page the document's first page is laid out on: F4 when its @page size is F4 either
+ * way round, A4 otherwise; turned when that size is wider than tall or when the first
+ * section is a landscape one (then with the margins of its named page); the rule's margins.
+ */
+export function kertasDokumen(html: string, doc: Document): KertasDokumen {
+  const aturan = ATURAN_HALAMAN.exec(html)?.[1] ?? ''
+  const m = UKURAN_HALAMAN.exec(aturan)
+  const w = m ? Number(m[1]) : 0
+  const h = m ? Number(m[2]) : 0
+  const f4 = ukuranKertas.F4
+  const kertas: Kertas = Math.min(w, h) === f4.lebar && Math.max(w, h) === f4.tinggi ? 'F4' : 'A4'
+  const bagianMendatar = doc.querySelector('.doc')?.classList.contains('landscape') === true
+  const mendatar = w > h || bagianMendatar
+  const aturanTepi = (bagianMendatar ? ATURAN_MENDATAR.exec(html)?.[1] : undefined) ?? aturan
+  const margin = TEPI_HALAMAN.exec(aturanTepi)?.[1]
+  const tepi = margin === undefined ? undefined : tepiDari(margin)
+  return tepi ? { kertas, mendatar, tepi } : { kertas, mendatar }
+}
+
+/**
+ * Tells the desktop shell the paper and margins of the next print, because its web view
+ * prints on the page it is given and ignores the document's @page size and margins. Outside the desktop the call is
+ * refused, and a refusal never stops the print.
+ */
+function beritahuKertas(k: KertasDokumen): Promise<void> {
+  return invoke<null>('plugin:cetak|kertas', { ...k }).then(
+    () => undefined,
+    () => undefined,
+  )
 }
 
 export function cetakHtml(html: string): Promise<void> {
@@ -82,6 +143,7 @@ export function cetakHtml(html: string): Promise<void> {
       doc.open()
       doc.write(html)
       doc.close()
+      const kertasSiap = beritahuKertas(kertasDokumen(html, doc))
       tungguGambar(doc).then(
         jaga(() => {
           // Removing the frame while print() is still on its stack is left to a later
@@ -89,13 +151,14 @@ export function cetakHtml(html: string): Promise<void> {
           // timer alone removes the frame.
           win.addEventListener('afterprint', () => setTimeout(() => akhiri(), 0), { once: true })
           win.focus()
-          setTimeout(
-            jaga(() => {
-              win.print()
-              if (!selesai) cadangan = setTimeout(() => akhiri(), JEDA_SETELAH_CETAK_MS)
-            }),
-            JEDA_SEBELUM_CETAK_MS,
-          )
+          setTimeout(() => {
+            void kertasSiap.then(
+              jaga(() => {
+                win.print()
+                if (!selesai) cadangan = setTimeout(() => akhiri(), JEDA_SETELAH_CETAK_MS)
+              }),
+            )
+          }, JEDA_SEBELUM_CETAK_MS)
         }),
         (e: unknown) => akhiri(e),
       )
