@@ -79,6 +79,14 @@ std::int64_t DbUji::hitung(std::string_view tabel) {
     return st->i64(0);
 }
 
+std::string teks_pertama(db::Koneksi& k, const std::string& sql) {
+    auto st = k.siapkan(sql);
+    if (!st) throw std::runtime_error(st.error().pesan());
+    auto r = st->langkah();
+    if (!r || !*r) throw std::runtime_error("tanpa baris: " + sql);
+    return st->null(0) ? "NULL" : st->teks(0);
+}
+
 }  // namespace lumbira::uji
 
 namespace {

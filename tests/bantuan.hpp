@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
+#include "db/log.hpp"
 #include "platform/perlindungan_data.hpp"
 
 namespace lumbira::uji {
@@ -62,6 +64,24 @@ public:
 private:
     HasilPanggil panggil_dengan(std::string_view nama, const json& argumen, std::string_view teks);
     std::unique_ptr<db::KeadaanDatabase> keadaan_;
+};
+
+// The first column of the first row as text ("NULL" for a null); throws
+// when the statement fails or answers no row.
+std::string teks_pertama(db::Koneksi& k, const std::string& sql);
+
+// Collects the log records ("{target} {text}") while it lives.
+struct TangkapLog {
+    std::vector<std::string> baris;
+    log::Penampung lama;
+    TangkapLog() {
+        lama = log::pasang_penampung([this](log::Tingkat, std::string_view target, std::string_view t) {
+            baris.push_back(std::string(target) + " " + std::string(t));
+        });
+    }
+    ~TangkapLog() { log::pasang_penampung(std::move(lama)); }
+    TangkapLog(const TangkapLog&) = delete;
+    TangkapLog& operator=(const TangkapLog&) = delete;
 };
 
 }  // namespace lumbira::uji

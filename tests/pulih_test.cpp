@@ -25,13 +25,7 @@ namespace {
 const std::string KODE = "ABCD-EFGH-JKMN-PQRS-TUVW-XYZ2";
 const std::string HASH = "$argon2id$v=19$m=19456,t=2,p=1$c2FsdA$aGFzaA";
 
-std::string teks(db::Koneksi& k, const std::string& sql) {
-    auto st = k.siapkan(sql);
-    if (!st) throw std::runtime_error(st.error().pesan());
-    auto r = st->langkah();
-    if (!r || !*r) throw std::runtime_error("tanpa baris: " + sql);
-    return st->null(0) ? "NULL" : st->teks(0);
-}
+std::string teks(db::Koneksi& k, const std::string& sql) { return uji::teks_pertama(k, sql); }
 
 void sql(db::Koneksi& k, const std::string& batch) {
     auto r = k.jalankan(batch);
@@ -75,16 +69,20 @@ struct SumberBackup {
     }
 };
 
-struct TangkapLog {
-    std::vector<std::string> baris;
-    log::Penampung lama;
-    TangkapLog() {
-        lama = log::pasang_penampung([this](log::Tingkat, std::string_view target, std::string_view t) {
-            baris.push_back(std::string(target) + " " + std::string(t));
-        });
-    }
-    ~TangkapLog() { log::pasang_penampung(std::move(lama)); }
-};
+// A backup of another installation whose paper setting is F4, written once:
+// most cases need only some sound backup, and each one written costs a key
+// derivation and a full export.
+const fs::path& backup_f4() {
+    static SumberBackup s;
+    static const fs::path p = [] {
+        if (!s.k.jalankan("INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')"))
+            throw std::runtime_error("isi sumber");
+        return s.tulis();
+    }();
+    return p;
+}
+
+using uji::TangkapLog;
 
 // The live test database holds one setting, so "old data" is recognisable.
 struct Hidup {
@@ -116,6 +114,16 @@ struct Hidup {
 
 std::string teks(db::Koneksi&& k, const std::string& sql) { return teks(k, sql); }
 
+// The swap with the backup module's export, as the restore command wires it.
+db::Hasil<std::string> pulihkan(db::KeadaanDatabase& s, const fs::path& backup, const std::string& kode,
+                                const db::KaitanPulih* kaitan = nullptr) {
+    db::SumberPulih sumber;
+    sumber.ekspor = [&](const fs::path& tujuan, std::string_view hex) {
+        return repo::backup::ekspor_backup_ke_file_baru(backup, kode, tujuan, hex);
+    };
+    return db::pulihkan_database(s, sumber, kaitan);
+}
+
 using Titik = std::function<std::optional<db::GalatAplikasi>()> db::KaitanPulih::*;
 
 db::KaitanPulih kaitan(std::initializer_list<std::pair<Titik, std::function<std::optional<db::GalatAplikasi>()>>> isi) {
@@ -132,12 +140,10 @@ std::function<std::optional<db::GalatAplikasi>()> gagal_dengan(std::errc e) {
 
 TEST(Pulih, MenggantiDatabaseDanMengembalikanPathSalinan) {
     Hidup h;
-    SumberBackup s;
-    sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')");
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
 
     TangkapLog log;
-    auto r = db::pulihkan_database(h.u.keadaan(), backup, KODE);
+    auto r = pulihkan(h.u.keadaan(), backup, KODE);
     ASSERT_TRUE(r) << r.error().pesan();
     EXPECT_TRUE(std::regex_match(*r, std::regex(std::regex_replace(h.folder.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
                                                 R"(/lumbira\.db\.sebelum-pulih-[0-9]{8}-[0-9]{6}\.bak)")))
@@ -165,11 +171,11 @@ TEST(Pulih, PinDariBackupMengunciAplikasiSeketika) {
     Hidup h;
     SumberBackup dengan_pin;
     sql(dengan_pin.k, "INSERT INTO kunci_aplikasi (id, pin_hash, pemulihan_hash) VALUES (1, '" + HASH + "', '" + HASH + "')");
-    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), dengan_pin.tulis(), KODE));
+    ASSERT_TRUE(pulihkan(h.u.keadaan(), dengan_pin.tulis(), KODE));
     EXPECT_TRUE(h.u.keadaan().terkunci.load());
 
     SumberBackup tanpa_pin;
-    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), tanpa_pin.tulis(), KODE));
+    ASSERT_TRUE(pulihkan(h.u.keadaan(), tanpa_pin.tulis(), KODE));
     EXPECT_FALSE(h.u.keadaan().terkunci.load());
 }
 
@@ -178,14 +184,13 @@ TEST(Pulih, BarisPinTakTerbacaTetapTerkunci) {
     SumberBackup s;
     // A PIN table the reader cannot use: whether a PIN is set is unknown.
     sql(s.k, "DROP TABLE kunci_aplikasi; CREATE TABLE kunci_aplikasi (id INTEGER PRIMARY KEY) STRICT;");
-    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE));
+    ASSERT_TRUE(pulihkan(h.u.keadaan(), s.tulis(), KODE));
     EXPECT_TRUE(h.u.keadaan().terkunci.load());
 }
 
 TEST(Pulih, DuaPemulihanDalamSatuDetikTidakMenimpaSalinanPertama) {
     Hidup h;
-    SumberBackup s;
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
     // Occupy the names of this second and the next two, so the swap must
     // pick a free name whenever it runs.
     std::vector<fs::path> terpakai;
@@ -197,8 +202,8 @@ TEST(Pulih, DuaPemulihanDalamSatuDetikTidakMenimpaSalinanPertama) {
             std::ofstream(terpakai.back()) << "salinan lama";
         }
     }
-    auto r1 = db::pulihkan_database(h.u.keadaan(), backup, KODE);
-    auto r2 = db::pulihkan_database(h.u.keadaan(), backup, KODE);
+    auto r1 = pulihkan(h.u.keadaan(), backup, KODE);
+    auto r2 = pulihkan(h.u.keadaan(), backup, KODE);
     ASSERT_TRUE(r1 && r2);
     EXPECT_NE(*r1, *r2);
     EXPECT_TRUE(std::regex_search(*r1, std::regex(R"(sebelum-pulih-[0-9]{8}-[0-9]{6}-[0-9]+\.bak$)"))) << *r1;
@@ -217,7 +222,7 @@ TEST(Pulih, BackupSkemaLamaDimigrasiSaatDibuka) {
     sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4');"
              "INSERT INTO pegawai (nama) VALUES ('Wayan');");
     TangkapLog log;
-    ASSERT_TRUE(db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE));
+    ASSERT_TRUE(pulihkan(h.u.keadaan(), s.tulis(), KODE));
     EXPECT_TRUE(fs::exists(h.folder / "lumbira.db.sebelum-v9.bak"));
     EXPECT_NE(std::find(log.baris.begin(), log.baris.end(), "lumbira_lib::db::migrasi Migrasi 018 kegiatan_pelaksana selesai"),
               log.baris.end());
@@ -232,7 +237,7 @@ TEST(Pulih, MigrasiGagalPadaDataPulihanMengembalikanDataLama) {
     sql(s.k, "INSERT INTO impor_batch (sumber, nama_file, sha256_file, jumlah_baris) VALUES ('arkas_excel', 'a.xlsx', '" +
                  std::string(64, 'c') + "', 1)");
     TangkapLog log;
-    auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE);
+    auto r = pulihkan(h.u.keadaan(), s.tulis(), KODE);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::Migrasi);
     EXPECT_EQ(r.error().versi_db(), 9u);
@@ -258,9 +263,7 @@ TEST(Pulih, KegagalanDisuntikkanMengembalikanDataLama) {
     for (auto& c : kasus) {
         SCOPED_TRACE(c.nama);
         Hidup h;
-        SumberBackup s;
-        sql(s.k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')");
-        auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE, &c.kaitan);
+        auto r = pulihkan(h.u.keadaan(), backup_f4(), KODE, &c.kaitan);
         ASSERT_FALSE(r);
         EXPECT_EQ(h.kertas(), "A4");
         EXPECT_EQ(h.salinan_pulih().size(), c.ada_salinan ? 1u : 0u);
@@ -278,15 +281,14 @@ TEST(Pulih, KegagalanDisuntikkanMengembalikanDataLama) {
 
 TEST(Pulih, PesanKegagalanSampaiKePemanggil) {
     Hidup h;
-    SumberBackup s;
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
     auto ganti = kaitan({{&db::KaitanPulih::ganti_nama, gagal_dengan(std::errc::permission_denied)}});
-    auto r = db::pulihkan_database(h.u.keadaan(), backup, KODE, &ganti);
+    auto r = pulihkan(h.u.keadaan(), backup, KODE, &ganti);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
     EXPECT_EQ(r.error().pesan().rfind("Gagal membaca/menulis file: ", 0), 0u);
 
-    auto salah = db::pulihkan_database(h.u.keadaan(), backup, "ABCD-EFGH-JKMN-PQRS-TUVW-XYZ3");
+    auto salah = pulihkan(h.u.keadaan(), backup, "ABCD-EFGH-JKMN-PQRS-TUVW-XYZ3");
     ASSERT_FALSE(salah);
     EXPECT_EQ(salah.error().pesan(), "Kode Pemulihan salah, atau file ini bukan backup Lumbira.");
     EXPECT_EQ(h.kertas(), "A4");
@@ -307,7 +309,7 @@ TEST(Pulih, LogBasiDariFileGagalTidakDiputarUlangAtasDataLama) {
         baru.tutup();
         return db::GalatAplikasi::migrasi(9, "gagal");
     }}});
-    auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE, &k);
+    auto r = pulihkan(h.u.keadaan(), s.tulis(), KODE, &k);
     ASSERT_FALSE(r);
     EXPECT_EQ(h.kertas(), "A4");
     auto kon = h.u.koneksi();
@@ -315,29 +317,56 @@ TEST(Pulih, LogBasiDariFileGagalTidakDiputarUlangAtasDataLama) {
     EXPECT_EQ(teks(*kon, "PRAGMA integrity_check"), "ok");
 }
 
-TEST(Pulih, SalinBalikGagalMeninggalkanKoneksiMemori) {
+// When the old data cannot be put back either, the state says so: every
+// command answers Database naming the safety copy, never the empty
+// placeholder as if the books were empty.
+TEST(Pulih, PemulihanGagalTotalMenjadiGagalBukaYangMenyebutSalinan) {
+    struct Kasus {
+        const char* nama;
+        db::KaitanPulih kaitan;
+    };
+    std::vector<Kasus> kasus;
+    kasus.push_back({"salin balik", kaitan({{&db::KaitanPulih::ganti_nama, gagal_dengan(std::errc::device_or_resource_busy)},
+                                            {&db::KaitanPulih::salin_balik, gagal_dengan(std::errc::permission_denied)}})});
+    kasus.push_back({"buka kembali", kaitan({{&db::KaitanPulih::buka_ulang, [] { return std::optional(db::GalatAplikasi::kunci_salah()); }},
+                                             {&db::KaitanPulih::buka_kembali, gagal_dengan(std::errc::io_error)}})});
+    for (auto& c : kasus) {
+        SCOPED_TRACE(c.nama);
+        Hidup h;
+        TangkapLog log;
+        auto r = pulihkan(h.u.keadaan(), backup_f4(), KODE, &c.kaitan);
+        ASSERT_FALSE(r);
+        ASSERT_EQ(h.salinan_pulih().size(), 1u);
+        const std::string salinan = h.salinan_pulih()[0].string();
+        EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::Database);
+        EXPECT_NE(r.error().pesan().find(salinan), std::string::npos) << r.error().pesan();
+        for (const char* perintah : {"info_database", "status_kunci", "daftar_sumber_dana", "info_backup"}) {
+            auto j = h.u.panggil(perintah, perintah == std::string("daftar_sumber_dana") ? uji::json{{"tahun", 2026}} : uji::json::object());
+            EXPECT_FALSE(j.sukses) << perintah << " " << j.teks;
+            EXPECT_EQ(j.galat().rfind("Database tidak bisa dibuka: ", 0), 0u) << j.galat();
+            EXPECT_NE(j.galat().find(salinan), std::string::npos) << j.galat();
+        }
+        EXPECT_FALSE(h.u.keadaan().terkunci.load());
+        EXPECT_EQ(teks(h.buka_file(h.salinan_pulih()[0]), "SELECT nilai FROM pengaturan"), "A4");
+    }
+}
+
+// The copy back goes through a temporary name and a rename: nothing but the
+// whole old file ever stands under the live name.
+TEST(Pulih, SalinBalikAtomikTanpaSisaFileSementara) {
     Hidup h;
-    SumberBackup s;
-    auto k = kaitan({{&db::KaitanPulih::ganti_nama, gagal_dengan(std::errc::device_or_resource_busy)},
-                     {&db::KaitanPulih::salin_balik, gagal_dengan(std::errc::permission_denied)}});
-    auto r = db::pulihkan_database(h.u.keadaan(), s.tulis(), KODE, &k);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
-    EXPECT_EQ(r.error().io().kode, std::make_error_code(std::errc::permission_denied));
-    // Commands now meet the empty placeholder; the safety copy holds the data.
-    auto kon = h.u.koneksi();
-    EXPECT_FALSE(kon->jalankan("SELECT * FROM pengaturan"));
-    ASSERT_EQ(h.salinan_pulih().size(), 1u);
-    EXPECT_EQ(teks(h.buka_file(h.salinan_pulih()[0]), "SELECT nilai FROM pengaturan"), "A4");
+    auto k = kaitan({{&db::KaitanPulih::buka_ulang, [] { return std::optional(db::GalatAplikasi::kunci_salah()); }}});
+    ASSERT_FALSE(pulihkan(h.u.keadaan(), backup_f4(), KODE, &k));
+    EXPECT_EQ(h.kertas(), "A4");
+    EXPECT_FALSE(fs::exists(h.folder / "lumbira.db.kembali"));
 }
 
 TEST(Pulih, KunciHilangMenghentikanSebelumFileDisentuh) {
     Hidup h;
-    SumberBackup s;
-    auto backup = s.tulis();
+    const auto& backup = backup_f4();
     auto simpan = h.folder / "kunci.simpan";
     fs::rename(h.folder / "kunci.bin", simpan);
-    auto r = db::pulihkan_database(h.u.keadaan(), backup, KODE);
+    auto r = pulihkan(h.u.keadaan(), backup, KODE);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciHilang);
     EXPECT_FALSE(fs::exists(h.folder / "kunci.bin"));
@@ -353,7 +382,7 @@ TEST(Pulih, DatabaseYangGagalDibukaDitolak) {
     std::ofstream(f.path / "data" / "lumbira.db") << "bukan database";
     auto s = db::buka_keadaan_database(f.path / "data", *pelindung);
     ASSERT_TRUE(s->galat_buka());
-    auto r = db::pulihkan_database(*s, f.path / "tidak-ada.lumbira", KODE);
+    auto r = pulihkan(*s, f.path / "tidak-ada.lumbira", KODE);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::Database);
     EXPECT_EQ(r.error().pesan(), "Database tidak bisa dibuka: " + s->galat_buka()->pesan());
@@ -397,4 +426,44 @@ TEST(EksporBackup, MemeriksaUlangDanMembuangFileTujuanLama) {
     auto r = repo::backup::ekspor_backup_ke_file_baru(lain, KODE, f.path / "x.db", hex);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().pesan(), "File ini bukan backup Lumbira.");
+}
+
+// A reader holding the log keeps the checkpoint from moving all of it: the
+// swap stops before any file is touched instead of copying a data file that
+// lacks the newest pages.
+TEST(Pulih, CheckpointTerhalangTidakMenyentuhFile) {
+    Hidup h;
+    const auto& backup = backup_f4();
+    {
+        auto k = h.u.koneksi();
+        sql(*k, "PRAGMA busy_timeout = 1; UPDATE pengaturan SET nilai = 'F4' WHERE kunci = 'kertas';");
+    }
+    auto pembaca = h.buka_file(h.folder / "lumbira.db");
+    sql(pembaca, "BEGIN; SELECT count(*) FROM pengaturan;");
+    {
+        auto k = h.u.koneksi();
+        sql(*k, "UPDATE pengaturan SET nilai = 'A4' WHERE kunci = 'kertas';");
+    }
+    auto r = pulihkan(h.u.keadaan(), backup, KODE);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), "Database sedang dipakai sehingga belum bisa dipulihkan. Tidak ada yang diubah; coba lagi.");
+    EXPECT_TRUE(h.salinan_pulih().empty());
+    EXPECT_FALSE(fs::exists(h.folder / "lumbira-pulih.db"));
+    sql(pembaca, "COMMIT;");
+    pembaca.tutup();
+    EXPECT_EQ(h.kertas(), "A4");
+    ASSERT_TRUE(pulihkan(h.u.keadaan(), backup, KODE));
+}
+
+// The database core stays below the repositories: nothing in src/db
+// includes a repository header.
+TEST(Lapisan, DbTidakMengimporRepo) {
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(LUMBIRA_SUMBER) / "src" / "db")) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path());
+        std::string baris;
+        while (std::getline(f, baris))
+            EXPECT_FALSE(baris.starts_with("#include \"repo/") || baris.starts_with("#include \"commands/"))
+                << e.path() << ": " << baris;
+    }
 }

@@ -4,7 +4,8 @@
 //      the dialog, opener, updater and process parts;
 //   2. the setup hook `siapkan_aplikasi`, run at the first activation right
 //      after the window `main` exists and before the page loads;
-//   3. the dispatcher as the receiver of every page message;
+//   3. the dispatcher as the receiver of every page message (backup, check
+//      and restore on threads of their own, answered through the main loop);
 //   4. the application context, built on a thread of its own (8 MiB stack)
 //      that the main thread waits for;
 //   5. the event loop on the main thread until the application ends.
@@ -19,6 +20,7 @@
 #include "app/aset.hpp"
 #include "app/ipc.hpp"
 #include "app/konfigurasi.hpp"
+#include "app/latar.hpp"
 #include "app/perintah_shell.hpp"
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
@@ -49,6 +51,7 @@ struct Aplikasi {
     std::unique_ptr<platform::PelindungData> pelindung;
     std::unique_ptr<db::KeadaanDatabase> db;  // the managed state `db`
     bool perintah_pertama = true;
+    PekerjaanLatar latar;  // backup, check and restore in progress
 };
 
 Aplikasi& aplikasi() {
@@ -78,11 +81,32 @@ void terima_pesan(std::string teks, platform::Balas balas) {
         case Rute::Dispatcher:
             break;
     }
-    perintah::Panggilan p{pesan->perintah, &pesan->argumen, a.db.get(), a.gtk};
-    p.teks_muatan = pesan->teks_argumen;
-    auto j = perintah::arahkan_perintah(p);
-    if (!j) return balas(jawaban_galat_teks(perintah::teks_tidak_ditemukan(pesan->perintah)));
-    balas(jawaban(j->sukses, j->json_teks));
+    auto jalankan = [&a](const PesanIpc& m) {
+        perintah::Panggilan p{m.perintah, &m.argumen, a.db.get(), a.gtk};
+        p.teks_muatan = m.teks_argumen;
+        auto j = perintah::arahkan_perintah(p);
+        if (!j) return jawaban_galat_teks(perintah::teks_tidak_ditemukan(m.perintah));
+        return jawaban(j->sukses, j->json_teks);
+    };
+    if (perintah_latar(pesan->perintah)) {
+        bool pulih = perintah_pulih(pesan->perintah);
+        return a.latar.jalankan(pulih, [jalankan, m = std::move(*pesan), balas = std::move(balas)]() mutable {
+            jawab_dari_utas(std::move(balas), jalankan(m));
+        });
+    }
+    balas(jalankan(*pesan));
+}
+
+// Closing while a restore replaces the data file would leave the swap half
+// done; the treasurer is told to wait instead.
+gboolean saat_minta_tutup(GtkWidget* w, GdkEvent*, gpointer) {
+    if (!aplikasi().latar.pulih_berjalan()) return FALSE;
+    GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(w), GTK_DIALOG_MODAL, GTK_MESSAGE_INFO, GTK_BUTTONS_OK,
+                                          "Pemulihan data sedang berjalan. Tunggu sampai selesai sebelum menutup "
+                                          "Lumbira.");
+    g_signal_connect(d, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+    gtk_widget_show(d);
+    return TRUE;
 }
 
 platform::JawabanSkema layani(std::string_view jalur) {
@@ -140,6 +164,7 @@ void buat_jendela_utama(GtkApplication* app) {
     s.alat_pengembang = LUMBIRA_ALAT_PENGEMBANG != 0;
     s.ikon_png = a.konteks.ikon_png;
     auto* j = platform::Jendela::buat(app, std::move(s), layani, terima_pesan);
+    g_signal_connect(j->gtk(), "delete-event", G_CALLBACK(saat_minta_tutup), nullptr);
     std::optional<std::string> pdf_uji;
 #if LUMBIRA_UJI_LOG_IPC
     if (const char* p = std::getenv("LUMBIRA_UJI_CETAK_PDF")) pdf_uji = p;
@@ -213,6 +238,8 @@ int jalankan_aplikasi(int argc, char** argv) {
     log::info(TARGET_LOG, "Lumbira " + std::string(VERSI) + " mulai");
     char* av[] = {argv[0], nullptr};
     int kode = g_application_run(G_APPLICATION(a.gtk), 1, av);
+    // A backup or check still running finishes before the state goes away.
+    a.latar.tunggu_semua();
     g_object_unref(a.gtk);
     return kode;
 }

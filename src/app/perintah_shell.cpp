@@ -185,9 +185,6 @@ pb::Pelapor pelapor_saluran(std::optional<std::uint64_t> saluran) {
     return p;
 }
 
-void jawab_dari_utas(platform::Balas balas, std::string teks) {
-    ke_utas_utama([balas = std::move(balas), teks = std::move(teks)] { balas(teks); });
-}
 
 std::string gagal_pembaruan(std::string_view detail) {
     log::galat(TARGET_LOG, "Pembaruan gagal: " + std::string(detail));
@@ -210,6 +207,10 @@ void lepas_nama_bus(GtkApplication* app, bool lepas) {
 }
 
 }  // namespace
+
+void jawab_dari_utas(platform::Balas balas, std::string teks) {
+    ke_utas_utama([balas = std::move(balas), teks = std::move(teks)] { balas(teks); });
+}
 
 void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platform::Balas balas) {
     const std::string& n = pesan.perintah;

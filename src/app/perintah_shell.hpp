@@ -13,6 +13,10 @@ namespace lumbira::app {
 // Answers one granted shell command through `balas` (main thread, once).
 void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platform::Balas balas);
 
+// Hands an answer made on another thread to the main loop, which calls
+// `balas` with it.
+void jawab_dari_utas(platform::Balas balas, std::string teks);
+
 // The updater's failure text after an install that succeeded and a restart
 // that did not: the new program is in place, only the restart is missing.
 inline constexpr std::string_view PESAN_TERPASANG_BELUM_MULAI_ULANG =

@@ -1,13 +1,19 @@
-// Lock-state commands the frame needs from the PIN lock: the status and
-// closing the lock. They answer while the application is locked.
-#include <chrono>
-
+// Commands of the PIN lock and of backups. The PIN commands that must work
+// while the application is locked take the connection without the lock
+// test; every flag change happens after the connection is released. Now is
+// read once per command from the clock of db/jam.
 #include "commands/tabel.hpp"
+#include "db/buka.hpp"
+#include "db/jam.hpp"
+#include "repo/backup.hpp"
 #include "repo/pin.hpp"
 
 namespace lumbira::perintah {
 
 namespace {
+
+namespace bk = repo::backup;
+namespace pin = repo::pin;
 
 struct StatusKunci {
     bool aktif = false;
@@ -16,22 +22,16 @@ struct StatusKunci {
     bool terkunci = false;
 };
 
-std::int64_t sekarang_detik() {
-    auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    return s.count() < 0 ? 0 : s.count();
-}
-
 db::Hasil<StatusKunci> status_kunci(db::KeadaanDatabase& db) {
-    std::int64_t kini = sekarang_detik();
+    std::int64_t kini = db::sekarang_detik();
     StatusKunci s;
     {
         LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
-        LUMBIRA_AMBIL(baris, repo::pin::baca_kunci_aplikasi(*k));
+        LUMBIRA_AMBIL(baris, pin::baca_kunci_aplikasi(*k));
         if (baris) {
             s.aktif = true;
             s.kunci_otomatis_menit = baris->kunci_otomatis_menit;
-            std::int64_t sisa = baris->tunggu_sampai - kini;
-            s.tunggu_detik = sisa >= 1 ? sisa : 0;
+            s.tunggu_detik = pin::sisa_tunggu(*baris, kini);
         }
     }
     s.terkunci = db.terkunci.load();
@@ -42,24 +42,87 @@ db::Hasil<void> kunci_sekarang(db::KeadaanDatabase& db) {
     bool ada = false;
     {
         LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
-        LUMBIRA_AMBIL(aktif, repo::pin::pin_aktif(*k));
+        LUMBIRA_AMBIL(aktif, pin::pin_aktif(*k));
         ada = aktif;
     }
-    // The flag changes only after the connection is released.
     if (ada) db.terkunci.store(true);
     return {};
 }
 
+db::Hasil<void> buka_kunci(db::KeadaanDatabase& db, const std::string& masukan) {
+    std::int64_t kini = db::sekarang_detik();
+    {
+        LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
+        LUMBIRA_COBA(pin::verifikasi_pin(*k, masukan, kini));
+    }
+    db.terkunci.store(false);
+    return {};
+}
+
+db::Hasil<std::string> atur_ulang_pin(db::KeadaanDatabase& db, const std::string& kode, const std::string& baru) {
+    std::int64_t kini = db::sekarang_detik();
+    std::string kode_baru;
+    {
+        LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
+        LUMBIRA_AMBIL(r, pin::atur_ulang_pin(*k, kode, baru, kini));
+        kode_baru = std::move(r);
+    }
+    db.terkunci.store(false);
+    return kode_baru;
+}
+
 ojson enkode_status_kunci(const StatusKunci& s) {
-    ojson pin = ojson::object();
-    pin["aktif"] = s.aktif;
-    pin["kunciOtomatisMenit"] = s.kunci_otomatis_menit;
-    pin["tungguDetik"] = s.tunggu_detik;
+    ojson p = ojson::object();
+    p["aktif"] = s.aktif;
+    p["kunciOtomatisMenit"] = s.kunci_otomatis_menit;
+    p["tungguDetik"] = s.tunggu_detik;
     ojson o = ojson::object();
-    o["pin"] = std::move(pin);
+    o["pin"] = std::move(p);
     o["terkunci"] = s.terkunci;
     return o;
 }
+
+ojson enkode_riwayat(const bk::RiwayatBackup& r) {
+    ojson o = ojson::object();
+    o["id"] = r.id;
+    o["namaFile"] = r.nama_file;
+    o["lokasi"] = r.lokasi;
+    o["ukuranByte"] = r.ukuran_byte;
+    o["versiSkema"] = r.versi_skema;
+    o["dibuatPada"] = r.dibuat_pada;
+    return o;
+}
+
+ojson teks_atau_null(const std::optional<std::string>& t) { return t ? ojson(*t) : ojson(nullptr); }
+
+ojson enkode_periksa(const bk::HasilPeriksaBackup& h) {
+    ojson isi = ojson::object();
+    isi["format"] = h.isi.format;
+    isi["versiSkema"] = h.isi.versi_skema;
+    isi["versiAplikasi"] = h.isi.versi_aplikasi;
+    isi["npsn"] = teks_atau_null(h.isi.npsn);
+    isi["namaSekolah"] = teks_atau_null(h.isi.nama_sekolah);
+    isi["jumlahTransaksi"] = h.isi.jumlah_transaksi;
+    isi["dibuatPada"] = h.isi.dibuat_pada;
+    ojson o = ojson::object();
+    o["isi"] = std::move(isi);
+    o["galat"] = h.galat;
+    o["peringatan"] = h.peringatan;
+    return o;
+}
+
+ojson enkode_info(const bk::InfoBackup& i) {
+    ojson o = ojson::object();
+    o["adaKode"] = i.ada_kode;
+    o["kodeDibuatPada"] = teks_atau_null(i.kode_dibuat_pada);
+    ojson riwayat = ojson::array();
+    for (const auto& r : i.riwayat) riwayat.push_back(enkode_riwayat(r));
+    o["riwayat"] = std::move(riwayat);
+    o["hariSejakTerakhir"] = i.hari_sejak_terakhir ? ojson(*i.hari_sejak_terakhir) : ojson(nullptr);
+    return o;
+}
+
+// ---- PIN ----
 
 Jawaban h_status_kunci(Panggilan& p) {
     LUMBIRA_DB(db, p);
@@ -71,9 +134,140 @@ Jawaban h_kunci_sekarang(Panggilan& p) {
     return jawab_kosong(kunci_sekarang(db));
 }
 
+Jawaban h_buka_kunci(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(masukan, p.teks("pin"));
+    return jawab_kosong(buka_kunci(db, masukan));
+}
+
+Jawaban h_atur_ulang_pin(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(kode, p.teks("kode"));
+    LUMBIRA_ARG(baru, p.teks("pinBaru"));
+    return jawab_nilai(atur_ulang_pin(db, kode, baru));
+}
+
+Jawaban h_aktifkan_pin(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(masukan, p.teks("pin"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_nilai(pin::aktifkan_pin(**k, masukan, db::sekarang_detik()));
+}
+
+Jawaban h_ubah_pin(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(lama, p.teks("pinLama"));
+    LUMBIRA_ARG(baru, p.teks("pinBaru"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_kosong(pin::ubah_pin(**k, lama, baru, db::sekarang_detik()));
+}
+
+Jawaban h_matikan_pin(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(masukan, p.teks("pin"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_kosong(pin::matikan_pin(**k, masukan, db::sekarang_detik()));
+}
+
+Jawaban h_atur_kunci_otomatis(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(menit, p.i64("menit"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_kosong(pin::atur_kunci_otomatis(**k, menit));
+}
+
+// ---- backups ----
+
+db::Hasil<bk::RiwayatBackup> buat_backup(db::KeadaanDatabase& db, const std::optional<std::string>& tujuan) {
+    std::int64_t kini = db::sekarang_detik();
+    LUMBIRA_AMBIL(k, db.ambil_koneksi());
+    LUMBIRA_AMBIL(target, bk::tujuan_backup(*k, tujuan, kini));
+    bk::OpsiTulis opsi;
+    opsi.buka_ulang = [&db] { return db::buka_database(db.folder_data, db.pelindung); };
+    return bk::tulis_backup(*k, target, kini, opsi);
+}
+
+db::Hasil<std::string> saran_backup(db::KeadaanDatabase& db) {
+    std::string nama;
+    {
+        LUMBIRA_AMBIL(k, db.ambil_koneksi());
+        LUMBIRA_AMBIL(n, bk::nama_backup_bawaan(*k, db::sekarang_detik()));
+        nama = std::move(n);
+    }
+    LUMBIRA_AMBIL(folder, bk::folder_backup_bawaan());
+    return (folder / nama).string();
+}
+
+Jawaban h_buat_backup(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(tujuan, p.teks_opsional("tujuan"));
+    return jawab(buat_backup(db, tujuan), enkode_riwayat);
+}
+
+Jawaban h_periksa_backup(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(path, p.teks("path"));
+    LUMBIRA_ARG(kode, p.teks("kode"));
+    return jawab(bk::periksa_backup(db, path, kode), enkode_periksa);
+}
+
+Jawaban h_pulihkan_backup(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(kode, p.teks("kode"));
+    return jawab_nilai(bk::pulihkan_backup(db, kode));
+}
+
+Jawaban h_buat_kode_pemulihan(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(ganti, p.boolean("ganti"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_nilai(bk::buat_kode_pemulihan(**k, ganti, db::sekarang_detik()));
+}
+
+Jawaban h_ambil_kode_pemulihan(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_nilai(bk::ambil_kode_pemulihan(**k));
+}
+
+Jawaban h_info_backup(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab(bk::info_backup(**k, db::sekarang_detik()), enkode_info);
+}
+
+Jawaban h_saran_backup(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    return jawab(saran_backup(db), [](const std::string& path) {
+        ojson o = ojson::object();
+        o["path"] = path;
+        return o;
+    });
+}
+
 constexpr EntriPerintah entri[] = {
-    {"kunci_sekarang", h_kunci_sekarang},
     {"status_kunci", h_status_kunci},
+    {"buka_kunci", h_buka_kunci},
+    {"kunci_sekarang", h_kunci_sekarang},
+    {"aktifkan_pin", h_aktifkan_pin},
+    {"ubah_pin", h_ubah_pin},
+    {"matikan_pin", h_matikan_pin},
+    {"atur_ulang_pin", h_atur_ulang_pin},
+    {"atur_kunci_otomatis", h_atur_kunci_otomatis},
+    {"buat_backup", h_buat_backup},
+    {"periksa_backup", h_periksa_backup},
+    {"pulihkan_backup", h_pulihkan_backup},
+    {"buat_kode_pemulihan", h_buat_kode_pemulihan},
+    {"ambil_kode_pemulihan", h_ambil_kode_pemulihan},
+    {"info_backup", h_info_backup},
+    {"saran_backup", h_saran_backup},
 };
 
 }  // namespace

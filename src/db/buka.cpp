@@ -19,10 +19,10 @@ constexpr std::string_view PENGATURAN_KONEKSI =
     "PRAGMA busy_timeout = 5000;";
 
 Hasil<void> pasang_kunci(Koneksi& k, const KunciDatabase& kunci) {
-    auto hex = hex_kunci(kunci);
-    TeksRahasia sql("PRAGMA key = \"x'" + hex.teks() + "'\";");
-    // The statement carries the key: its text must never reach an error.
-    return k.jalankan_rahasia(sql.teks());
+    // x'…' given to the key call is taken as a raw key; the key never
+    // becomes SQL text.
+    TeksRahasia raw("x'" + hex_kunci(kunci).teks() + "'");
+    return k.pasang_kunci_rahasia(raw.teks());
 }
 
 Hasil<void> uji_kunci(Koneksi& k) {

@@ -7,8 +7,8 @@
 namespace lumbira::db {
 
 Hasil<InfoDatabase> info_database(KeadaanDatabase& s) {
-    if (s.galat_buka()) return std::unexpected(GalatAplikasi::database(s.galat_buka()->pesan()));
     auto gembok = s.kunci_koneksi();
+    if (s.galat_buka()) return std::unexpected(GalatAplikasi::database(s.galat_buka()->pesan()));
     Koneksi& k = s.koneksi_mentah();
     InfoDatabase info;
     auto path = s.folder_data / "lumbira.db";

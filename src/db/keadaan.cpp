@@ -2,7 +2,7 @@
 
 #include "db/buka.hpp"
 #include "db/log.hpp"
-#include "repo/pin.hpp"
+#include "db/baris_pin.hpp"
 
 namespace lumbira::db {
 
@@ -21,7 +21,7 @@ std::unique_ptr<KeadaanDatabase> buka_keadaan_database(const std::filesystem::pa
     }
     s->koneksi_ = std::move(*k);
     // Fails closed: an unreadable PIN row starts the application locked.
-    auto baris = repo::pin::baca_kunci_aplikasi(s->koneksi_);
+    auto baris = baca_kunci_aplikasi(s->koneksi_);
     s->terkunci.store(!baris || baris->has_value());
     return s;
 }
@@ -32,8 +32,8 @@ Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi() {
 }
 
 Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi_tanpa_kunci() {
-    if (galat_buka_) return std::unexpected(GalatAplikasi::database(galat_buka_->pesan()));
     std::unique_lock g(mutex_);
+    if (galat_buka_) return std::unexpected(GalatAplikasi::database(galat_buka_->pesan()));
     // A holder that failed mid-transaction must not leave it open for the
     // next command.
     if (koneksi_.dalam_transaksi()) (void)koneksi_.jalankan("ROLLBACK");

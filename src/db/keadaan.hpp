@@ -3,7 +3,7 @@
 // data folder, and the app-locked flag of the PIN lock.
 //
 //   ambil_koneksi             : terkunci? -> Terkunci ; open error? -> Database ; else lock + guard
-//   ambil_koneksi_tanpa_kunci : open error? -> Database ; else lock + guard
+//   ambil_koneksi_tanpa_kunci : lock ; open error? -> Database ; else guard
 #pragma once
 
 #include <atomic>
@@ -42,10 +42,12 @@ public:
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi_tanpa_kunci();
 
     // For info_database and the restore swap, which ignore the app lock.
-    [[nodiscard]] const std::optional<GalatAplikasi>& galat_buka() const { return galat_buka_; }
     [[nodiscard]] std::unique_lock<std::mutex> kunci_koneksi() { return std::unique_lock(mutex_); }
-    // Only with the lock of kunci_koneksi() held.
+    // Only with the lock of kunci_koneksi() held: a restore whose recovery
+    // failed turns the state into "opening failed" while the program runs.
+    [[nodiscard]] const std::optional<GalatAplikasi>& galat_buka() const { return galat_buka_; }
     Koneksi& koneksi_mentah() { return koneksi_; }
+    void tandai_gagal_buka(GalatAplikasi g) { galat_buka_ = std::move(g); }
 
     const std::filesystem::path folder_data;
     std::atomic<bool> terkunci{false};

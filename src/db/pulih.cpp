@@ -1,28 +1,37 @@
 // The restore swap. The connection lock is held from start to end, through
-// the copies, the export, the reopening and any migrations.
+// the re-check, the copies, the export, the reopening and any migrations.
 //
-//   step                          koneksi holds        on failure
-//   checkpoint, time stamp        old connection       return (nothing touched)
-//   safety copy (free name)       old connection       return File
-//   key, export lumbira-pulih.db  old connection       return (old data still open)
-//   in-memory placeholder         old connection       return Sql
-//   close old, drop -wal/-shm     placeholder
-//   rename new -> lumbira.db      placeholder          recover
-//   buka_database                 placeholder          recover
-//   success                       restored connection  terkunci from the restored PIN row
+//   step                            koneksi holds        on failure
+//   re-check of the backup          old connection       return (nothing touched)
+//   checkpoint (row must show the   old connection       return (nothing touched)
+//     whole log moved), time stamp
+//   safety copy (free name),        old connection       return File
+//     flushed with its folder
+//   key, export lumbira-pulih.db    old connection       return (old data still open)
+//   in-memory placeholder           old connection       return Sql
+//   close old, drop -wal/-shm       placeholder
+//   rename new -> lumbira.db        placeholder          recover
+//   buka_database                   placeholder          recover
+//   success                         restored connection  terkunci from the restored PIN row
 //
 //   recover: log, drop -wal/-shm of the failed file, copy the safety copy
-//   back, open it; the first error is returned. If the copy back or its
-//   opening fails, the placeholder stays until the next start.
+//   back under a temporary name, flush, rename it over lumbira.db, open it;
+//   the first error is returned. If the copy back or its opening fails the
+//   state becomes "opening failed" with a text naming the safety copy, so
+//   no command ever meets the empty placeholder.
 #include "db/pulih.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
+#include "db/baris_pin.hpp"
 #include "db/buka.hpp"
+#include "db/jam.hpp"
 #include "db/kunci.hpp"
 #include "db/log.hpp"
-#include "repo/backup.hpp"
-#include "repo/pin.hpp"
 
 namespace lumbira::db {
 
@@ -46,6 +55,17 @@ void hapus_berkas_samping(const fs::path& folder) {
     for (std::string_view akhiran : {"-wal", "-shm"}) fs::remove(folder / (std::string(NAMA_DB) + std::string(akhiran)), ec);
 }
 
+// Flushes a file or a folder to the disk.
+Hasil<void> flush(const fs::path& p, bool folder) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(errno)));
+    int rc = ::fsync(fd);
+    int e = errno;
+    ::close(fd);
+    if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
+    return {};
+}
+
 // Copies the live file to a name no earlier restore has used: two restores
 // within one second must not overwrite the first safety copy.
 Hasil<fs::path> salin_pengaman(const fs::path& asal, const fs::path& folder, const std::string& waktu) {
@@ -58,33 +78,67 @@ Hasil<fs::path> salin_pengaman(const fs::path& asal, const fs::path& folder, con
         nama += ".bak";
         auto tujuan = folder / nama;
         std::error_code ec;
-        if (fs::copy_file(asal, tujuan, fs::copy_options::none, ec)) return tujuan;
+        if (fs::copy_file(asal, tujuan, fs::copy_options::none, ec)) {
+            LUMBIRA_COBA(flush(tujuan, false));
+            LUMBIRA_COBA(flush(folder, true));
+            return tujuan;
+        }
         if (ec == std::errc::file_exists) continue;
         return std::unexpected(galat_fs(ec));
     }
 }
 
-Hasil<Koneksi> buka_memori() { return Koneksi::buka(":memory:"); }
+// The old data back in place in one rename: a crash leaves either the
+// failed file or the whole old one, never half a copy.
+Hasil<void> salin_balik(const fs::path& pengaman, const fs::path& path_db) {
+    fs::path sementara = path_db;
+    sementara += ".kembali";
+    std::error_code ec;
+    fs::copy_file(pengaman, sementara, fs::copy_options::overwrite_existing, ec);
+    auto r = ec ? Hasil<void>(std::unexpected(galat_fs(ec))) : flush(sementara, false);
+    if (r) {
+        fs::rename(sementara, path_db, ec);
+        if (ec) r = std::unexpected(galat_fs(ec));
+    }
+    if (!r) {
+        fs::remove(sementara, ec);
+        return r;
+    }
+    return flush(path_db.parent_path(), true);
+}
+
+// PRAGMA wal_checkpoint answers (busy, log frames, checkpointed frames):
+// only a checkpoint that was not blocked and moved the whole log leaves the
+// data file complete on its own.
+Hasil<void> checkpoint_penuh(Koneksi& k) {
+    LUMBIRA_AMBIL(st, k.siapkan("PRAGMA wal_checkpoint(TRUNCATE)"));
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (!ada || st.i64(0) != 0 || st.i64(1) != st.i64(2))
+        return gagal_validasi("Database sedang dipakai sehingga belum bisa dipulihkan. Tidak ada yang diubah; coba lagi.");
+    return {};
+}
+
+Hasil<std::string> cap_waktu_lokal(Koneksi& k) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT strftime('%Y%m%d-%H%M%S', ?1, 'unixepoch', 'localtime')"));
+    st.ikat_semua(sekarang_detik());
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (!ada) return std::unexpected(GalatAplikasi(galat_tanpa_baris()));
+    return st.teks_ketat(0);
+}
 
 }  // namespace
 
-Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const fs::path& backup, std::string_view kode,
-                                     const KaitanPulih* kaitan) {
-    if (keadaan.galat_buka()) return std::unexpected(GalatAplikasi::database(keadaan.galat_buka()->pesan()));
+Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih& sumber, const KaitanPulih* kaitan) {
     auto gembok = keadaan.kunci_koneksi();
+    if (keadaan.galat_buka()) return std::unexpected(GalatAplikasi::database(keadaan.galat_buka()->pesan()));
     Koneksi& koneksi = keadaan.koneksi_mentah();
     const fs::path& folder = keadaan.folder_data;
     const fs::path path_db = folder / NAMA_DB;
 
-    LUMBIRA_COBA(koneksi.jalankan("PRAGMA wal_checkpoint(TRUNCATE);"));
-    std::string waktu;
-    {
-        LUMBIRA_AMBIL(st, koneksi.siapkan("SELECT strftime('%Y%m%d-%H%M%S', 'now', 'localtime')"));
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) return std::unexpected(GalatAplikasi(galat_tanpa_baris()));
-        LUMBIRA_AMBIL(t, st.teks_ketat(0));
-        waktu = std::move(t);
-    }
+    if (!sumber.ekspor) return gagal_validasi("Tidak ada file backup yang bisa dipulihkan.");
+    if (sumber.periksa) LUMBIRA_COBA(sumber.periksa(koneksi));
+    LUMBIRA_COBA(checkpoint_penuh(koneksi));
+    LUMBIRA_AMBIL(waktu, cap_waktu_lokal(koneksi));
 
     if (auto g = tanya(kaitan, &KaitanPulih::salin_pengaman)) return std::unexpected(std::move(*g));
     LUMBIRA_AMBIL(path_pengaman, salin_pengaman(path_db, folder, waktu));
@@ -94,10 +148,10 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const fs::path& b
     {
         LUMBIRA_AMBIL(kunci, muat_kunci_database(folder, true, keadaan.pelindung));
         auto hex = hex_kunci(kunci);
-        LUMBIRA_COBA(repo::backup::ekspor_backup_ke_file_baru(backup, kode, path_baru, hex.teks()));
+        LUMBIRA_COBA(sumber.ekspor(path_baru, hex.teks()));
     }
 
-    LUMBIRA_AMBIL(sementara, buka_memori());
+    LUMBIRA_AMBIL(sementara, Koneksi::buka(":memory:"));
     {
         Koneksi lama = std::move(koneksi);
         koneksi = std::move(sementara);
@@ -110,6 +164,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const fs::path& b
         std::error_code ec;
         fs::rename(path_baru, path_db, ec);
         if (ec) return std::unexpected(galat_fs(ec));
+        LUMBIRA_COBA(flush(folder, true));
         if (auto g = tanya(kaitan, &KaitanPulih::buka_ulang)) return std::unexpected(std::move(*g));
         return buka_database(folder, keadaan.pelindung);
     };
@@ -117,7 +172,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const fs::path& b
     if (baru) {
         koneksi = std::move(*baru);
         // Fails closed: restored data whose PIN row cannot be read stays locked.
-        auto pin = repo::pin::pin_aktif(koneksi);
+        auto pin = pin_aktif(koneksi);
         keadaan.terkunci.exchange(!pin || *pin);
         log::info(TARGET, "Data dipulihkan dari backup; salinan data lama: " + teks_pengaman);
         return teks_pengaman;
@@ -127,13 +182,27 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const fs::path& b
     log::galat(TARGET, "Pulihkan gagal, data lama dikembalikan: " + e.diagnostik());
     // A log left by the failed file must not be replayed over the old data.
     hapus_berkas_samping(folder);
-    if (auto g = tanya(kaitan, &KaitanPulih::salin_balik)) return std::unexpected(std::move(*g));
-    std::error_code ec;
-    fs::copy_file(path_pengaman, path_db, fs::copy_options::overwrite_existing, ec);
-    if (ec) return std::unexpected(galat_fs(ec));
-    LUMBIRA_AMBIL(lama, buka_database(folder, keadaan.pelindung));
-    koneksi = std::move(lama);
-    return std::unexpected(std::move(e));
+    auto kembali = [&]() -> Hasil<Koneksi> {
+        if (auto g = tanya(kaitan, &KaitanPulih::salin_balik)) return std::unexpected(std::move(*g));
+        LUMBIRA_COBA(salin_balik(path_pengaman, path_db));
+        if (auto g = tanya(kaitan, &KaitanPulih::buka_kembali)) return std::unexpected(std::move(*g));
+        return buka_database(folder, keadaan.pelindung);
+    }();
+    if (kembali) {
+        koneksi = std::move(*kembali);
+        return std::unexpected(std::move(e));
+    }
+    // Neither the new nor the old data is open. Every command now says so
+    // and where the old data lies, rather than answering from the empty
+    // placeholder as if the books were empty.
+    std::string teks = "pemulihan gagal dan data lama belum bisa dibuka kembali (" + kembali.error().pesan() +
+                       "). Data lama tersimpan utuh di " + teks_pengaman +
+                       ". Tutup aplikasi dan jangan hapus file itu.";
+    log::galat(TARGET, "Data lama tidak bisa dibuka kembali: " + kembali.error().diagnostik() +
+                           "; salinan data lama: " + teks_pengaman);
+    keadaan.tandai_gagal_buka(GalatAplikasi::validasi(teks));
+    keadaan.terkunci.store(false);
+    return std::unexpected(GalatAplikasi::database(std::move(teks)));
 }
 
 }  // namespace lumbira::db

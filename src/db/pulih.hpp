@@ -1,6 +1,8 @@
 // The restore swap: replaces the live database with a verified backup while
 // the application keeps running, so that at every moment either the old or
-// the new data lies complete in the data folder.
+// the new data lies complete in the data folder. What a backup file is and
+// how it becomes a database file is the backup module's business: the swap
+// receives both as functions.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +16,15 @@
 
 namespace lumbira::db {
 
+struct SumberPulih {
+    // Run under the swap's lock before any file is touched, so the file it
+    // checks cannot be replaced before the export reads it.
+    std::function<Hasil<void>(Koneksi& hidup)> periksa;
+    // Writes the new database file at `tujuan`, keyed with the raw key given
+    // as 64 upper-case hexadecimal digits.
+    std::function<Hasil<void>(const std::filesystem::path& tujuan, std::string_view kunci_hex)> ekspor;
+};
+
 // Fault points for tests: a hook that answers an error makes that step fail
 // with it, as the file system or the opening would.
 struct KaitanPulih {
@@ -21,10 +32,11 @@ struct KaitanPulih {
     std::function<std::optional<GalatAplikasi>()> ganti_nama;      // moving the new file into place
     std::function<std::optional<GalatAplikasi>()> buka_ulang;      // opening the restored file
     std::function<std::optional<GalatAplikasi>()> salin_balik;     // recovery: copying the old data back
+    std::function<std::optional<GalatAplikasi>()> buka_kembali;    // recovery: opening the old data
 };
 
 // Answers the full path of the safety copy of the replaced data.
-[[nodiscard]] Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const std::filesystem::path& backup,
-                                                   std::string_view kode, const KaitanPulih* kaitan = nullptr);
+[[nodiscard]] Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih& sumber,
+                                                   const KaitanPulih* kaitan = nullptr);
 
 }  // namespace lumbira::db

@@ -39,6 +39,10 @@ bool hanya_kosong(std::string_view s) {
 
 GalatSql galat_tanpa_baris() { return GalatSql{SQLITE_DONE, "Query returned no rows"}; }
 
+bool galat_isi_rusak(const GalatAplikasi& g) {
+    return g.jenis() == GalatAplikasi::Jenis::Sql && (g.sql().kode & 0xff) == SQLITE_CORRUPT;
+}
+
 Koneksi::~Koneksi() { tutup(); }
 
 Koneksi& Koneksi::operator=(Koneksi&& o) noexcept {
@@ -129,6 +133,17 @@ Hasil<Pernyataan> Koneksi::siapkan(std::string_view sql) {
         return std::unexpected(GalatAplikasi(std::move(g)));
     }
     return Pernyataan(db_, st);
+}
+
+Hasil<void> Koneksi::pasang_kunci_rahasia(std::string_view rahasia) {
+    int rc = sqlite3_key_v2(db_, "main", rahasia.data(), static_cast<int>(rahasia.size()));
+    if (rc != SQLITE_OK) return std::unexpected(GalatAplikasi(galat_tanpa_koneksi(rc)));
+    return {};
+}
+
+void Koneksi::reset_semua_pernyataan() {
+    if (!db_) return;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st)) sqlite3_reset(st);
 }
 
 std::int64_t Koneksi::id_terakhir() const { return sqlite3_last_insert_rowid(db_); }

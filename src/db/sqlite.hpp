@@ -44,6 +44,12 @@ public:
     // statement text.
     [[nodiscard]] Hasil<void> jalankan_rahasia(std::string_view sql);
     [[nodiscard]] Hasil<Pernyataan> siapkan(std::string_view sql);
+    // Keys the main database through the C API, so the secret never becomes
+    // SQL text; the error is the engine's generic text for its code.
+    [[nodiscard]] Hasil<void> pasang_kunci_rahasia(std::string_view rahasia);
+    // Resets every statement still open on the connection (a step left
+    // half-way keeps a read lock that blocks DETACH).
+    void reset_semua_pernyataan();
 
     [[nodiscard]] std::int64_t id_terakhir() const;
     [[nodiscard]] int perubahan() const;
@@ -145,5 +151,9 @@ private:
 
 // "Query returned no rows"
 GalatSql galat_tanpa_baris();
+
+// An Sql error whose primary code says the file's content is damaged
+// (SQLITE_CORRUPT) rather than unreadable with this key.
+[[nodiscard]] bool galat_isi_rusak(const GalatAplikasi& g);
 
 }  // namespace lumbira::db

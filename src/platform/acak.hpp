@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "db/galat.hpp"
@@ -10,5 +11,10 @@
 namespace lumbira::platform {
 
 [[nodiscard]] db::Hasil<void> isi_acak(std::span<std::uint8_t> tujuan);
+
+// Tests replace the source to make it fail; an empty function restores the
+// system's. Answers the previous replacement.
+using SumberAcak = std::function<db::Hasil<void>(std::span<std::uint8_t>)>;
+SumberAcak pasang_sumber_acak(SumberAcak s);
 
 }  // namespace lumbira::platform

@@ -1,29 +1,194 @@
 #include "repo/pin.hpp"
 
+#include <argon2.h>
+#include <openssl/crypto.h>
+
+#include <array>
+
+#include "db/jam.hpp"
+#include "platform/acak.hpp"
+#include "repo/kode_pemulihan.hpp"
+
 namespace lumbira::repo::pin {
 
-db::Hasil<std::optional<BarisKunciAplikasi>> baca_kunci_aplikasi(db::Koneksi& k) {
-    LUMBIRA_AMBIL(st, k.siapkan("SELECT pin_hash, pemulihan_hash, kunci_otomatis_menit, gagal_berturut, "
-                                "tunggu_sampai FROM kunci_aplikasi WHERE id = 1"));
-    LUMBIRA_AMBIL(ada, st.langkah());
-    if (!ada) return std::optional<BarisKunciAplikasi>{};
-    BarisKunciAplikasi b;
-    LUMBIRA_AMBIL(pin_hash, st.teks_ketat(0));
-    LUMBIRA_AMBIL(pemulihan_hash, st.teks_ketat(1));
-    LUMBIRA_AMBIL(menit, st.i64_ketat(2));
-    LUMBIRA_AMBIL(gagal, st.i64_ketat(3));
-    LUMBIRA_AMBIL(tunggu, st.i64_ketat(4));
-    b.pin_hash = std::move(pin_hash);
-    b.pemulihan_hash = std::move(pemulihan_hash);
-    b.kunci_otomatis_menit = menit;
-    b.gagal_berturut = gagal;
-    b.tunggu_sampai = tunggu;
-    return std::optional<BarisKunciAplikasi>(std::move(b));
+namespace {
+
+constexpr std::uint32_t ARGON_T = 2;
+constexpr std::uint32_t ARGON_M = 19456;
+constexpr std::uint32_t ARGON_P = 1;
+constexpr std::size_t PANJANG_GARAM = 16;
+constexpr std::size_t PANJANG_HASH = 32;
+
+constexpr std::string_view PESAN_BELUM_AKTIF = "PIN belum diaktifkan.";
+constexpr std::string_view PESAN_PIN_TIDAK_SAH = "PIN harus 6 digit angka.";
+
+bool pin_enam_digit(std::string_view pin) {
+    if (pin.size() != 6) return false;
+    for (char c : pin)
+        if (c < '0' || c > '9') return false;
+    return true;
 }
 
-db::Hasil<bool> pin_aktif(db::Koneksi& k) {
+db::Hasil<void> cek_pin_baru(std::string_view pin) {
+    if (!pin_enam_digit(pin)) return db::gagal_validasi(std::string(PESAN_PIN_TIDAK_SAH));
+    return {};
+}
+
+db::Hasil<BarisKunciAplikasi> baris_wajib(db::Koneksi& k) {
     LUMBIRA_AMBIL(b, baca_kunci_aplikasi(k));
-    return b.has_value();
+    if (!b) return db::gagal_validasi(std::string(PESAN_BELUM_AKTIF));
+    return std::move(*b);
+}
+
+db::Hasil<void> tulis_percobaan(db::Koneksi& k, std::int64_t gagal, std::int64_t tunggu_sampai) {
+    LUMBIRA_AMBIL(st, k.siapkan("UPDATE kunci_aplikasi SET gagal_berturut = ?1, tunggu_sampai = ?2 WHERE id = 1"));
+    st.ikat_semua(gagal, tunggu_sampai);
+    return st.jalankan();
+}
+
+// A fresh recovery code and both hashes, drawn before anything is written.
+struct BahanPin {
+    std::string kode;
+    std::string hash_pin;
+    std::string hash_kode;
+    ~BahanPin() { OPENSSL_cleanse(kode.data(), kode.size()); }
+};
+
+db::Hasil<BahanPin> buat_bahan(std::string_view pin) {
+    BahanPin b;
+    LUMBIRA_AMBIL(kode, kode_pemulihan::buat_kode_acak(kode_pemulihan::SIMBOL_PIN));
+    b.kode = std::move(kode);
+    LUMBIRA_AMBIL(hp, hash_argon2(pin));
+    b.hash_pin = std::move(hp);
+    std::string normal = kode_pemulihan::normalkan_kode_pemulihan_pin(b.kode);
+    auto hk = hash_argon2(normal);
+    OPENSSL_cleanse(normal.data(), normal.size());
+    if (!hk) return std::unexpected(std::move(hk).error());
+    b.hash_kode = std::move(*hk);
+    return b;
+}
+
+}  // namespace
+
+db::Hasil<std::string> hash_argon2(std::string_view masukan) {
+    std::array<std::uint8_t, PANJANG_GARAM> garam{};
+    if (auto r = platform::isi_acak(garam); !r)
+        return std::unexpected(db::GalatAplikasi::database("gagal membuat hash: " + r.error().pesan()));
+    std::string phc(argon2_encodedlen(ARGON_T, ARGON_M, ARGON_P, PANJANG_GARAM, PANJANG_HASH, Argon2_id), '\0');
+    int rc = argon2id_hash_encoded(ARGON_T, ARGON_M, ARGON_P, masukan.data(), masukan.size(), garam.data(),
+                                   garam.size(), PANJANG_HASH, phc.data(), phc.size());
+    OPENSSL_cleanse(garam.data(), garam.size());
+    if (rc != ARGON2_OK)
+        return std::unexpected(db::GalatAplikasi::database(std::string("gagal membuat hash: ") + argon2_error_message(rc)));
+    phc.resize(phc.find('\0') == std::string::npos ? phc.size() : phc.find('\0'));
+    return phc;
+}
+
+bool cocok_argon2(std::string_view phc, std::string_view masukan) {
+    std::string z(phc);  // the verifier needs a terminated string
+    return argon2id_verify(z.c_str(), masukan.data(), masukan.size()) == ARGON2_OK;
+}
+
+std::int64_t tunggu_untuk(std::int64_t gagal) {
+    if (gagal <= 4) return 0;
+    std::int64_t pangkat = std::min<std::int64_t>(gagal - 5, 10);
+    return std::min<std::int64_t>(std::int64_t{30} << pangkat, TUNGGU_TERPANJANG);
+}
+
+std::int64_t sisa_tunggu(const BarisKunciAplikasi& b, std::int64_t sekarang) {
+    std::int64_t sisa = b.tunggu_sampai - sekarang;
+    if (sisa > TUNGGU_TERPANJANG) sisa = tunggu_untuk(b.gagal_berturut);
+    return sisa >= 1 ? sisa : 0;
+}
+
+db::Hasil<void> catat_percobaan_pin(db::Koneksi& k, std::int64_t gagal, std::int64_t tunggu_sampai, bool benar,
+                                    std::int64_t sekarang) {
+    // No rule gives more than the longest wait: more means the clock ran
+    // fast when the wait was stored and has been put right since. Keep the
+    // wait the counter deserves, counted from now.
+    if (tunggu_sampai - sekarang > TUNGGU_TERPANJANG) {
+        tunggu_sampai = sekarang + tunggu_untuk(gagal);
+        LUMBIRA_COBA(tulis_percobaan(k, gagal, tunggu_sampai));
+    }
+    if (std::int64_t sisa = tunggu_sampai - sekarang; sisa > 0)
+        return db::gagal_validasi("Terlalu banyak percobaan salah. Coba lagi dalam " + std::to_string(sisa) +
+                                  " detik.");
+    if (benar) return tulis_percobaan(k, 0, 0);
+    std::int64_t n = gagal + 1;
+    std::int64_t tunggu = tunggu_untuk(n);
+    LUMBIRA_COBA(tulis_percobaan(k, n, tunggu > 0 ? sekarang + tunggu : 0));
+    if (tunggu > 0)
+        return db::gagal_validasi("PIN salah. Tunggu " + std::to_string(tunggu) + " detik sebelum mencoba lagi.");
+    return db::gagal_validasi("PIN salah. Sisa " + std::to_string(5 - n) +
+                              " kali percobaan sebelum harus menunggu.");
+}
+
+db::Hasil<void> verifikasi_pin(db::Koneksi& k, std::string_view pin, std::int64_t sekarang) {
+    LUMBIRA_AMBIL(b, baris_wajib(k));
+    // Only an entry the wait lets through is worth an Argon2 evaluation.
+    bool benar = false;
+    if (b.tunggu_sampai - sekarang <= 0 || b.tunggu_sampai - sekarang > TUNGGU_TERPANJANG)
+        benar = pin_enam_digit(pin) && cocok_argon2(b.pin_hash, pin);
+    return catat_percobaan_pin(k, b.gagal_berturut, b.tunggu_sampai, benar, sekarang);
+}
+
+db::Hasil<std::string> aktifkan_pin(db::Koneksi& k, std::string_view pin, std::int64_t sekarang) {
+    LUMBIRA_COBA(cek_pin_baru(pin));
+    LUMBIRA_AMBIL(aktif, pin_aktif(k));
+    if (aktif) return db::gagal_validasi("PIN sudah aktif. Gunakan Ubah PIN.");
+    LUMBIRA_AMBIL(bahan, buat_bahan(pin));
+    LUMBIRA_AMBIL(st, k.siapkan("INSERT INTO kunci_aplikasi (id, pin_hash, pemulihan_hash, diubah_pada) "
+                                "VALUES (1, ?1, ?2, ?3)"));
+    st.ikat_semua(bahan.hash_pin, bahan.hash_kode, db::teks_waktu_utc(sekarang));
+    LUMBIRA_COBA(st.jalankan());
+    return std::string(bahan.kode);
+}
+
+db::Hasil<void> ubah_pin(db::Koneksi& k, std::string_view lama, std::string_view baru, std::int64_t sekarang) {
+    LUMBIRA_COBA(cek_pin_baru(baru));
+    LUMBIRA_COBA(verifikasi_pin(k, lama, sekarang));
+    LUMBIRA_AMBIL(hash, hash_argon2(baru));
+    LUMBIRA_AMBIL(st, k.siapkan("UPDATE kunci_aplikasi SET pin_hash = ?1, diubah_pada = ?2 WHERE id = 1"));
+    st.ikat_semua(hash, db::teks_waktu_utc(sekarang));
+    return st.jalankan();
+}
+
+db::Hasil<void> matikan_pin(db::Koneksi& k, std::string_view pin, std::int64_t sekarang) {
+    LUMBIRA_COBA(verifikasi_pin(k, pin, sekarang));
+    return k.jalankan("DELETE FROM kunci_aplikasi WHERE id = 1");
+}
+
+db::Hasil<std::string> atur_ulang_pin(db::Koneksi& k, std::string_view kode, std::string_view baru,
+                                      std::int64_t sekarang) {
+    LUMBIRA_COBA(cek_pin_baru(baru));
+    LUMBIRA_AMBIL(b, baris_wajib(k));
+    bool benar = false;
+    if (b.tunggu_sampai - sekarang <= 0 || b.tunggu_sampai - sekarang > TUNGGU_TERPANJANG) {
+        std::string normal = kode_pemulihan::normalkan_kode_pemulihan_pin(kode);
+        benar = cocok_argon2(b.pemulihan_hash, normal);
+        OPENSSL_cleanse(normal.data(), normal.size());
+    }
+    if (auto r = catat_percobaan_pin(k, b.gagal_berturut, b.tunggu_sampai, benar, sekarang); !r) {
+        db::GalatAplikasi g = std::move(r).error();
+        constexpr std::string_view PIN_SALAH = "PIN salah";
+        if (g.jenis() == db::GalatAplikasi::Jenis::Validasi && g.teks().starts_with(PIN_SALAH))
+            return db::gagal_validasi("Kode pemulihan salah" + g.teks().substr(PIN_SALAH.size()));
+        return std::unexpected(std::move(g));
+    }
+    LUMBIRA_AMBIL(bahan, buat_bahan(baru));
+    LUMBIRA_AMBIL(st, k.siapkan("UPDATE kunci_aplikasi SET pin_hash = ?1, pemulihan_hash = ?2, diubah_pada = ?3 "
+                                "WHERE id = 1"));
+    st.ikat_semua(bahan.hash_pin, bahan.hash_kode, db::teks_waktu_utc(sekarang));
+    LUMBIRA_COBA(st.jalankan());
+    return std::string(bahan.kode);
+}
+
+db::Hasil<void> atur_kunci_otomatis(db::Koneksi& k, std::int64_t menit) {
+    if (menit < 0 || menit > 240) return db::gagal_validasi("Waktu kunci otomatis tidak wajar.");
+    LUMBIRA_COBA(baris_wajib(k));
+    LUMBIRA_AMBIL(st, k.siapkan("UPDATE kunci_aplikasi SET kunci_otomatis_menit = ?1 WHERE id = 1"));
+    st.ikat_semua(menit);
+    return st.jalankan();
 }
 
 }  // namespace lumbira::repo::pin

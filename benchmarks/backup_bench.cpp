@@ -1,0 +1,168 @@
+// buat_backup of a 50 MB database through the dispatcher (export, identity
+// row, full verification of the new file, rename, history row) beside a
+// bare sqlcipher_export of the same database to a file keyed with the same
+// passphrase, on the same connection. Prints both and their ratio.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "commands/tabel.hpp"
+#include "db/keadaan.hpp"
+#include "platform/perlindungan_data.hpp"
+#include "pelapor.hpp"
+
+namespace {
+
+using namespace lumbira;
+using perintah::json;
+namespace fs = std::filesystem;
+
+constexpr std::int64_t UKURAN_TARGET = 50LL * 1024 * 1024;
+
+void wajib(bool ok, const char* apa) {
+    if (!ok) throw std::runtime_error(apa);
+}
+
+template <class T>
+T ambil(db::Hasil<T>&& h, const char* apa) {
+    if (!h) throw std::runtime_error(std::string(apa) + ": " + h.error().pesan());
+    return std::move(*h);
+}
+
+json panggil(db::KeadaanDatabase& s, const char* nama, const json& arg) {
+    perintah::Panggilan p{nama, &arg, &s, nullptr};
+    auto j = perintah::arahkan_perintah(p);
+    if (!j || !j->sukses) throw std::runtime_error(std::string(nama) + ": " + (j ? j->json_teks : "tidak ada"));
+    return json::parse(j->json_teks);
+}
+
+struct Lingkungan {
+    fs::path folder;
+    std::unique_ptr<platform::PelindungData> pelindung = platform::buat_pelindung_memori();
+    std::unique_ptr<db::KeadaanDatabase> keadaan;
+    std::string kode;
+    std::int64_t ukuran = 0;
+
+    Lingkungan() {
+        std::random_device rd;
+        folder = fs::temp_directory_path() / ("lumbira-bench-backup-" + std::to_string(rd()));
+        fs::create_directories(folder);
+        keadaan = db::buka_keadaan_database(folder / "data", *pelindung);
+        wajib(!keadaan->galat_buka(), "buka database");
+        isi();
+        kode = panggil(*keadaan, "buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    }
+    ~Lingkungan() {
+        keadaan.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    // Years of cash-book rows with long descriptions, until the file holds 50 MB.
+    void isi() {
+        auto pinjam = ambil(keadaan->ambil_koneksi(), "koneksi");
+        db::Koneksi& k = pinjam.koneksi();
+        auto trx = ambil(db::Transaksi::mulai(k), "begin");
+        wajib(bool(k.jalankan("INSERT INTO sumber_dana (tahun, nama, jenis, skema, saldo_awal_tunai, saldo_awal_bank) "
+                              "VALUES (2026, 'BOS Reguler', 'bos', 'reguler', 0, 0)")),
+              "sumber dana");
+        std::int64_t sumber = k.id_terakhir();
+        auto tambah = ambil(k.siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
+                                      "VALUES (?1, ?2, 'belanja', 'tunai', ?3, ?4)"),
+                            "siapkan");
+        std::mt19937_64 acak(2026);
+        const std::string isian(180, 'x');
+        for (int i = 0;; ++i) {
+            if (i % 5000 == 0) {
+                auto st = ambil(k.siapkan("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size"),
+                                "ukuran");
+                wajib(bool(st.langkah()), "ukuran");
+                ukuran = st.i64(0);
+                if (ukuran >= UKURAN_TARGET) break;
+            }
+            char tanggal[16];
+            std::snprintf(tanggal, sizeof tanggal, "2026-%02d-%02d", 1 + i % 12, 1 + i % 28);
+            tambah.reset();
+            tambah.ikat_semua(sumber, tanggal, 1000 + static_cast<std::int64_t>(acak() % 100000),
+                              "Belanja nomor " + std::to_string(i) + " " + isian);
+            wajib(bool(tambah.jalankan()), "tambah");
+        }
+        wajib(bool(trx.commit()), "commit");
+        wajib(bool(k.jalankan("PRAGMA wal_checkpoint(TRUNCATE);")), "checkpoint");
+    }
+};
+
+Lingkungan& lingkungan() {
+    static Lingkungan l;
+    return l;
+}
+
+void BM_BuatBackup_Perintah(benchmark::State& state) {
+    auto& l = lingkungan();
+    const fs::path tujuan = l.folder / "bench.lumbira";
+    json arg = {{"tujuan", tujuan.string()}};
+    for (auto _ : state) {
+        auto r = panggil(*l.keadaan, "buat_backup", arg);
+        benchmark::DoNotOptimize(r);
+        state.PauseTiming();
+        fs::remove(tujuan);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BuatBackup_EksporPolos(benchmark::State& state) {
+    auto& l = lingkungan();
+    const fs::path tujuan = l.folder / "polos.lumbira";
+    for (auto _ : state) {
+        auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
+        db::Koneksi& k = pinjam.koneksi();
+        auto st = ambil(k.siapkan("ATTACH DATABASE ?1 AS polos KEY ?2"), "attach");
+        st.ikat_semua(tujuan.string(), l.kode);
+        wajib(bool(st.jalankan()), "attach");
+        wajib(bool(k.jalankan("SELECT sqlcipher_export('polos'); DETACH DATABASE polos;")), "ekspor");
+        state.PauseTiming();
+        fs::remove(tujuan);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_BuatBackup_Perintah)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", bench::terkecil)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuatBackup_EksporPolos)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", bench::terkecil)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!bench::mulai(argc, argv)) return 1;
+    auto& l = lingkungan();
+    bench::PelaporMedian pelapor;
+    benchmark::RunSpecifiedBenchmarks(&pelapor);
+    std::fflush(stdout);
+    std::printf("\n");
+    for (const char* agregat : {"median", "min"}) {
+        auto& v = pelapor.nilai[agregat];
+        if (!v.contains("BM_BuatBackup_Perintah") || !(v["BM_BuatBackup_EksporPolos"] > 0)) continue;
+        double perintah = v["BM_BuatBackup_Perintah"], polos = v["BM_BuatBackup_EksporPolos"];
+        std::printf("buat_backup, database %.1f MB (%s): perintah %.1f ms, sqlcipher_export polos %.1f ms, "
+                    "rasio %.2fx (target <= 1.20x)\n",
+                    static_cast<double>(l.ukuran) / 1e6, agregat, perintah, polos, perintah / polos);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,588 @@
+// Backups through the dispatcher: the stored code and the history, writing
+// a .lumbira file, checking one against this installation and restoring it
+// into another data folder, and the damaged or foreign files that must be
+// refused with their own texts by the check and by the restore alike.
+//
+// Every backup open costs a passphrase key derivation, so the school, its
+// backup and the damaged files are written once for the suite.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <vector>
+
+#include "bantuan.hpp"
+#include "db/buka.hpp"
+#include "db/log.hpp"
+#include "db/migrasi/migrasi.hpp"
+#include "jam_uji.hpp"
+#include "repo/backup.hpp"
+#include "repo/kode_pemulihan.hpp"
+#include "sekolah_contoh.hpp"
+
+// Fixtures name only the fields that differ from a sound backup.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+using namespace lumbira;
+using uji::json;
+namespace fs = std::filesystem;
+namespace bk = repo::backup;
+
+namespace {
+
+const std::string RUSAK = "File backup rusak atau sudah diubah. Gunakan file backup lain.";
+const std::string KODE_SALAH = "Kode Pemulihan salah, atau file ini bukan backup Lumbira.";
+const std::string BUKAN = "File ini bukan backup Lumbira.";
+const std::string LEBIH_BARU = "Backup ini dibuat oleh Lumbira versi yang lebih baru. Perbarui aplikasi dulu.";
+const std::string PERIKSA_DULU = "Pilih file backup dan periksa dulu sebelum memulihkan.";
+const std::string KODE_LAIN = "2222-3333-4444-5555-6666-7777";
+
+std::string satu(db::Koneksi& k, const std::string& sql) { return uji::teks_pertama(k, sql); }
+
+void sql(db::Koneksi& k, const std::string& batch) {
+    auto r = k.jalankan(batch);
+    if (!r) throw std::runtime_error(r.error().pesan() + "\n" + batch);
+}
+
+// Every row of every table as quoted text, sorted: two databases read the
+// same when these maps are equal.
+std::map<std::string, std::vector<std::string>> isi_semua_tabel(db::Koneksi& k) {
+    std::map<std::string, std::vector<std::string>> isi;
+    std::vector<std::string> tabel;
+    {
+        auto st = k.siapkan("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (st->langkah().value_or(false)) tabel.push_back(st->teks(0));
+    }
+    for (const auto& t : tabel) {
+        std::string kolom;
+        {
+            auto st = k.siapkan("SELECT name FROM pragma_table_info(?1)");
+            st->ikat_teks(1, t);
+            while (st->langkah().value_or(false))
+                kolom += (kolom.empty() ? "quote(\"" : " || ',' || quote(\"") + st->teks(0) + "\")";
+        }
+        auto st = k.siapkan("SELECT " + kolom + " FROM \"" + t + "\"");
+        auto& baris = isi[t];
+        while (st->langkah().value_or(false)) baris.push_back(st->teks(0));
+        std::sort(baris.begin(), baris.end());
+    }
+    return isi;
+}
+
+struct Identitas {
+    std::int64_t format = 1;
+    std::int64_t versi_skema = db::VERSI_SKEMA_APLIKASI;
+    std::int64_t user_version = db::VERSI_SKEMA_APLIKASI;
+    std::string versi_aplikasi = "0.1.5";
+    std::optional<std::string> npsn;
+    std::optional<std::string> nama;
+};
+
+// A backup laid out by hand, for identities the writer never produces.
+void tulis_fixture(db::Koneksi& k, const fs::path& tujuan, const std::string& kode, const Identitas& i) {
+    auto st = k.siapkan("ATTACH DATABASE ?1 AS cadangan KEY ?2");
+    st->ikat_semua(tujuan.string(), kode);
+    if (!st->jalankan()) throw std::runtime_error("attach");
+    sql(k, "SELECT sqlcipher_export('cadangan'); PRAGMA cadangan.user_version = " + std::to_string(i.user_version) +
+               ";"
+               "CREATE TABLE cadangan.lumbira_backup (format INTEGER NOT NULL, versi_skema INTEGER NOT NULL,"
+               " versi_aplikasi TEXT NOT NULL, npsn TEXT, nama_sekolah TEXT, jumlah_transaksi INTEGER NOT NULL,"
+               " dibuat_pada TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'))) STRICT;");
+    auto ins = k.siapkan(
+        "INSERT INTO cadangan.lumbira_backup (format, versi_skema, versi_aplikasi, npsn, nama_sekolah, "
+        "jumlah_transaksi) VALUES (?1, ?2, ?3, ?4, ?5, 0)");
+    ins->ikat_semua(i.format, i.versi_skema, i.versi_aplikasi, i.npsn, i.nama);
+    if (!ins->jalankan()) throw std::runtime_error("identitas");
+    sql(k, "DETACH DATABASE cadangan;");
+}
+
+std::string baca_file(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+void tulis_file(const fs::path& p, const std::string& isi) { std::ofstream(p, std::ios::binary) << isi; }
+
+using uji::TangkapLog;
+
+// Documents of the test, not of whoever runs it.
+struct DokumenUji {
+    uji::FolderSementara f;
+    bk::PenyelesaiDokumen lama;
+    DokumenUji() {
+        lama = bk::pasang_penyelesai_dokumen([p = f.path] { return db::Hasil<fs::path>(p); });
+    }
+    ~DokumenUji() { bk::pasang_penyelesai_dokumen(std::move(lama)); }
+};
+
+struct Kasus {
+    const char* nama;
+    fs::path file;
+    std::string kode;
+    std::string pesan;  // the refusal, or the joined galat texts
+    bool galat = false; // answered as galat by the check, refused by the restore
+};
+
+// The installation that makes the backups: a public school with a fund,
+// three transactions, staff and a backup code.
+class Backup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s = new Bersama;
+        auto& a = s->asal;
+        uji::sekolah::jalankan_setup(a);
+        auto sumber = a.hasil("simpan_sumber_dana", {{"data",
+                                                      {{"tahun", 2026},
+                                                       {"nama", "BOSP Reguler"},
+                                                       {"jenis", "bos"},
+                                                       {"skema", "reguler"},
+                                                       {"saldoAwalTunai", 0},
+                                                       {"saldoAwalBank", 0}}}})
+                          .get<std::int64_t>();
+        {
+            auto k = a.koneksi();
+            for (int i = 1; i <= 3; ++i)
+                sql(*k, "INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) VALUES (" +
+                            std::to_string(sumber) + ", '2026-02-0" + std::to_string(i) +
+                            "', 'penerimaan_dana', 'bank', " + std::to_string(i * 1000000) + ", 'Dana tahap " +
+                            std::to_string(i) + "')");
+            sql(*k, "INSERT INTO pegawai (nama) VALUES ('Wayan'), ('Nyoman');");
+        }
+        s->kode = a.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+        {
+            auto k = a.koneksi();
+            s->isi_asal = isi_semua_tabel(*k);
+        }
+        const fs::path f = s->folder.path;
+        s->asli = f / "asli.lumbira";
+        auto r = a.panggil("buat_backup", {{"tujuan", s->asli.string()}});
+        if (!r.sukses) throw std::runtime_error(r.teks);
+
+        const std::string isi = baca_file(s->asli);
+        const std::size_t halaman = 4096;
+        auto bentuk = [&](const char* nama, std::string data) {
+            tulis_file(f / nama, data);
+            return f / nama;
+        };
+        std::string balik = isi;
+        balik[halaman * 3 + 100] = static_cast<char>(balik[halaman * 3 + 100] ^ 0x01);
+        s->kasus.push_back({"satu byte dibalik", bentuk("balik.lumbira", balik), s->kode, RUSAK});
+        s->kasus.push_back({"tiga halaman dipotong", bentuk("potong.lumbira", isi.substr(0, isi.size() - 3 * halaman)),
+                            s->kode, RUSAK});
+        s->kasus.push_back({"satu halaman ditambah", bentuk("tambah.lumbira", isi + std::string(halaman, '\x5a')), s->kode,
+                            RUSAK});
+        s->kasus.push_back({"kode salah", s->asli, KODE_LAIN, KODE_SALAH});
+        {
+            auto polos = db::Koneksi::buka(f / "polos.lumbira");
+            sql(*polos, "CREATE TABLE lumbira_backup (format INTEGER); INSERT INTO lumbira_backup VALUES (1);");
+        }
+        s->kasus.push_back({"file SQLite biasa", f / "polos.lumbira", s->kode, KODE_SALAH});
+        {
+            auto lain = db::Koneksi::buka(f / "tanpa-identitas.lumbira");
+            if (!lain->pasang_kunci_rahasia(s->kode)) throw std::runtime_error("kunci");
+            sql(*lain, "CREATE TABLE t (x); INSERT INTO t VALUES (1);");
+        }
+        s->kasus.push_back({"tanpa tabel identitas", f / "tanpa-identitas.lumbira", s->kode, BUKAN});
+
+        auto k = a.koneksi();
+        auto fixture = [&](const char* nama, Identitas i) {
+            tulis_fixture(*k, f / nama, s->kode, i);
+            return f / nama;
+        };
+        const std::string npsn = "20512345", nama = "SD Negeri 1 Woha";
+        s->kasus.push_back({"format 0", fixture("format0.lumbira", {.format = 0, .npsn = npsn, .nama = nama}), s->kode, BUKAN});
+        s->kasus.push_back({"format 2", fixture("format2.lumbira", {.format = 2, .npsn = npsn, .nama = nama}), s->kode,
+                            LEBIH_BARU, true});
+        s->kasus.push_back({"skema 19",
+                            fixture("skema19.lumbira",
+                                    {.versi_skema = 19, .user_version = 19, .versi_aplikasi = "0.3.0", .npsn = npsn, .nama = nama}),
+                            s->kode, "Backup ini dibuat oleh Lumbira versi yang lebih baru (0.3.0). Perbarui aplikasi dulu.", true});
+        s->kasus.push_back({"format 2 dan skema 19",
+                            fixture("dua.lumbira", {.format = 2, .versi_skema = 19, .user_version = 19, .versi_aplikasi = "0.3.0"}),
+                            s->kode,
+                            LEBIH_BARU + "\nBackup ini dibuat oleh Lumbira versi yang lebih baru (0.3.0). Perbarui aplikasi dulu.",
+                            true});
+        s->kasus.push_back({"skema bukan milik file", fixture("skema-beda.lumbira", {.user_version = 17, .npsn = npsn}),
+                            s->kode, BUKAN});
+        s->kasus.push_back({"skema 0", fixture("skema0.lumbira", {.versi_skema = 0, .user_version = 0}), s->kode, BUKAN});
+        s->kasus.push_back({"sekolah lain",
+                            fixture("lain.lumbira", {.npsn = "69999999", .nama = "SD Swasta Harapan"}), s->kode,
+                            "Backup ini milik SD Swasta Harapan (NPSN 69999999), bukan SD Negeri 1 Woha (NPSN 20512345).",
+                            true});
+        s->kasus.push_back({"sekolah lain tanpa nama", fixture("lain-tanpa-nama.lumbira", {.npsn = "69999998"}), s->kode,
+                            "Backup ini milik sekolah lain (NPSN 69999998), bukan SD Negeri 1 Woha (NPSN 20512345).", true});
+    }
+    static void TearDownTestSuite() {
+        delete s;
+        s = nullptr;
+    }
+
+    struct Bersama {
+        uji::FolderSementara folder;
+        uji::DbUji asal;
+        std::string kode;
+        fs::path asli;
+        std::map<std::string, std::vector<std::string>> isi_asal;
+        std::vector<Kasus> kasus;
+    };
+    static Bersama* s;
+};
+Backup::Bersama* Backup::s = nullptr;
+
+}  // namespace
+
+TEST(BackupKode, KodeDanInfoBackup) {
+    uji::JamUji jam;
+    uji::DbUji d;
+    EXPECT_EQ(d.hasil("info_backup"),
+              json::parse(R"({"adaKode":false,"kodeDibuatPada":null,"riwayat":[],"hariSejakTerakhir":null})"));
+    EXPECT_EQ(d.galat("ambil_kode_pemulihan"), "Kode Pemulihan belum dibuat.");
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    EXPECT_TRUE(repo::kode_pemulihan::kode_backup_sah(kode)) << kode;
+    EXPECT_EQ(d.galat("buat_kode_pemulihan", {{"ganti", false}}),
+              "Kode Pemulihan sudah ada. Pilih \"Ganti Kode\" bila memang ingin membuat yang baru.");
+    EXPECT_EQ(d.hasil("ambil_kode_pemulihan"), kode);
+    jam.maju(3600);
+    auto baru = d.hasil("buat_kode_pemulihan", {{"ganti", true}}).get<std::string>();
+    EXPECT_NE(baru, kode);
+    EXPECT_EQ(d.hasil("ambil_kode_pemulihan"), baru);
+    EXPECT_EQ(d.hasil("info_backup")["kodeDibuatPada"], db::teks_waktu_utc(jam.sekarang_detik()));
+    // The audit rows hold times only.
+    auto k = d.koneksi();
+    EXPECT_EQ(satu(*k, "SELECT count(*) FROM riwayat_perubahan WHERE tabel = 'backup_kode'"), "2");
+    auto st = k->siapkan("SELECT count(*) FROM riwayat_perubahan WHERE instr(coalesce(data_lama, '') || "
+                         "coalesce(data_baru, ''), ?1) OR instr(coalesce(data_lama, '') || coalesce(data_baru, ''), ?2)");
+    st->ikat_semua(kode, baru);
+    ASSERT_TRUE(st->langkah().value_or(false));
+    EXPECT_EQ(st->i64(0), 0);
+}
+
+TEST(BackupTulis, TempatNamaDanRiwayat) {
+    uji::JamUji jam;
+    DokumenUji dok;
+    uji::DbUji d;
+    const fs::path folder = dok.f.path / "Lumbira Backup";
+    EXPECT_EQ(d.galat("buat_backup", json::object()), "Kode Pemulihan belum dibuat.");
+    EXPECT_FALSE(fs::exists(folder));
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+
+    std::string cap;
+    {
+        auto k = d.koneksi();
+        cap = satu(*k, "SELECT strftime('%Y%m%d-%H%M%S', " + std::to_string(jam.sekarang_detik()) +
+                           ", 'unixepoch', 'localtime')");
+    }
+    const fs::path bawaan = folder / ("lumbira-sekolah-" + cap + ".lumbira");
+    EXPECT_EQ(d.hasil("saran_backup"), json({{"path", bawaan.string()}}));
+    EXPECT_FALSE(fs::exists(folder)) << "the suggestion creates nothing";
+
+    // Absent, null and blank all mean the default place; the folder is made.
+    auto r = d.hasil("buat_backup", json::object());
+    EXPECT_EQ(r["lokasi"], bawaan.string());
+    EXPECT_EQ(r["namaFile"], bawaan.filename().string());
+    EXPECT_EQ(r["versiSkema"], 18);
+    EXPECT_EQ(r["ukuranByte"], static_cast<std::int64_t>(fs::file_size(bawaan)));
+    EXPECT_EQ(r["dibuatPada"], db::teks_waktu_utc(jam.sekarang_detik()));
+    EXPECT_EQ(d.hasil("buat_backup", {{"tujuan", nullptr}})["lokasi"], bawaan.string());
+    EXPECT_EQ(d.hasil("buat_backup", {{"tujuan", "  \t "}})["lokasi"], bawaan.string());
+
+    // Without a school row the identity holds NULL for both.
+    auto id = bk::periksa_isi_backup(bawaan, kode);
+    ASSERT_TRUE(id) << id.error().pesan();
+    EXPECT_FALSE(id->npsn);
+    EXPECT_FALSE(id->nama_sekolah);
+    EXPECT_EQ(id->format, 1);
+    // The grouped code is the passphrase, not its 24 symbols alone.
+    std::string tanpa_strip;
+    for (char c : kode)
+        if (c != '-') tanpa_strip += c;
+    {
+        auto k = db::Koneksi::buka(bawaan, true);
+        ASSERT_TRUE(k->pasang_kunci_rahasia(tanpa_strip));
+        EXPECT_FALSE(k->jalankan("SELECT count(*) FROM sqlite_master"));
+    }
+
+    const fs::path sendiri = dok.f.path / "flash" / "arsip";
+    struct Tujuan {
+        std::string diberi;
+        fs::path jadi;
+    };
+    for (const auto& t : std::vector<Tujuan>{{(sendiri / "data.db").string(), sendiri / "data.lumbira"},
+                                            {(sendiri / "data.LUMBIRA").string(), sendiri / "data.lumbira"},
+                                            {std::string(" ").append((sendiri / "tanpa-akhiran").string()).append(" "), sendiri / "tanpa-akhiran.lumbira"}}) {
+        auto h = d.panggil("buat_backup", {{"tujuan", t.diberi}});
+        ASSERT_TRUE(h.sukses) << t.diberi << " " << h.teks;
+        EXPECT_EQ(h.nilai["lokasi"], t.jadi.string());
+        EXPECT_TRUE(fs::exists(t.jadi));
+    }
+    // A temporary file left by a broken run goes first.
+    tulis_file(sendiri / "data.lumbira.sementara", "sisa");
+    jam.maju(60);
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", (sendiri / "data.lumbira").string()}}).sukses);
+    EXPECT_FALSE(fs::exists(sendiri / "data.lumbira.sementara"));
+
+    auto info = d.hasil("info_backup");
+    EXPECT_EQ(info["riwayat"].size(), 7u);
+    EXPECT_EQ(info["riwayat"][0]["lokasi"], (sendiri / "data.lumbira").string());
+    EXPECT_EQ(info["riwayat"][1]["lokasi"], (sendiri / "tanpa-akhiran.lumbira").string()) << "same second: later id first";
+    EXPECT_EQ(info["hariSejakTerakhir"], 0);
+    jam.maju(47 * 3600);
+    EXPECT_EQ(d.hasil("info_backup")["hariSejakTerakhir"], 1);
+    for (const auto& e : fs::directory_iterator(sendiri))
+        EXPECT_FALSE(e.path().string().ends_with(".sementara")) << e.path();
+}
+
+TEST(BackupTulis, DokumenTakDitemukanDanSepuluhRiwayatTerbaru) {
+    uji::DbUji d;
+    ASSERT_TRUE(d.panggil("buat_kode_pemulihan", {{"ganti", false}}).sukses);
+    auto lama = bk::pasang_penyelesai_dokumen(
+        [] { return db::Hasil<fs::path>(std::unexpected(db::GalatAplikasi::validasi("HOME tidak diatur"))); });
+    auto saran = d.panggil("saran_backup");
+    auto buat = d.panggil("buat_backup", json::object());
+    bk::pasang_penyelesai_dokumen(std::move(lama));
+    EXPECT_EQ(saran.galat(), "Folder Dokumen tidak ditemukan: HOME tidak diatur");
+    EXPECT_EQ(buat.galat(), "Folder Dokumen tidak ditemukan: HOME tidak diatur");
+    auto k = d.koneksi();
+    for (int i = 1; i <= 11; ++i)
+        sql(*k, "INSERT INTO backup_riwayat (nama_file, lokasi, ukuran_byte, versi_skema, dibuat_pada) VALUES ('b" +
+                    std::to_string(i) + "', '/x', 1, 18, '2026-01-" + (i < 10 ? "0" : "") + std::to_string(i) + "T00:00:00Z')");
+    k.lepas();
+    auto info = d.hasil("info_backup");
+    ASSERT_EQ(info["riwayat"].size(), 10u);
+    EXPECT_EQ(info["riwayat"][0]["namaFile"], "b11");
+    EXPECT_EQ(info["riwayat"][9]["namaFile"], "b2");
+}
+
+// Nothing is written when the stored code could not key a file properly or
+// the file could never be restored.
+TEST(BackupTulis, KodeTersimpanTidakSahDanUkuranDiAtasBatas) {
+    DokumenUji dok;
+    uji::DbUji d;
+    ASSERT_TRUE(d.panggil("buat_kode_pemulihan", {{"ganti", false}}).sukses);
+    const fs::path tujuan = dok.f.path / "a.lumbira";
+    {
+        auto k = d.koneksi();
+        auto r = bk::tulis_backup(*k, tujuan, db::sekarang_detik(), {.ukuran_maks = 64 * 1024});
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().pesan(),
+                  "Data terlalu besar untuk satu file backup (lebih dari 0 MiB): file sebesar itu tidak bisa dipulihkan. "
+                  "Backup dibatalkan.");
+    }
+    EXPECT_TRUE(fs::is_empty(dok.f.path));
+    for (const char* kode : {"-----------------------------", "abcd-efgh-jkmn-pqrs-tuvw-xyz2", "ABCD EFGH JKMN PQRS TUVW XYZ2"}) {
+        {
+            auto k = d.koneksi();
+            auto st = k->siapkan("UPDATE backup_kode SET kode = ?1");
+            st->ikat_semua(std::string(kode));
+            ASSERT_TRUE(st->jalankan());
+        }
+        EXPECT_EQ(d.galat("buat_backup", {{"tujuan", tujuan.string()}}),
+                  "Kode Pemulihan yang tersimpan tidak sah. Buat kode baru dengan \"Ganti Kode\" sebelum membuat backup.")
+            << kode;
+    }
+    EXPECT_TRUE(fs::is_empty(dok.f.path));
+    EXPECT_EQ(d.hitung("backup_riwayat"), 0);
+}
+
+// Whatever fails after the attach, the backup is detached and its temporary
+// file removed, so the next backup in the same process works.
+TEST(BackupTulis, PenjagaMelepasLampiranDiSetiapJalur) {
+    DokumenUji dok;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path tujuan = dok.f.path / "a.lumbira";
+    auto gagal = [](const char* t) {
+        return [t]() -> std::optional<db::GalatAplikasi> { return db::GalatAplikasi(db::GalatSql{5, t}); };
+    };
+    struct Jalur {
+        const char* nama;
+        bk::KaitanBackup kaitan;
+        std::string pesan;  // empty: the backup succeeds
+    };
+    int sisa_gagal = 0;
+    std::vector<Jalur> jalur;
+    jalur.push_back({"lepas gagal sekali, diulang", {.lepas = [&]() -> std::optional<db::GalatAplikasi> {
+                         if (sisa_gagal-- > 0) return db::GalatAplikasi(db::GalatSql{5, "database cadangan is locked"});
+                         return std::nullopt;
+                     }}, ""});
+    jalur.push_back({"lepas selalu gagal", {.lepas = gagal("database cadangan is locked")}, "database cadangan is locked"});
+    jalur.push_back({"ekspor gagal", {.ekspor = gagal("disk I/O error")}, "disk I/O error"});
+    jalur.push_back({"ekspor dan lepas gagal", {.ekspor = gagal("disk I/O error"), .lepas = gagal("database cadangan is locked")},
+                     "database cadangan is locked"});
+    for (auto& j : jalur) {
+        SCOPED_TRACE(j.nama);
+        sisa_gagal = 1;
+        TangkapLog log;
+        {
+            auto k = d.koneksi();
+            bk::OpsiTulis opsi;
+            opsi.kaitan = &j.kaitan;
+            opsi.buka_ulang = [&d] { return db::buka_database(d.keadaan().folder_data, *d.pelindung); };
+            auto r = bk::tulis_backup(*k, tujuan, db::sekarang_detik(), opsi);
+            EXPECT_EQ(r ? std::string() : r.error().pesan(), j.pesan);
+            EXPECT_EQ(satu(*k, "SELECT count(*) FROM pragma_database_list WHERE name = 'cadangan'"), "0");
+            if (!r) {
+                EXPECT_EQ(r.error().pesan().find(kode), std::string::npos);
+            }
+        }
+        for (const auto& b : log.baris) EXPECT_EQ(b.find(kode), std::string::npos) << b;
+        EXPECT_FALSE(fs::exists(dok.f.path / "a.lumbira.sementara"));
+        EXPECT_EQ(fs::exists(tujuan), j.pesan.empty());
+        fs::remove(tujuan);
+        auto lagi = d.panggil("buat_backup", {{"tujuan", tujuan.string()}});
+        EXPECT_TRUE(lagi.sukses) << lagi.teks;
+        EXPECT_TRUE(bk::periksa_isi_backup(tujuan, kode));
+        fs::remove(tujuan);
+    }
+}
+
+// The restore's export binds its raw key: an engine failure of the attach
+// or a failure of the export shows neither key nor code.
+TEST(BackupTulis, GagalLampirAtauEksporTidakMembocorkanRahasia) {
+    uji::FolderSementara f;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path backup = f.path / "b.lumbira";
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", backup.string()}}).sukses);
+    const std::string hex = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF";
+    bk::KaitanBackup gagal_ekspor{.ekspor = [] { return std::optional(db::GalatAplikasi(db::GalatSql{1, "SQL logic error"})); }};
+    struct Jalan {
+        fs::path tujuan;
+        const bk::KaitanBackup* kaitan;
+    };
+    for (const auto& j : std::vector<Jalan>{{f.path / "tidak-ada" / "baru.db", nullptr}, {f.path / "baru.db", &gagal_ekspor}}) {
+        TangkapLog log;
+        auto r = bk::ekspor_backup_ke_file_baru(backup, kode, j.tujuan, hex, j.kaitan);
+        ASSERT_FALSE(r);
+        const std::string teks = r.error().pesan() + " " + r.error().diagnostik();
+        EXPECT_EQ(teks.find(hex), std::string::npos) << teks;
+        EXPECT_EQ(teks.find(kode), std::string::npos) << teks;
+        for (const auto& b : log.baris) {
+            EXPECT_EQ(b.find(hex), std::string::npos) << b;
+            EXPECT_EQ(b.find(kode), std::string::npos) << b;
+        }
+        EXPECT_FALSE(fs::exists(j.tujuan));
+    }
+}
+
+// A backup made in one data folder, checked with its code and restored into
+// a second folder with another key file: every table reads the same.
+TEST_F(Backup, DipulihkanKeFolderLainDenganKunciLain) {
+    uji::DbUji b;
+    ASSERT_NE(b.folder.path, s->asal.folder.path);
+    auto cek = b.hasil("periksa_backup", {{"path", s->asli.string()}, {"kode", s->kode}});
+    EXPECT_EQ(cek["isi"]["format"], 1);
+    EXPECT_EQ(cek["isi"]["versiSkema"], 18);
+    EXPECT_EQ(cek["isi"]["npsn"], "20512345");
+    EXPECT_EQ(cek["isi"]["namaSekolah"], "SD Negeri 1 Woha");
+    EXPECT_EQ(cek["isi"]["jumlahTransaksi"], 3);
+    EXPECT_EQ(cek["galat"], json::array());
+    EXPECT_EQ(cek["peringatan"], json::array());
+    const fs::path salinan = b.keadaan().folder_data / "pulih-sementara.lumbira";
+    EXPECT_TRUE(fs::exists(salinan));
+
+    auto pengaman = b.hasil("pulihkan_backup", {{"kode", s->kode}}).get<std::string>();
+    EXPECT_TRUE(std::regex_search(pengaman, std::regex(R"(/lumbira\.db\.sebelum-pulih-[0-9]{8}-[0-9]{6}\.bak$)"))) << pengaman;
+    EXPECT_TRUE(fs::exists(pengaman));
+    EXPECT_FALSE(fs::exists(salinan));
+    {
+        auto k = b.koneksi();
+        EXPECT_EQ(isi_semua_tabel(*k), s->isi_asal);
+    }
+    b.buka_ulang();
+    {
+        auto k = b.koneksi();
+        EXPECT_EQ(isi_semua_tabel(*k), s->isi_asal);
+    }
+
+    // A second restore keeps a safety copy of its own; now the books hold
+    // transactions, and the check says they will be replaced.
+    cek = b.hasil("periksa_backup", {{"path", s->asli.string()}, {"kode", s->kode}});
+    EXPECT_EQ(cek["peringatan"],
+              json::array({"Semua data di Lumbira saat ini (3 transaksi) akan diganti isi backup. Salinan data saat ini "
+                           "disimpan dulu sebagai pengaman."}));
+    auto kedua = b.hasil("pulihkan_backup", {{"kode", s->kode}}).get<std::string>();
+    EXPECT_NE(kedua, pengaman);
+    EXPECT_TRUE(fs::exists(pengaman));
+    EXPECT_TRUE(fs::exists(kedua));
+    EXPECT_EQ(b.galat("pulihkan_backup", {{"kode", s->kode}}), PERIKSA_DULU);
+}
+
+TEST_F(Backup, FileRusakDanAsingDitolakOlehPeriksaDanPulihkan) {
+    auto& a = s->asal;
+    const fs::path salinan = a.keadaan().folder_data / "pulih-sementara.lumbira";
+    for (const auto& c : s->kasus) {
+        SCOPED_TRACE(c.nama);
+        auto h = a.panggil("periksa_backup", {{"path", c.file.string()}, {"kode", c.kode}});
+        if (c.galat) {
+            ASSERT_TRUE(h.sukses) << h.teks;
+            std::string gabung;
+            for (const auto& g : h.nilai["galat"]) {
+                if (!gabung.empty()) gabung += '\n';
+                gabung += g.get<std::string>();
+            }
+            EXPECT_EQ(gabung, c.pesan);
+            EXPECT_TRUE(fs::exists(salinan));
+        } else {
+            EXPECT_EQ(h.galat(), c.pesan);
+            EXPECT_FALSE(fs::exists(salinan)) << "a failed check leaves no verified copy";
+        }
+        // The restore checks the copy again itself, whatever put it there.
+        fs::copy_file(c.file, salinan, fs::copy_options::overwrite_existing);
+        EXPECT_EQ(a.galat("pulihkan_backup", {{"kode", c.kode}}), c.pesan);
+        EXPECT_TRUE(fs::exists(salinan)) << "a refused restore keeps the copy";
+    }
+    fs::remove(salinan);
+    auto k = a.koneksi();
+    EXPECT_EQ(isi_semua_tabel(*k)["transaksi"], s->isi_asal["transaksi"]);
+    for (const auto& e : fs::directory_iterator(a.keadaan().folder_data))
+        EXPECT_FALSE(e.path().filename().string().starts_with("lumbira.db.sebelum-pulih-")) << e.path();
+}
+
+TEST_F(Backup, UjiAwalSebelumFileDisentuh) {
+    uji::DbUji b;
+    const std::string kode24 = "Kode Pemulihan harus 24 huruf/angka (mis. ABCD-EFGH-\xE2\x80\xA6).";
+    const fs::path f = s->folder.path;
+    tulis_file(f / "kosong.lumbira", "");
+    {
+        std::ofstream(f / "besar.lumbira").put('x');
+        fs::resize_file(f / "besar.lumbira", bk::UKURAN_MAKS + 1);
+    }
+    struct Kasus {
+        std::string path, kode, pesan;
+    };
+    b.keadaan().terkunci = true;  // the code and file tests come before the lock test
+    for (const auto& c : std::vector<Kasus>{{s->asli.string(), s->kode.substr(0, 28), kode24},
+                                           {(f / "tidak-ada.lumbira").string(), s->kode, "File backup tidak ditemukan."},
+                                           {f.string(), s->kode, "File backup tidak ditemukan."},
+                                           {(f / "kosong.lumbira").string(), s->kode, "Ukuran file backup tidak wajar."},
+                                           {(f / "besar.lumbira").string(), s->kode, "Ukuran file backup tidak wajar."},
+                                           {s->asli.string(), s->kode, "Aplikasi terkunci. Masukkan PIN untuk membuka."}})
+        EXPECT_EQ(b.galat("periksa_backup", {{"path", c.path}, {"kode", c.kode}}), c.pesan) << c.path;
+    EXPECT_EQ(b.galat("pulihkan_backup", {{"kode", "ABCD"}}), "Kode Pemulihan tidak sah.");
+    EXPECT_EQ(b.galat("pulihkan_backup", {{"kode", s->kode}}), "Aplikasi terkunci. Masukkan PIN untuk membuka.");
+    b.keadaan().terkunci = false;
+    EXPECT_EQ(b.galat("pulihkan_backup", {{"kode", s->kode}}), PERIKSA_DULU);
+    fs::remove(f / "besar.lumbira");
+}
+
+// A backup of the previous schema warns, restores and is migrated on opening.
+TEST_F(Backup, SkemaLamaDiperingatkanLaluDimigrasi) {
+    uji::FolderSementara f;
+    auto sumber = db::Koneksi::buka(f.path / "sumber.db");
+    ASSERT_TRUE(sumber->pasang_kunci_rahasia("sumber") && sumber->jalankan("PRAGMA foreign_keys = ON;"));
+    ASSERT_TRUE(db::jalankan_migrasi(*sumber, db::daftar_migrasi().first(17)));
+    sql(*sumber, "INSERT INTO pegawai (nama) VALUES ('Ketut')");
+    tulis_fixture(*sumber, f.path / "v17.lumbira", s->kode, {.versi_skema = 17, .user_version = 17});
+    uji::DbUji b;
+    auto cek = b.hasil("periksa_backup", {{"path", (f.path / "v17.lumbira").string()}, {"kode", s->kode}});
+    EXPECT_EQ(cek["galat"], json::array());
+    EXPECT_EQ(cek["peringatan"],
+              json::array({"Backup dari versi Lumbira yang lebih lama; struktur datanya akan diperbarui otomatis."}));
+    ASSERT_TRUE(b.panggil("pulihkan_backup", {{"kode", s->kode}}).sukses);
+    auto k = b.koneksi();
+    EXPECT_EQ(satu(*k, "PRAGMA user_version"), "18");
+    EXPECT_EQ(satu(*k, "SELECT group_concat(nama) FROM pegawai"), "Ketut");
+    EXPECT_EQ(satu(*k, "SELECT count(*) FROM sqlite_schema WHERE name = 'lumbira_backup'"), "0");
+}
