@@ -4,6 +4,8 @@ import type { KonteksCetak } from '../konteks'
 import { bungkusDokumen, tabLaporan, type BagianDokumen, type KunciTab, type Templat } from '../mesin'
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from './bku'
 import { lapK7b, lapK7c } from './kas'
+import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluaranBos } from './lapBos'
+import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
 import { lapBukuPembantuPajak } from './pajak'
 import { templatBayar } from './spjBayar'
 import { templatPengadaan } from './spjPengadaan'
@@ -15,11 +17,21 @@ type TemplatApaSaja = Templat<any>
 
 export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapBku,
+  lapBpRob,
+  lapBpRop,
   lapBukuPembantuBank,
   lapBukuPembantuKas,
   lapBukuPembantuPajak,
+  lapForm1c,
+  lapK7,
+  lapK7a,
   lapK7b,
   lapK7c,
+  lapK8,
+  lapRealisasiPendapatanBelanja,
+  lapRealisasiRekening,
+  lapRekapBelanjaBos,
+  lapRekapPengeluaranBos,
   ...templatPengadaan,
   ...templatBayar,
   ...templatPerjalanan,

@@ -1,0 +1,118 @@
+// The report families as paper: each template rendered from the fixture year in Chromium's
+// print engine on A4 and F4 in its own orientation, its figures and signers read back from
+// the PDF, its first page kept as a picture, wide landscape tables inside the page width,
+// and hostile names printed as text.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest'
+import type { Browser } from 'playwright-core'
+import { konteksContoh, type KonteksCetak } from '../ui/print/konteks'
+import { buatPeriode } from '../ui/print/periode'
+import { bagianRealisasiPenerimaan, barisRealisasiBelanja, hitungRealisasi, realisasiPerRekening, ringkasanPendapatanBelanja } from '../ui/print/realisasi'
+import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPengeluaran } from '../ui/print/rekapBos'
+import { ambilTemplat, renderBundel } from '../ui/print/template'
+import { potongBuku } from '../ui/print/uji/buku'
+import { TAHUN, tahunContoh, type TahunContoh } from '../ui/print/uji/tahun'
+import { bukaPeramban } from './bantuan'
+import { cetakPdf, gambarHalaman, mmKePt, periksaTeksBerbahaya, racuni, ukuranHalaman } from './cetak'
+
+let peramban: Browser
+
+beforeAll(async () => {
+  peramban = await bukaPeramban()
+})
+afterAll(async () => {
+  await peramban?.close()
+})
+
+const rp = (n: number) => n.toLocaleString('id-ID')
+const th0 = tahunContoh()
+const tahun = buatPeriode('tahun', 1, TAHUN)
+const semester2 = buatPeriode('semester', 2, TAHUN)
+const agustus = buatPeriode('bulan', 8, TAHUN)
+
+/** Each template with its data from the fixture year, as the Cetak Laporan page assembles it. */
+function dokumen(th: TahunContoh) {
+  const sdAgustus = potongBuku(th.reguler.buku, `${TAHUN}-01-01`, agustus.selesai)
+  const hAgustus = hitungRealisasi(th.rkasPerubahan, sdAgustus, agustus)
+  const hTahun = hitungRealisasi(th.rkasPerubahan, th.reguler.buku, tahun)
+  const sem = [th.reguler, th.kinerja].map((s) => ({ ...s, buku: potongBuku(s.buku, semester2.mulai, semester2.selesai) }))
+  return [
+    { id: 'lap.k7a', data: dataK7a(th.reguler.buku, tahun) },
+    { id: 'lap.k7', data: dataK7(sem, semester2).data },
+    { id: 'lap.k8', data: dataK8(th.rkasPerubahan, th.reguler.buku, tahun) },
+    { id: 'lap.rekap-belanja-bos', data: dataRekapBelanjaTahap(th.reguler.buku, tahun) },
+    { id: 'lap.form-1c', data: dataForm1C(th.reguler.buku, tahun).data },
+    { id: 'lap.rekap-pengeluaran-bos', data: dataRekapPengeluaran(th.reguler.buku, tahun) },
+    { id: 'lap.bp-rob', data: barisRealisasiBelanja(hAgustus).find((o) => o.kodeRekening === '5.1.02.01.01.0024') ?? barisRealisasiBelanja(hAgustus)[0]! },
+    { id: 'lap.bp-rop', data: bagianRealisasiPenerimaan(hTahun) },
+    { id: 'lap.realisasi-rekening', data: realisasiPerRekening(hTahun) },
+    { id: 'lap.realisasi-pendapatan-belanja', data: ringkasanPendapatanBelanja(hTahun) },
+  ]
+}
+
+const belanjaTahun = th0.reguler.buku.baris.filter((b) => b.jenis === 'belanja' && !b.dibatalkanPada).reduce((s, b) => s + b.nominal, 0)
+const anggaran = th0.rkasPerubahan.item.reduce((s, i) => s + i.jumlah, 0)
+/** The parts in this order, blanks between them, anything between parts joined by " .* ". */
+const re = (t: string) =>
+  new RegExp(t.split(' .* ').map((d) => d.replace(/[.()]/g, (c) => `\\${c}`).replace(/ /g, '\\s+')).join('[^\\n]*'))
+
+const harapan: Record<string, (string | RegExp)[]> = {
+  'lap.k7a': ['REKAPITULASI REALISASI PENGGUNAAN DANA', '(Format K7A)', 'Dana BOSP Reguler', re(`JUMLAH .* ${rp(belanjaTahun)}`), 'Keterangan kode kolom:'],
+  'lap.k7': ['LAPORAN REALISASI PENGGUNAAN DANA TIAP SUMBER DANA', 'BOSP Kinerja', 'Belanja Pegawai', 'Belanja Lainnya', 'SISA DANA (I + II − III)'],
+  'lap.k8': ['(Format K8)', 'Tahap I', 'Tahap II', re(`JUMLAH ${rp(anggaran)}`), '%'],
+  'lap.rekap-belanja-bos': ['REKAPITULASI BELANJA DANA BOSP', '5.2.02.10.01.0002', re(`JUMLAH .* ${rp(belanjaTahun)}`)],
+  'lap.form-1c': ['(Form 1C)', 'Januari', 'Desember', re(`JUMLAH ${rp(th0.reguler.buku.saldoAwalTunai + th0.reguler.buku.saldoAwalBank)}`)],
+  'lap.rekap-pengeluaran-bos': ['REKAPITULASI PENGELUARAN DANA BOSP', 'Belanja Modal Peralatan dan Mesin (5.2.02)', re(`${rp(belanjaTahun)} 100`)],
+  'lap.bp-rob': ['BUKU PEMBANTU RINCIAN OBJEK BELANJA', '5.1.02.01.01.0024 — Belanja Alat Tulis Kantor', 'Realisasi s.d. Bulan Lalu', 'JUMLAH BULAN INI'],
+  'lap.bp-rop': ['BUKU PEMBANTU RINCIAN OBJEK PENERIMAAN', 'Bunga / jasa giro bank', re(`JUMLAH PERIODE INI ${rp(120_000_000)}`)],
+  'lap.realisasi-rekening': ['LAPORAN REALISASI DANA BOSP REGULER', 'Per Kode Rekening Belanja', re(`JUMLAH ${rp(anggaran)}`)],
+  'lap.realisasi-pendapatan-belanja': ['LAPORAN REALISASI PENERIMAAN DAN BELANJA', 'a. Belanja Pegawai', 'Kepala Satdik SD Negeri Contoh 1'],
+}
+
+const satuBaris = (t: string) => t.replace(/[ \t]+/g, ' ')
+
+describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
+  const { fontPt: _, ...pengaturan } = konteksContoh.pengaturan
+  const k: KonteksCetak = { ...konteksContoh, pengaturan: { ...pengaturan, kertas } }
+  const ukuran = kertas === 'A4' ? { w: 210, h: 297 } : { w: 215, h: 330 }
+
+  it.each(dokumen(th0).map((d) => [d.id, d] as const))('%s', async (id, d) => {
+    const landscape = ambilTemplat(id).orientasi === 'landscape'
+    const html = renderBundel(k, [{ id, data: d.data }], id)
+    const { berkas, halaman } = await cetakPdf(peramban, html, `${id}-${kertas}`)
+    const semua = halaman.join('\n')
+    for (const h of harapan[id] ?? []) {
+      if (typeof h === 'string') expect(satuBaris(semua), h).toContain(h)
+      else expect(semua, String(h)).toMatch(h)
+    }
+    expect(semua).not.toMatch(/NaN|Infinity|undefined|Dibatalkan/)
+    expect(semua).toContain('Rina Contoh, S.Pd.')
+    const [lebar, tinggi] = landscape ? [ukuran.h, ukuran.w] : [ukuran.w, ukuran.h]
+    for (const u of await ukuranHalaman(berkas)) {
+      expect(u.lebar).toBeCloseTo(mmKePt(lebar), 0)
+      expect(u.tinggi).toBeCloseTo(mmKePt(tinggi), 0)
+    }
+    // Nothing wider than the printable width of its page.
+    const [lebarKertas] = landscape ? [ukuran.h] : [ukuran.w]
+    const isi = (lebarKertas - (landscape ? 27 : 35)) * (96 / 25.4)
+    const p = await peramban.newPage({ viewport: { width: Math.floor(isi), height: 1000 } })
+    try {
+      await p.emulateMedia({ media: 'print' })
+      await p.setContent(html, { waitUntil: 'load' })
+      const lebarDok = await p.evaluate(() => Math.max(document.body.scrollWidth, ...Array.from(document.querySelectorAll('table')).map((t) => t.getBoundingClientRect().right)))
+      expect(lebarDok).toBeLessThanOrEqual(Math.floor(isi) + 1)
+    } finally {
+      await p.close()
+    }
+    await gambarHalaman(berkas, `laporan-${id.slice(4)}-${kertas}`)
+  })
+})
+
+describe('hostile names and descriptions', () => {
+  it.each(dokumen(racuni(th0)).map((d) => [d.id, d] as const))('%s prints them as text', async (id, d) => {
+    const temuan = await periksaTeksBerbahaya(peramban, renderBundel(racuni(konteksContoh), [{ id, data: d.data }]))
+    expect(temuan.elemenSusupan).toBe(0)
+    expect(temuan.atributOn).toEqual([])
+    expect(temuan.dialog).toEqual([])
+    expect(temuan.kemunculanTeks).toBeGreaterThan(0)
+  })
+})
