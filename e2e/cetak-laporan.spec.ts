@@ -9,6 +9,8 @@ import { buatPeriode } from '../ui/print/periode'
 import { bagianRealisasiPenerimaan, barisRealisasiBelanja, hitungRealisasi, realisasiPerRekening, ringkasanPendapatanBelanja } from '../ui/print/realisasi'
 import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPengeluaran } from '../ui/print/rekapBos'
 import { ambilTemplat, renderBundel } from '../ui/print/template'
+import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../ui/print/template/lapPernyataan'
+import { dataRekonsiliasi } from '../ui/print/template/lapRekonsiliasi'
 import { potongBuku } from '../ui/print/uji/buku'
 import { TAHUN, tahunContoh, type TahunContoh } from '../ui/print/uji/tahun'
 import { bukaPeramban } from './bantuan'
@@ -46,6 +48,13 @@ function dokumen(th: TahunContoh) {
     { id: 'lap.bp-rop', data: bagianRealisasiPenerimaan(hTahun) },
     { id: 'lap.realisasi-rekening', data: realisasiPerRekening(hTahun) },
     { id: 'lap.realisasi-pendapatan-belanja', data: ringkasanPendapatanBelanja(hTahun) },
+    { id: 'lap.sptjm', data: dataSptjm(sem[0]!.buku, semester2, th.reguler, '900/12/SD/2026').data },
+    { id: 'lap.sp2b', data: dataSp2b(sem[0]!.buku, semester2, th.reguler, '4.2.01.01.01.') },
+    { id: 'lap.lampiran-sp2b', data: dataSp2b(sem[0]!.buku, semester2, th.reguler, '4.2.01.01.01.') },
+    { id: 'lap.spb', data: dataSpb(sem[0]!.buku, semester2) },
+    { id: 'lap.sp2t', data: dataSp2t(sem[0]!.buku, semester2, '4.2.01.01.01.') },
+    { id: 'lap.ba-rekonsiliasi', data: dataRekonsiliasi(sem[0]!.buku, semester2, { nama: th.reguler.nama, skema: 'reguler' }, konteksContoh).data },
+    { id: 'lap.lampiran-ba-rekonsiliasi', data: dataRekonsiliasi(sem[1]!.buku, semester2, { nama: th.kinerja.nama, skema: 'kinerja' }, konteksContoh).data },
   ]
 }
 
@@ -65,8 +74,18 @@ const harapan: Record<string, (string | RegExp)[]> = {
   'lap.bp-rob': ['BUKU PEMBANTU RINCIAN OBJEK BELANJA', '5.1.02.01.01.0024 — Belanja Alat Tulis Kantor', 'Realisasi s.d. Bulan Lalu', 'JUMLAH BULAN INI'],
   'lap.bp-rop': ['BUKU PEMBANTU RINCIAN OBJEK PENERIMAAN', 'Bunga / jasa giro bank', re(`JUMLAH PERIODE INI ${rp(120_000_000)}`)],
   'lap.realisasi-rekening': ['LAPORAN REALISASI DANA BOSP REGULER', 'Per Kode Rekening Belanja', re(`JUMLAH ${rp(anggaran)}`)],
+  'lap.sptjm': ['SURAT PERNYATAAN TANGGUNG JAWAB MUTLAK', 'Nomor: 900/12/SD/2026', 'pada semester II tahun anggaran 2026', re(`Tahap II Rp ${rp(60_000_000)}`)],
+  'lap.sp2b': ['SURAT PERMINTAAN PENGESAHAN BELANJA (SP2B)', 'Untuk Semester II', 'Dr. Ahmad Contoh, M.Pd.'],
+  'lap.lampiran-sp2b': ['LAMPIRAN SURAT PERMINTAAN PENGESAHAN BELANJA (SP2B)', 'Belanja Pegawai', 'Dr. Ahmad Contoh, M.Pd.'],
+  'lap.spb': ['SURAT PENGESAHAN BELANJA (SPB)', 'LOGO DAERAH', 'Dewi Contoh, S.E., M.M.'],
+  'lap.sp2t': ['SURAT PENGESAHAN PENDAPATAN', `Rp ${rp(60_000_000)}`, '(Enam Puluh Juta Rupiah)'],
+  'lap.ba-rekonsiliasi': ['BERITA ACARA REKONSILIASI', 'Saldo BOSP Reguler Semester II', 'PETUGAS REKON', 'MENYETUJUI'],
+  'lap.lampiran-ba-rekonsiliasi': ['LAMPIRAN BERITA ACARA REKONSILIASI', 'Semester II Tahun 2026', re(`20.000.000`), 'Belanja pegawai BOS Kinerja sebesar Rp 1.200.000'],
   'lap.realisasi-pendapatan-belanja': ['LAPORAN REALISASI PENERIMAAN DAN BELANJA', 'a. Belanja Pegawai', 'Kepala Satdik SD Negeri Contoh 1'],
 }
+
+/** Forms of the local government: signed or initialled by its officials, not the school. */
+const DOKUMEN_PEMDA = new Set(['lap.sp2b', 'lap.lampiran-sp2b', 'lap.spb', 'lap.sp2t', 'lap.ba-rekonsiliasi', 'lap.lampiran-ba-rekonsiliasi'])
 
 const satuBaris = (t: string) => t.replace(/[ \t]+/g, ' ')
 
@@ -85,7 +104,7 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
       else expect(semua, String(h)).toMatch(h)
     }
     expect(semua).not.toMatch(/NaN|Infinity|undefined|Dibatalkan/)
-    expect(semua).toContain('Rina Contoh, S.Pd.')
+    if (!DOKUMEN_PEMDA.has(id)) expect(semua).toContain('Rina Contoh, S.Pd.')
     const [lebar, tinggi] = landscape ? [ukuran.h, ukuran.w] : [ukuran.w, ukuran.h]
     for (const u of await ukuranHalaman(berkas)) {
       expect(u.lebar).toBeCloseTo(mmKePt(lebar), 0)

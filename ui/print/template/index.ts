@@ -5,7 +5,9 @@ import { bungkusDokumen, tabLaporan, type BagianDokumen, type KunciTab, type Tem
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from './bku'
 import { lapK7b, lapK7c } from './kas'
 import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluaranBos } from './lapBos'
+import { lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
 import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
+import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 import { lapBukuPembantuPajak } from './pajak'
 import { templatBayar } from './spjBayar'
 import { templatPengadaan } from './spjPengadaan'
@@ -16,6 +18,7 @@ import { templatPerjalanan } from './spjPerjalanan'
 type TemplatApaSaja = Templat<any>
 
 export const semuaTemplat: readonly TemplatApaSaja[] = [
+  lapBaRekonsiliasi,
   lapBku,
   lapBpRob,
   lapBpRop,
@@ -28,10 +31,16 @@ export const semuaTemplat: readonly TemplatApaSaja[] = [
   lapK7b,
   lapK7c,
   lapK8,
+  lapLampiranBaRekonsiliasi,
+  lapLampiranSp2b,
   lapRealisasiPendapatanBelanja,
   lapRealisasiRekening,
   lapRekapBelanjaBos,
   lapRekapPengeluaranBos,
+  lapSp2b,
+  lapSp2t,
+  lapSpb,
+  lapSptjm,
   ...templatPengadaan,
   ...templatBayar,
   ...templatPerjalanan,
