@@ -17,6 +17,10 @@ export interface Jembatan {
   readonly folderData: string
   /** Calls one command the way the page does: with the run's token, from no other origin. */
   invoke<T = unknown>(perintah: string, argumen?: Record<string, unknown>): Promise<T>
+  /** What the next save or open dialog answers: a path, or null for a cancelled dialog. */
+  aturDialog(perintah: 'plugin:dialog|save' | 'plugin:dialog|open', jawaban: string | null): Promise<void>
+  /** The options each dialog was opened with, in order. */
+  panggilanDialog(): Promise<Record<string, Record<string, unknown>[]>>
   berhenti(): Promise<void>
 }
 
@@ -117,6 +121,21 @@ export async function mulaiJembatan(pilihan: { folderData?: string } = {}): Prom
       const isi = (await jawab.json()) as { hasil?: T; galat?: unknown }
       if ('galat' in isi) throw new Error(`${perintah}: ${String(isi.galat)}`)
       return isi.hasil as T
+    },
+    async aturDialog(perintah, jawaban) {
+      const jawab = await fetch(new URL('/uji/dialog', url), {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Lumbira-Token': token },
+        body: JSON.stringify({ perintah, jawaban }),
+      })
+      if (!jawab.ok) throw new Error(`aturDialog: HTTP ${jawab.status}`)
+    },
+    async panggilanDialog() {
+      const jawab = await fetch(new URL('/uji/dialog/panggilan', url), {
+        method: 'POST',
+        headers: { 'X-Lumbira-Token': token },
+      })
+      return ((await jawab.json()) as { hasil: Record<string, Record<string, unknown>[]> }).hasil
     },
     async berhenti() {
       // Stop the bridge itself, so with-keyring runs its own clean-up (it stops the

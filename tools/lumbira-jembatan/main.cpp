@@ -22,6 +22,7 @@
 #include "app/ipc.hpp"
 #include "app/konfigurasi.hpp"
 #include "commands/tabel.hpp"
+#include "dialog_uji.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
 
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
 
     httplib::Server svr;
     std::string host_sah, asal_sah;
+    jembatan::DialogUji dialog_uji;
+    dialog_uji.pasang(svr, token, asal_sah);
 
     svr.set_pre_routing_handler([&](const httplib::Request& q, httplib::Response& r) {
         if (q.get_header_value("Host") != host_sah) {
@@ -154,6 +157,8 @@ int main(int argc, char** argv) {
                     jawab = app::jawaban_hasil(nlohmann::json(std::string(app::VERSI)).dump());
                 else if (n == "plugin:resources|close")
                     jawab = app::jawaban_hasil("null");
+                else if (auto d = dialog_uji.jawab(n, pesan->argumen))
+                    jawab = std::move(*d);
                 else
                     jawab = app::jawaban_galat_teks(PESAN_LUAR_DESKTOP);
                 break;

@@ -115,3 +115,19 @@ describe('Saluran', () => {
     expect(a).toHaveBeenCalledTimes(1)
   })
 })
+
+describe('saatTerkunci', () => {
+  it('tells its listeners of a locked refusal only, and the caller still gets the rejection', async () => {
+    const { saatTerkunci, PESAN_TERKUNCI } = await import('./jembatan')
+    const dengar = vi.fn()
+    const lepas = saatTerkunci(dengar)
+    const kirim = vi.fn().mockResolvedValueOnce(JSON.stringify({ galat: 'PIN salah.' }))
+    kirim.mockResolvedValueOnce(JSON.stringify({ galat: PESAN_TERKUNCI }))
+    const invoke = buatInvoke({ jenis: 'webkit', kirim })
+    await expect(invoke('buka_kunci')).rejects.toBe('PIN salah.')
+    expect(dengar).not.toHaveBeenCalled()
+    await expect(invoke('daftar_rkas')).rejects.toBe(PESAN_TERKUNCI)
+    expect(dengar).toHaveBeenCalledTimes(1)
+    lepas()
+  })
+})

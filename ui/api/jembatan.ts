@@ -19,6 +19,8 @@ export type ModeJembatan =
 
 export const PESAN_LUAR_APLIKASI = 'Lumbira berjalan di luar aplikasi desktop.'
 export const PESAN_JAWABAN_RUSAK = 'Jawaban aplikasi tidak terbaca.'
+/** The back end's refusal of every guarded command while the application is locked. */
+export const PESAN_TERKUNCI = 'Aplikasi terkunci. Masukkan PIN untuk membuka.'
 
 interface PenanganPesan {
   postMessage(pesan: string): Promise<unknown>
@@ -69,8 +71,35 @@ function teksKegagalan(e: unknown): unknown {
   return e
 }
 
+// A command refused because the application is locked means the page is showing what it
+// should not: whoever listens (the lock module) reads the lock status again.
+const pendengarTerkunci = new Set<() => void>()
+
+/** Calls `dengar` after every command answered with the locked refusal; returns the undo. */
+export function saatTerkunci(dengar: () => void): () => void {
+  pendengarTerkunci.add(dengar)
+  return () => pendengarTerkunci.delete(dengar)
+}
+
+function beritahuBilaTerkunci(e: unknown) {
+  if (e !== PESAN_TERKUNCI) return
+  for (const dengar of pendengarTerkunci) dengar()
+}
+
 export function buatInvoke(mode: ModeJembatan, ambil: typeof fetch = (...a) => fetch(...a)) {
+  const kirim = buatKirim(mode, ambil)
   return async function invoke<T = unknown>(perintah: string, argumen: Argumen = {}): Promise<T> {
+    try {
+      return await kirim<T>(perintah, argumen)
+    } catch (e) {
+      beritahuBilaTerkunci(e)
+      throw e
+    }
+  }
+}
+
+function buatKirim(mode: ModeJembatan, ambil: typeof fetch) {
+  return async function kirim<T>(perintah: string, argumen: Argumen): Promise<T> {
     const badan = JSON.stringify({ perintah, argumen })
     switch (mode.jenis) {
       case 'webkit': {

@@ -6,10 +6,17 @@
 //   PIN on, minutes > 0, not locked  → armed (listeners + 20 s interval); an already
 //                                      armed watch keeps its last-activity time
 //   anything else                    → disarmed (interval and listeners removed)
-// A tick locks once now − last activity ≥ minutes × 60000 ms.
-import { reactive } from 'vue'
+// A tick locks once now − last activity ≥ minutes × 60000 ms. Time is the page's
+// monotonic clock (performance.now), so setting the wall clock back cannot delay a lock,
+// and the check also runs when the page becomes visible again (hidden pages get their
+// intervals throttled).
+//
+// Fail closed: a status that cannot be read counts as locked (the lock screen shows the
+// failure and offers to read it again), and any command refused with the locked text
+// reads the status again, so the frame never shows pages whose commands are all refused.
+import { reactive, ref } from 'vue'
 import { diDalamAplikasi } from './database'
-import { invoke } from './jembatan'
+import { invoke, saatTerkunci } from './jembatan'
 
 export interface StatusPin {
   aktif: boolean
@@ -27,7 +34,11 @@ export const kunci = reactive<StatusKunci>({
   terkunci: false,
 })
 
+/** Why the status could not be read at the last try; empty after a good answer. */
+export const galatStatusKunci = ref('')
+
 export const JEDA_CEK_DIAM_MS = 20000
+export const PILIHAN_KUNCI_OTOMATIS = [0, 5, 10, 15, 30, 60] as const
 const PERISTIWA_AKTIVITAS = ['pointerdown', 'keydown', 'mousemove', 'wheel'] as const
 
 export function statusKunci(): Promise<StatusKunci> {
@@ -58,23 +69,32 @@ export function aturKunciOtomatis(menit: number): Promise<null> {
 let aktivitasTerakhir = 0
 let pengukurDiam: ReturnType<typeof setInterval> | null = null
 
+const jamMonoton = () => performance.now()
+
 function catatAktivitas() {
-  aktivitasTerakhir = Date.now()
+  aktivitasTerakhir = jamMonoton()
+}
+
+function periksaDiam() {
+  const batas = kunci.pin.kunciOtomatisMenit * 60000
+  if (batas > 0 && jamMonoton() - aktivitasTerakhir >= batas) {
+    // A failed lock is retried by the next tick; there is no one to tell here.
+    kunciAplikasi().catch(() => undefined)
+  }
+}
+
+function saatTerlihat() {
+  if (document.visibilityState === 'visible') periksaDiam()
 }
 
 function pasangPengawasDiam() {
   if (pengukurDiam !== null) return
-  aktivitasTerakhir = Date.now()
+  aktivitasTerakhir = jamMonoton()
   for (const nama of PERISTIWA_AKTIVITAS) {
     window.addEventListener(nama, catatAktivitas, { passive: true })
   }
-  pengukurDiam = setInterval(() => {
-    const batas = kunci.pin.kunciOtomatisMenit * 60000
-    if (batas > 0 && Date.now() - aktivitasTerakhir >= batas) {
-      // A failed lock is retried by the next tick; there is no one to tell here.
-      kunciAplikasi().catch(() => undefined)
-    }
-  }, JEDA_CEK_DIAM_MS)
+  document.addEventListener('visibilitychange', saatTerlihat)
+  pengukurDiam = setInterval(periksaDiam, JEDA_CEK_DIAM_MS)
 }
 
 function lepasPengawasDiam() {
@@ -85,6 +105,7 @@ function lepasPengawasDiam() {
   for (const nama of PERISTIWA_AKTIVITAS) {
     window.removeEventListener(nama, catatAktivitas)
   }
+  document.removeEventListener('visibilitychange', saatTerlihat)
 }
 
 function aturPengawasDiam() {
@@ -93,14 +114,37 @@ function aturPengawasDiam() {
   else lepasPengawasDiam()
 }
 
-/** Reads the lock status into `kunci`; a failure leaves `kunci` as it was. */
+/** Whether the idle watch is armed (for the settings dialog's tests and the frame). */
+export function pengawasDiamAktif(): boolean {
+  return pengukurDiam !== null
+}
+
+function teks(e: unknown): string {
+  if (typeof e === 'string') return e
+  if (e instanceof Error) return e.message
+  return String(e)
+}
+
+/**
+ * Reads the lock status into `kunci`. A failure is passed on and leaves the store locked
+ * (with the reason in `galatStatusKunci`): nothing behind the lock is shown on a guess.
+ */
 export async function muatStatusKunci(): Promise<StatusKunci> {
   if (diDalamAplikasi) {
-    const status = await statusKunci()
+    let status: StatusKunci
+    try {
+      status = await statusKunci()
+    } catch (e) {
+      kunci.terkunci = true
+      galatStatusKunci.value = teks(e)
+      aturPengawasDiam()
+      throw e
+    }
     kunci.pin.aktif = status.pin.aktif
     kunci.pin.kunciOtomatisMenit = status.pin.kunciOtomatisMenit
     kunci.pin.tungguDetik = status.pin.tungguDetik
     kunci.terkunci = status.terkunci
+    galatStatusKunci.value = ''
   }
   aturPengawasDiam()
   return kunci
@@ -111,3 +155,8 @@ export async function kunciAplikasi(): Promise<void> {
   await kunciSekarang()
   await muatStatusKunci()
 }
+
+saatTerkunci(() => {
+  // The failure, if any, is already in the store (locked, with its text).
+  muatStatusKunci().catch(() => undefined)
+})

@@ -1,5 +1,6 @@
 import { flushPromises, mount } from '@vue/test-utils'
 import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { defineComponent, h, onMounted, Teleport } from 'vue'
 import { createMemoryHistory, createRouter } from 'vue-router'
 
 const api = vi.hoisted(() => ({
@@ -20,7 +21,9 @@ vi.mock('../api/sekolah', () => ({
   statusAplikasi: vi.fn(),
   simpanSetupAwal: vi.fn(),
 }))
+const terkunci = vi.hoisted(() => ({ dengar: [] as (() => void)[] }))
 vi.mock('../api/jembatan', () => ({
+  saatTerkunci: (f: () => void) => terkunci.dengar.push(f),
   invoke: async (perintah: string) => {
     if (perintah === 'status_kunci') return api.statusKunci()
     if (perintah === 'kunci_sekarang') return null
@@ -126,5 +129,69 @@ describe('App', () => {
     const tanpaPin = await pasang()
     expect(tanpaPin.find('.tombol-kunci').exists()).toBe(false)
     tanpaPin.unmount()
+  })
+
+  it('fails closed: an unreadable lock status shows the lock screen with the reason', async () => {
+    api.statusKunci.mockRejectedValue('Gagal membaca status PIN: disk I/O error')
+    const w = await pasang()
+    expect(w.find('.layar-kunci').exists()).toBe(true)
+    expect(w.find('nav').exists()).toBe(false)
+    expect(document.body.textContent).toContain('Gagal membaca status PIN: disk I/O error')
+    expect(api.ambilPengaturan).not.toHaveBeenCalled()
+    // Reading it again once it answers opens the frame.
+    api.statusKunci.mockResolvedValue(status(false))
+    const ulang = w.findAll('button').find((b) => b.text() === 'Baca ulang status kunci')!
+    await ulang.trigger('click')
+    await flushPromises()
+    expect(w.find('nav').exists()).toBe(true)
+    w.unmount()
+  })
+
+  it('shows the data card, not a lock screen, when the data could not be opened', async () => {
+    kunci.terkunci = true // as the start-up read leaves it when every command fails
+    api.infoDatabase.mockRejectedValue('Database tidak bisa dibuka: file is not a database')
+    const w = await pasang()
+    expect(w.find('.layar-kunci').exists()).toBe(false)
+    expect(w.get('[role="alert"]').text()).toContain('Data tidak bisa dibuka')
+    w.unmount()
+  })
+
+  it('drops the page from the document while locked and mounts it afresh after unlocking', async () => {
+    let dimuat = 0
+    const Halaman = defineComponent({
+      setup() {
+        onMounted(() => dimuat++)
+        return () => [
+          h('p', 'Kas tunai Rp 12.500.000'),
+          h(Teleport, { to: 'body' }, [h('div', { class: 'modal-uji' }, 'SD Negeri Rahasia')]),
+        ]
+      },
+    })
+    const router = createRouter({
+      history: createMemoryHistory(),
+      routes: [
+        { path: '/', component: Halaman, meta: { judul: 'Uji' } },
+        { path: '/:lain(.+)', component: { render: () => null } },
+      ],
+    })
+    await router.push('/')
+    const w = mount(App, { global: { plugins: [router] }, attachTo: document.body })
+    await flushPromises()
+    expect(document.body.textContent).toContain('SD Negeri Rahasia')
+    expect(dimuat).toBe(1)
+
+    // A command refused as locked makes the lock module read the status again.
+    api.statusKunci.mockResolvedValue(status(true))
+    for (const f of terkunci.dengar) f()
+    await flushPromises()
+    expect(w.find('.layar-kunci').exists()).toBe(true)
+    expect(document.body.textContent).not.toContain('SD Negeri Rahasia')
+    expect(document.body.textContent).not.toContain('12.500.000')
+
+    kunci.terkunci = false
+    await flushPromises()
+    expect(document.body.textContent).toContain('SD Negeri Rahasia')
+    expect(dimuat).toBe(2)
+    w.unmount()
   })
 })

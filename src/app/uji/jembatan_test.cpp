@@ -178,3 +178,42 @@ TEST_F(UjiJembatan, MelayaniFrontEndDenganKebijakan) {
         EXPECT_EQ(x->body.find("jangan terbaca"), std::string::npos) << p;
     }
 }
+
+TEST_F(UjiJembatan, DialogBisaDijawabUjiSekaliPakai) {
+    httplib::Client c("127.0.0.1", port);
+    auto atur = [&](const json& isi, httplib::Headers h) {
+        return c.Post("/uji/dialog", h, isi.dump(), "application/json");
+    };
+    // Without the token nothing is scripted.
+    auto tanpa = atur({{"perintah", "plugin:dialog|save"}, {"jawaban", "/tmp/curi.lumbira"}}, {});
+    ASSERT_TRUE(tanpa);
+    EXPECT_EQ(tanpa->status, 403);
+    for (json salah : {json{{"perintah", "plugin:app|version"}, {"jawaban", "x"}}, json{{"perintah", "plugin:dialog|open"}},
+                       json{{"perintah", "plugin:dialog|open"}, {"jawaban", 3}}}) {
+        auto r = atur(salah, {{"X-Lumbira-Token", token}});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400) << salah.dump();
+    }
+
+    ASSERT_EQ(atur({{"perintah", "plugin:dialog|save"}, {"jawaban", "/tmp/uji/a.lumbira"}}, {{"X-Lumbira-Token", token}})->status, 200);
+    ASSERT_EQ(atur({{"perintah", "plugin:dialog|save"}, {"jawaban", nullptr}}, {{"X-Lumbira-Token", token}})->status, 200);
+    auto simpan = [&] {
+        return c.Post("/invoke", {{"X-Lumbira-Token", token}},
+                      json{{"perintah", "plugin:dialog|save"},
+                           {"argumen", {{"options", {{"title", "Simpan backup Lumbira"}, {"defaultPath", "/x/b.lumbira"}}}}}}
+                          .dump(),
+                      "application/json");
+    };
+    EXPECT_EQ(json::parse(simpan()->body), json({{"hasil", "/tmp/uji/a.lumbira"}}));
+    EXPECT_EQ(json::parse(simpan()->body), json({{"hasil", nullptr}}));
+    // Used up: the dialog answers as it does off the desktop again; the open dialog never had one.
+    EXPECT_EQ(json::parse(simpan()->body), json({{"galat", "Fitur ini tidak tersedia di luar aplikasi desktop."}}));
+
+    auto catatan = c.Post("/uji/dialog/panggilan", {{"X-Lumbira-Token", token}}, "", "application/json");
+    ASSERT_TRUE(catatan);
+    auto semua = json::parse(catatan->body)["hasil"]["plugin:dialog|save"];
+    ASSERT_EQ(semua.size(), 3u);
+    EXPECT_EQ(semua[0]["title"], "Simpan backup Lumbira");
+    EXPECT_EQ(semua[0]["defaultPath"], "/x/b.lumbira");
+    EXPECT_EQ(c.Post("/uji/dialog/panggilan", httplib::Headers{}, "", "application/json")->status, 403);
+}

@@ -104,3 +104,15 @@ describe('document and print settings', () => {
     w.unmount()
   })
 })
+
+describe('application rows', () => {
+  it('"PIN Aplikasi" shows the PIN state and opens the PIN dialog', async () => {
+    api.ambilPengaturan.mockResolvedValue({})
+    api.ambilProfilSekolah.mockResolvedValue(null)
+    const w = await pasang()
+    expect(baris(w, 'PIN Aplikasi').text()).toContain('Mati')
+    await baris(w, 'PIN Aplikasi').trigger('click')
+    expect(document.querySelector('.modal-form h2')?.textContent).toBe('Aktifkan PIN')
+    w.unmount()
+  })
+})
