@@ -1,0 +1,324 @@
+// The report tabs of the Cetak Laporan page: which reports a tab offers and chooses by
+// default, the period they cover, the data each report is built from, and the preview
+// bundle with its log entries. Nothing here touches the page; the loaders are passed in.
+import type { CatatCetak } from '../../api/cetak'
+import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
+import type { BukuKas, SumberDana } from '../../api/transaksi'
+import { labelPeriode } from '../../print/format'
+import { konteksContoh, type KonteksCetak } from '../../print/konteks'
+import { bungkusDokumen, tabLaporan, type KunciTab } from '../../print/mesin'
+import { buatPeriode, bukuCetak, jumlahTahapTahun, type Periode } from '../../print/periode'
+import {
+  bagianRealisasiPenerimaan,
+  barisRealisasiBelanja,
+  hitungRealisasi,
+  realisasiPerRekening,
+  ringkasanPendapatanBelanja,
+  rkasSumberDana,
+  type HasilRealisasi,
+} from '../../print/realisasi'
+import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPengeluaran } from '../../print/rekapBos'
+import { ambilTemplat, templatTab, type EntriBundel } from '../../print/template'
+import { bukuPembantuBank, bukuPembantuKas } from '../../print/template/bku'
+import { dataPemeriksaanKas, pecahanKertas, pecahanLogam, type IsianPemeriksaanKas } from '../../print/template/kas'
+import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../../print/template/lapPernyataan'
+import { dataRekonsiliasi } from '../../print/template/lapRekonsiliasi'
+import { bukuPajak } from '../../print/template/pajak'
+import { konteksPerTanggal, type MuatKonteks } from '../../print/template/spjCetak'
+import { teksGalat } from '../../shell/toast'
+
+export type TabLaporan = Exclude<KunciTab, 'spj'>
+
+export const DAFTAR_TAB: readonly { readonly kunci: KunciTab; readonly label: string }[] = [
+  { kunci: 'spj', label: 'SPJ' },
+  { kunci: 'bulanan', label: 'Bulanan' },
+  { kunci: 'tahap-triwulan', label: 'Tahap & Triwulan' },
+  { kunci: 'semester', label: 'Semester' },
+  { kunci: 'tahunan', label: 'Tahunan' },
+]
+
+export function tabDariQuery(q: unknown): KunciTab {
+  return DAFTAR_TAB.some((t) => t.kunci === q) ? (q as KunciTab) : 'bulanan'
+}
+
+export const GRUP_REALISASI = ['lap.realisasi-pendapatan-belanja', 'lap.realisasi-rekening', 'lap.bp-rob', 'lap.bp-rop', 'lap.laporan-hibah']
+export const GRUP_PENGAKUAN = ['lap.sp2b', 'lap.spb', 'lap.sp2t', 'lap.ba-rekonsiliasi', 'lap.lampiran-ba-rekonsiliasi']
+export const GRUP_HANYA_BOS = ['lap.k7a', 'lap.k8']
+const TIDAK_DIPILIH_BAWAAN = new Set([
+  ...GRUP_PENGAKUAN,
+  ...GRUP_REALISASI,
+  'lap.pengantar-spj', 'lap.cover-spj', 'lap.rkas-tahap', 'lap.rkas-perbandingan', 'lap.rpu-tahap', 'spj.daftar-honor',
+  'lap.rekap-tagihan', 'lap.sk-tim-bosp', 'lap.nphd', 'lap.k8', 'lap.rekap-bmd-aset', 'lap.rekap-pembelian-bmd',
+])
+const BUTUH_RKAS = new Set(['lap.rkas-tahap', 'lap.rpu-tahap', 'lap.k8', 'lap.rkas-perbandingan', ...GRUP_REALISASI])
+
+export const PESAN_HANYA_BOS =
+  'K7A dan K8 disusun dari kode kegiatan ARKAS untuk dana BOS. Untuk BOP PAUD/Kesetaraan belum didukung — hilangkan centangnya.'
+export const PESAN_TANPA_RKAS = 'RKAS untuk sumber dana ini belum diimport. Import dulu di menu Anggaran (RKAS).'
+export const CATATAN_PENGAKUAN =
+  'SP2B, SPB, SP2T, dan Berita Acara Rekonsiliasi mengikuti format lampiran Permendagri 3/2023. Nomor/tanggal surat, kode APBD, dan paraf diisi oleh dinas/BUD.'
+
+/** The reports of a tab for the school's status, as {id, nama}. */
+export function laporanTab(k: KonteksCetak, tab: TabLaporan): { id: string; nama: string }[] {
+  return templatTab(k, tab).map((t) => ({ id: t.id, nama: t.nama }))
+}
+
+/**
+ * The default choice: every report but those printed only on request. A fund that is not
+ * BOS also leaves out the BOS-only reports, which would refuse it.
+ */
+export function pilihanBawaan(daftar: readonly { id: string }[], dana: Pick<SumberDana, 'jenis'> | null): string[] {
+  const bukanBos = dana !== null && dana.jenis !== 'bos'
+  return daftar.map((t) => t.id).filter((id) => !TIDAK_DIPILIH_BAWAAN.has(id) && !(bukanBos && GRUP_HANYA_BOS.includes(id)))
+}
+
+export interface IsianPeriode {
+  bulan: number
+  jenisPeriode: 'tahap' | 'triwulan'
+  nomor: number
+  semester: number
+}
+
+export function periodeTab(tab: KunciTab, isi: IsianPeriode, tahun: number): Periode {
+  switch (tab) {
+    case 'spj':
+    case 'bulanan':
+      return buatPeriode('bulan', isi.bulan, tahun)
+    case 'tahap-triwulan':
+      return buatPeriode(isi.jenisPeriode, isi.nomor, tahun)
+    case 'semester':
+      return buatPeriode('semester', isi.semester, tahun)
+    case 'tahunan':
+      return buatPeriode('tahun', 1, tahun)
+  }
+}
+
+/** A stage number past the year's stages falls back to the first. */
+export function nomorSah(isi: IsianPeriode): number {
+  return isi.jenisPeriode === 'tahap' && isi.nomor > jumlahTahapTahun ? 1 : isi.nomor
+}
+
+export function isianKasKosong(): IsianPemeriksaanKas & { nomorBA: string } {
+  return {
+    nomorBA: '',
+    uangKertas: pecahanKertas.map((nilai) => ({ nilai, lembar: 0 })),
+    uangLogam: pecahanLogam.map((nilai) => ({ nilai, lembar: 0 })),
+  }
+}
+
+export interface IsianLaporan {
+  readonly kas: IsianPemeriksaanKas & { readonly nomorBA: string }
+  readonly nomorSptjm: string
+}
+
+/** What the builders of a bundle read; the RKAS parts only when a chosen report needs them. */
+export interface BahanLaporan {
+  readonly konteks: KonteksCetak
+  readonly dana: SumberDana
+  readonly periode: Periode
+  readonly bukuPeriode: BukuKas
+  readonly bukuTahun: BukuKas
+  readonly semuaBuku: readonly { id: number; nama: string; buku: BukuKas }[]
+  readonly detail: DetailRkas | null
+}
+
+/** The entries of the chosen reports (in the tab's order) and the notes of their builders. */
+export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLaporan): { entri: EntriBundel[]; catatan: string[] } {
+  const entri: EntriBundel[] = []
+  const catatan: string[] = []
+  if (ids.some((id) => GRUP_PENGAKUAN.includes(id))) catatan.push(CATATAN_PENGAKUAN)
+  let realisasi: HasilRealisasi | null = null
+  const hasilRealisasi = () => {
+    if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
+    if (!realisasi) {
+      realisasi = hitungRealisasi(b.detail, b.bukuTahun, b.periode)
+      catatan.push(...realisasi.catatan)
+    }
+    return realisasi
+  }
+  const kas: IsianPemeriksaanKas = isi.kas.nomorBA.trim() ? isi.kas : { uangKertas: isi.kas.uangKertas, uangLogam: isi.kas.uangLogam }
+  const dengan = <T>(h: { data: T; catatan: string[] }) => {
+    catatan.push(...h.catatan)
+    return h.data
+  }
+  for (const id of ids) {
+    const p = b.periode
+    const tambah = (data: unknown) => entri.push({ id, data })
+    switch (id) {
+      case 'lap.bku':
+        tambah(bukuCetak(b.bukuPeriode, p))
+        break
+      case 'lap.buku-pembantu-kas':
+        tambah(bukuPembantuKas(b.bukuPeriode, p))
+        break
+      case 'lap.buku-pembantu-bank':
+        tambah(bukuPembantuBank(b.bukuPeriode, p))
+        break
+      case 'lap.buku-pembantu-pajak':
+        tambah(bukuPajak(b.bukuTahun, p))
+        break
+      case 'lap.k7b-register-penutupan-kas':
+      case 'lap.k7c-ba-pemeriksaan-kas':
+        tambah(dataPemeriksaanKas(b.bukuTahun, p, kas))
+        break
+      case 'lap.k7a':
+        tambah(dataK7a(b.bukuTahun, p))
+        break
+      case 'lap.k7':
+        tambah(dengan(dataK7(b.semuaBuku, p)))
+        break
+      case 'lap.k8':
+        if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
+        tambah(dataK8(b.detail, b.bukuTahun, p))
+        break
+      case 'lap.form-1c':
+        tambah(dengan(dataForm1C(b.bukuTahun, p)))
+        break
+      case 'lap.rekap-belanja-bos':
+        tambah(dataRekapBelanjaTahap(b.bukuTahun, p))
+        break
+      case 'lap.rekap-pengeluaran-bos':
+        tambah(dataRekapPengeluaran(b.bukuTahun, p))
+        break
+      case 'lap.realisasi-pendapatan-belanja':
+        tambah(ringkasanPendapatanBelanja(hasilRealisasi()))
+        break
+      case 'lap.realisasi-rekening':
+        tambah(realisasiPerRekening(hasilRealisasi()))
+        break
+      case 'lap.bp-rob':
+        for (const objek of barisRealisasiBelanja(hasilRealisasi())) tambah(objek)
+        break
+      case 'lap.bp-rop':
+        tambah(bagianRealisasiPenerimaan(hasilRealisasi()))
+        break
+      case 'lap.sptjm':
+        tambah(dengan(dataSptjm(b.bukuPeriode, p, b.dana, isi.nomorSptjm.trim() || undefined)))
+        break
+      case 'lap.sp2b':
+      case 'lap.lampiran-sp2b':
+        tambah(dataSp2b(b.bukuPeriode, p, b.dana))
+        break
+      case 'lap.spb':
+        tambah(dataSpb(b.bukuPeriode, p))
+        break
+      case 'lap.sp2t':
+        tambah(dataSp2t(b.bukuPeriode, p))
+        break
+      case 'lap.ba-rekonsiliasi':
+      case 'lap.lampiran-ba-rekonsiliasi':
+        tambah(dengan(dataRekonsiliasi(b.bukuPeriode, p, b.dana, b.konteks)))
+        break
+      default:
+        throw new Error(`Data "${ambilTemplat(id).nama}" belum bisa disusun dari halaman ini.`)
+    }
+  }
+  return { entri, catatan: [...new Set(catatan)] }
+}
+
+/** One log row per chosen template, never per entry. */
+export function entriLog(ids: readonly string[], periode: Periode, danaId: number): CatatCetak[] {
+  const label = labelPeriode(periode)
+  return ids.map((id) => ({ templateId: id, judul: ambilTemplat(id).nama, periode: label, sumberDanaId: danaId }))
+}
+
+// ─── Building a preview ──────────────────────────────────────────────────────────────
+
+export interface KlienLaporan {
+  muatKonteks(tanggal: string): Promise<KonteksCetak>
+  bukuPeriode(dana: number, mulai: string, selesai: string): Promise<BukuKas>
+  daftarRkas(tahun: number): Promise<RingkasanRkas[]>
+  detailRkas(id: number): Promise<DetailRkas>
+}
+
+export interface Pratinjau {
+  readonly html: string
+  readonly log: readonly CatatCetak[]
+  readonly catatan: readonly string[]
+  /** Set when the real print context could not be built: the bundle is a sample, not for paper. */
+  readonly pesanKonteks: string | null
+}
+
+export interface PermintaanLaporan {
+  readonly tab: TabLaporan
+  readonly ids: readonly string[]
+  readonly periode: Periode
+  readonly dana: SumberDana
+  readonly semuaDana: readonly SumberDana[]
+  readonly isian: IsianLaporan
+}
+
+/**
+ * Loads the print context of each document date once; when the real one cannot be built,
+ * the sample context stands in and the reason is kept, so the bundle can be previewed but
+ * never printed or logged as the school's paper.
+ */
+export function konteksAtauContoh(muat: MuatKonteks) {
+  const perTanggal = konteksPerTanggal(muat)
+  let pesan: string | null = null
+  return {
+    async muat(tanggal: string): Promise<KonteksCetak> {
+      try {
+        return await perTanggal(tanggal)
+      } catch (e) {
+        pesan ??= teksGalat(e)
+        return konteksContoh
+      }
+    },
+    pesan: () => pesan,
+  }
+}
+
+export async function bangunLaporan(r: PermintaanLaporan, klien: KlienLaporan): Promise<Pratinjau | null> {
+  const ids = laporanTabIds(r)
+  if (ids.length === 0) return null
+  const p = r.periode
+  const bukanBos = r.dana.jenis !== 'bos'
+  if (bukanBos && ids.some((id) => GRUP_HANYA_BOS.includes(id))) throw new Error(PESAN_HANYA_BOS)
+  const sumberKonteks = konteksAtauContoh(klien.muatKonteks)
+  const konteks = await sumberKonteks.muat(p.selesai)
+  const pesan = sumberKonteks.pesan()
+  const danaId = r.dana.id!
+  const [bukuPeriode, bukuTahun] = await Promise.all([
+    klien.bukuPeriode(danaId, p.mulai, p.selesai),
+    klien.bukuPeriode(danaId, `${p.tahun}-01-01`, p.selesai),
+  ])
+  const semuaBuku = ids.includes('lap.k7')
+    ? await Promise.all(
+        r.semuaDana.map(async (s) => ({ id: s.id!, nama: s.nama, buku: await klien.bukuPeriode(s.id!, p.mulai, p.selesai) })),
+      )
+    : []
+  let detail: DetailRkas | null = null
+  if (ids.some((id) => BUTUH_RKAS.has(id))) {
+    const rkas = rkasSumberDana(await klien.daftarRkas(p.tahun), danaId)
+    if (!rkas) throw new Error(PESAN_TANPA_RKAS)
+    detail = await klien.detailRkas(rkas.id)
+  }
+  const { entri, catatan } = susunEntri(ids, { konteks, dana: r.dana, periode: p, bukuPeriode, bukuTahun, semuaBuku, detail }, r.isian)
+  const bagian = entri.map((e) => {
+    const t = ambilTemplat(e.id)
+    return { html: t.render(konteks, e.data), orientasi: t.orientasi }
+  })
+  const judul = `${tabLaporan[r.tab].judul} ${labelPeriode(p)}`
+  return { html: bungkusDokumen(konteks, bagian, judul), log: pesan ? [] : entriLog(ids, p, danaId), catatan, pesanKonteks: pesan }
+}
+
+/** The chosen ids in the order of the tab's list. */
+function laporanTabIds(r: PermintaanLaporan): string[] {
+  const urutan = tabLaporan[r.tab].templat
+  return [...r.ids].sort((a, b) => urutan.indexOf(a) - urutan.indexOf(b))
+}
+
+/**
+ * Builds run one after another as inputs change; a slower, older build must never replace
+ * a newer one, so each result is kept only while its build is still the latest.
+ */
+export function buatPenjaga() {
+  let nomor = 0
+  return {
+    mulai(): () => boolean {
+      const ini = ++nomor
+      return () => ini === nomor
+    },
+  }
+}
