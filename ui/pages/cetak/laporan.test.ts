@@ -36,6 +36,7 @@ function klien(lain: Partial<KlienLaporan> = {}): KlienLaporan & { tanggalKontek
     bukuPeriode: async (id, mulai, selesai) => potongBuku(id === th.kinerja.id ? th.kinerja.buku : th.reguler.buku, mulai, selesai),
     daftarRkas: async () => [th.rkasAwal.ringkas, th.rkasPerubahan.ringkas],
     detailRkas: async (id) => (id === th.rkasPerubahan.ringkas.id ? th.rkasPerubahan : th.rkasAwal),
+    daftarPegawai: async () => [],
     ...lain,
   }
 }

@@ -1,10 +1,12 @@
 // The report tabs of the Cetak Laporan page: which reports a tab offers and chooses by
 // default, the period they cover, the data each report is built from, and the preview
 // bundle with its log entries. Nothing here touches the page; the loaders are passed in.
-import type { CatatCetak } from '../../api/cetak'
+import type { CatatCetak, RiwayatCetak } from '../../api/cetak'
+import type { Pegawai } from '../../api/pegawai'
 import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
 import type { BukuKas, SumberDana } from '../../api/transaksi'
 import { labelPeriode } from '../../print/format'
+import { daftarHonorPeriode } from '../../print/honor'
 import { konteksContoh, type KonteksCetak } from '../../print/konteks'
 import { bungkusDokumen, tabLaporan, type KunciTab } from '../../print/mesin'
 import { buatPeriode, bukuCetak, jumlahTahapTahun, type Periode } from '../../print/periode'
@@ -109,6 +111,9 @@ export function isianKasKosong(): IsianPemeriksaanKas & { nomorBA: string } {
 export interface IsianLaporan {
   readonly kas: IsianPemeriksaanKas & { readonly nomorBA: string }
   readonly nomorSptjm: string
+  /** The honor months; none is "Otomatis". */
+  readonly honorDari?: number | null
+  readonly honorSampai?: number | null
 }
 
 /** What the builders of a bundle read; the RKAS parts only when a chosen report needs them. */
@@ -120,6 +125,8 @@ export interface BahanLaporan {
   readonly bukuTahun: BukuKas
   readonly semuaBuku: readonly { id: number; nama: string; buku: BukuKas }[]
   readonly detail: DetailRkas | null
+  /** Every employee, inactive ones included, when a honor list is chosen. */
+  readonly pegawai?: readonly Pegawai[]
 }
 
 /** The entries of the chosen reports (in the tab's order) and the notes of their builders. */
@@ -209,6 +216,15 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
       case 'lap.lampiran-ba-rekonsiliasi':
         tambah(dengan(dataRekonsiliasi(b.bukuPeriode, p, b.dana, b.konteks)))
         break
+      case 'spj.daftar-honor': {
+        const h = daftarHonorPeriode(b.bukuPeriode, p, b.pegawai ?? [], {
+          ...(isi.honorDari ? { dari: isi.honorDari } : {}),
+          ...(isi.honorSampai ? { sampai: isi.honorSampai } : {}),
+        })
+        if ('error' in h) throw new Error(h.error)
+        for (const d of dengan(h)) tambah(d)
+        break
+      }
       default:
         throw new Error(`Data "${ambilTemplat(id).nama}" belum bisa disusun dari halaman ini.`)
     }
@@ -222,6 +238,19 @@ export function entriLog(ids: readonly string[], periode: Periode, danaId: numbe
   return ids.map((id) => ({ templateId: id, judul: ambilTemplat(id).nama, periode: label, sumberDanaId: danaId }))
 }
 
+/** The newest print of each template for a period label, as a short local date and time. */
+export function tandaCetakTerakhir(riwayat: readonly RiwayatCetak[], label: string): Record<string, string> {
+  const tanda: Record<string, string> = {}
+  for (const r of riwayat) {
+    if (r.periode !== label || r.templateId in tanda) continue
+    const d = new Date(r.dicetakPada)
+    tanda[r.templateId] = Number.isNaN(d.getTime())
+      ? r.dicetakPada
+      : d.toLocaleString('id-ID', { day: 'numeric', month: 'short', year: 'numeric', hour: '2-digit', minute: '2-digit' })
+  }
+  return tanda
+}
+
 // ─── Building a preview ──────────────────────────────────────────────────────────────
 
 export interface KlienLaporan {
@@ -229,6 +258,7 @@ export interface KlienLaporan {
   bukuPeriode(dana: number, mulai: string, selesai: string): Promise<BukuKas>
   daftarRkas(tahun: number): Promise<RingkasanRkas[]>
   detailRkas(id: number): Promise<DetailRkas>
+  daftarPegawai(cari: string, termasukNonaktif: boolean): Promise<Pegawai[]>
 }
 
 export interface Pratinjau {
@@ -294,7 +324,8 @@ export async function bangunLaporan(r: PermintaanLaporan, klien: KlienLaporan): 
     if (!rkas) throw new Error(PESAN_TANPA_RKAS)
     detail = await klien.detailRkas(rkas.id)
   }
-  const { entri, catatan } = susunEntri(ids, { konteks, dana: r.dana, periode: p, bukuPeriode, bukuTahun, semuaBuku, detail }, r.isian)
+  const pegawai = ids.includes('spj.daftar-honor') ? await klien.daftarPegawai('', true) : []
+  const { entri, catatan } = susunEntri(ids, { konteks, dana: r.dana, periode: p, bukuPeriode, bukuTahun, semuaBuku, detail, pegawai }, r.isian)
   const bagian = entri.map((e) => {
     const t = ambilTemplat(e.id)
     return { html: t.render(konteks, e.data), orientasi: t.orientasi }
