@@ -36,6 +36,8 @@ interface Dokumen {
   readonly id: string
   readonly data: unknown
   readonly landscape?: boolean
+  /** Documents of several pages: the count, and a text that opens each page. */
+  readonly halaman?: { readonly jumlah: number; readonly awal: RegExp }
   readonly harapan: readonly (string | RegExp)[]
 }
 
@@ -50,7 +52,7 @@ function dokumen(): Dokumen[] {
     { id: 'spj.faktur', data: transaksiBarang, harapan: ['FAKTUR', 'INV-2026-0311', '12 Maret 2026', 'Bendahara BOSP SD Negeri Contoh 1', '## Enam Juta Seratus Enam Puluh Ribu Lima Ratus Rupiah ##', 'No. 0098765432', BENDAHARA, 'Bambang Sutrisno'] },
     { id: 'spj.ba-pemeriksaan-penerimaan', data: transaksiBarang, harapan: ['BERITA ACARA PEMERIKSAAN DAN PENERIMAAN BARANG', 'Nomor: 027/03-BAPP/SD/2026', 'Kamis tanggal Dua Belas bulan Maret tahun Dua Ribu Dua Puluh Enam', 'Dedi Pemeriksa', 'DITERIMA', /Baik\s+Sesuai/, 'Yang memeriksa/menerima,', KEPALA] },
     { id: 'spj.ba-serah-terima', data: transaksiBarang, harapan: ['BERITA ACARA SERAH TERIMA', 'Nomor: 027/05-BAST/SD/2026', 'Jumat tanggal Tiga Belas bulan Maret', 'PIHAK PERTAMA', 'Rp 6.160.500', 'NIP : 197505052000032005', 'Bambang Sutrisno', KEPALA] },
-    { id: 'spj.spk', data: transaksiKonstruksi, harapan: ['SURAT PERINTAH KERJA (SPK)', 'Nomor: 027/06-SPK/SD/2026', 'Rp 12.500.000', 'Dua Belas Juta Lima Ratus Ribu Rupiah', 'Ruang kelas 4', 'Meterai', 'LAMPIRAN SURAT PERINTAH KERJA', 'Nomor: 027/06-SPK/SD/2026 — Tanggal 4 Mei 2026', 'Sukamulya, 4 Mei 2026', 'Bambang Sutrisno'] },
+    { id: 'spj.spk', data: transaksiKonstruksi, halaman: { jumlah: 2, awal: /PEMERINTAH KABUPATEN CONTOH|LAMPIRAN SURAT PERINTAH KERJA/ }, harapan: ['SURAT PERINTAH KERJA (SPK)', 'Nomor: 027/06-SPK/SD/2026', 'Rp 12.500.000', 'Dua Belas Juta Lima Ratus Ribu Rupiah', 'Ruang kelas 4', 'Meterai', 'LAMPIRAN SURAT PERINTAH KERJA', 'Nomor: 027/06-SPK/SD/2026 — Tanggal 4 Mei 2026', 'Sukamulya, 4 Mei 2026', 'Bambang Sutrisno'] },
     { id: 'spj.hasil-pemeriksaan', data: transaksiKonstruksi, harapan: ['SURAT HASIL PEMERIKSAAN', 'Pekerjaan: Rehab ringan atap ruang kelas', 'Nomor: 027/07-HP/SD/2026', 'Surat Perintah Kerja Nomor 027/06-SPK/SD/2026 tanggal 4 Mei 2026', 'Sri Wahyuni', 'Tim Pemeriksa:', 'Sukamulya, 19 Mei 2026', KEPALA] },
     { id: 'spj.kuitansi', data: transaksiBarang, harapan: [/K\s*U\s*I\s*T\s*A\s*N\s*S\s*I/, 'BPU041', 'Bendahara Dana BOSP Reguler SD Negeri Contoh 1', '## Enam Juta Seratus Enam Puluh Ribu Lima Ratus Rupiah ##', 'Rp 6.160.500', /PPh 22 1,5%\s+83\.250/, /Jumlah diterima\s+5\.466\.750/, 'Meterai', 'Sukamulya, 20 Maret 2026', KEPALA, BENDAHARA, 'Bambang Sutrisno'] },
     { id: 'spj.bukti-kas-pengeluaran', data: transaksiBarang, harapan: ['BUKTI PENGELUARAN KAS', 'PEMERINTAH KABUPATEN CONTOH', 'BKP-041', 'Rp 6.160.500', 'Enam Juta Seratus Enam Puluh Ribu Lima Ratus Rupiah', 'A1B2C3D4E5F6G7H8', /Jumlah bersih dibayarkan\s+5\.466\.750/, 'Wati Contoh', 'Sukamulya, 20 Maret 2026', 'Bambang Sutrisno'] },
@@ -58,8 +60,8 @@ function dokumen(): Dokumen[] {
     { id: 'spj.daftar-honor', data: susunDaftarKegiatan([kegiatan])[0], landscape: true, harapan: ['DAFTAR TERIMA HONOR NARASUMBER WORKSHOP MODUL', 'YANG DIBIAYAI DARI DANA BOSP REGULER SD NEGERI CONTOH 1 TAHAP 2 TAHUN 2026', 'Dr. Hadi Narasumber', /3 Jam\s+Rp 300\.000\s+Rp 900\.000\s+Rp 45\.000\s+Rp 855\.000/, /JUMLAH\s+Rp 1\.800\.000\s+Rp 45\.000\s+Rp 1\.755\.000/, 'Sukamulya, 16 September 2026', KEPALA, BENDAHARA] },
     { id: 'spj.daftar-upah', data: transaksiJasa, harapan: ['DAFTAR TERIMA UPAH', 'No. Bukti BPU052', 'Slamet Riyadi', /2,5 Hari\s+200\.000\s+500\.000/, /JUMLAH\s+1\.250\.000/, 'Satu Juta Dua Ratus Lima Puluh Ribu Rupiah', 'Sukamulya, 10 April 2026', KEPALA, BENDAHARA] },
     { id: 'spj.daftar-rincian-kuitansi', data: gabungan, harapan: ['KONSUMSI RAPAT GURU MARET', 'BPU041 – BPU043', /BPU042\s+Konsumsi rapat 42\s+420\.000/, /JUMLAH\s+1\.260\.000/, 'Sukamulya, 25 Maret 2026', KEPALA, BENDAHARA] },
-    { id: 'spj.surat-tugas', data: transaksiPerjalanan, harapan: ['SURAT TUGAS', 'Nomor: 800/09-ST/SD/2026', 'Kepala SD Negeri Contoh 1 Kecamatan Sukamulya dengan ini menugaskan kepada:', 'Citra Lestari', 'Mengikuti KKG Kurikulum Merdeka', '3 Juni 2026 s.d. 5 Juni 2026', 'Sukamulya, 3 Juni 2026', KEPALA] },
-    { id: 'spj.sppd', data: transaksiPerjalanan, harapan: ['SURAT PERINTAH PERJALANAN DINAS', '090/10-SPPD/SD/2026', '3 (tiga) hari', 'Budi Hartono, Citra Lestari', 'SD Negeri Contoh 1 — Dana BOSP Reguler', '5.1.02.04.01.0001', 'Tiba kembali di : Sukamulya', 'VI. Pejabat yang berwenang', KEPALA] },
+    { id: 'spj.surat-tugas', data: transaksiPerjalanan, halaman: { jumlah: 3, awal: /PEMERINTAH KABUPATEN CONTOH/ }, harapan: ['SURAT TUGAS', 'Nomor: 800/09-ST/SD/2026', 'Kepala SD Negeri Contoh 1 Kecamatan Sukamulya dengan ini menugaskan kepada:', 'Citra Lestari', 'Mengikuti KKG Kurikulum Merdeka', '3 Juni 2026 s.d. 5 Juni 2026', 'Sukamulya, 3 Juni 2026', KEPALA] },
+    { id: 'spj.sppd', data: transaksiPerjalanan, halaman: { jumlah: 6, awal: /PEMERINTAH KABUPATEN CONTOH|SPPD No\./ }, harapan: ['SURAT PERINTAH PERJALANAN DINAS', '090/10-SPPD/SD/2026', '3 (tiga) hari', 'Budi Hartono, Citra Lestari', 'SD Negeri Contoh 1 — Dana BOSP Reguler', '5.1.02.04.01.0001', 'Tiba kembali di : Sukamulya', 'VI. Pejabat yang berwenang', KEPALA] },
     { id: 'spj.rincian-tugas', data: transaksiPerjalanan, harapan: ['MENGIKUTI KKG KURIKULUM MERDEKA', 'Kota Contoh — 3 Juni 2026 s.d. 5 Juni 2026', 'BPU074', /Budi Hartono\s+III\/a/, /JUMLAH\s+2\.250\.000\s+2\.250\.000/, 'Dua Juta Dua Ratus Lima Puluh Ribu Rupiah', 'Sukamulya, 8 Juni 2026', KEPALA, BENDAHARA] },
     { id: 'spj.rincian-tagihan', data: transaksiTagihan, harapan: ['RINCIAN PEMBAYARAN TAGIHAN LISTRIK DAN INTERNET', '11 Agustus 2026', /Juli 2026\s+532110012345\s+S2\/3500[^\n]*10\.250 – 10\.980\s+730/, /612\.000\s+2\.500\s+614\.500/, /JUMLAH\s+1\.260\.000\s+2\.500\s+1\.262\.500/, 'Satu Juta Dua Ratus Enam Puluh Dua Ribu Lima Ratus Rupiah', 'Struk/bukti pembayaran asli', KEPALA, BENDAHARA] },
   ]
@@ -79,6 +81,12 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
     for (const h of d.harapan) {
       if (typeof h === 'string') expect(satuBaris(semua), h).toContain(h)
       else expect(semua, String(h)).toMatch(h)
+    }
+    if (d.halaman) {
+      expect(halaman).toHaveLength(d.halaman.jumlah)
+      for (const teks of halaman) expect(teks.trimStart().slice(0, 200)).toMatch(d.halaman.awal)
+    } else {
+      expect(halaman).toHaveLength(1)
     }
     const [lebar, tinggi] = d.landscape ? [ukuran.h, ukuran.w] : [ukuran.w, ukuran.h]
     for (const u of await ukuranHalaman(berkas)) {
