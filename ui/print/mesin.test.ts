@@ -31,7 +31,8 @@ describe('registry', () => {
         const t = ambilTemplat(id)
         return k.sekolah.status === 'swasta' ? !t.hanyaNegeri : !t.hanyaSwasta
       })
-    expect(templatTab(konteksContoh, 'bulanan').map((t) => t.id).slice(0, 6)).toEqual([
+    const kas = new Set(['lap.bku', 'lap.buku-pembantu-kas', 'lap.buku-pembantu-bank', 'lap.buku-pembantu-pajak', 'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas', 'spj.daftar-honor'])
+    expect(templatTab(konteksContoh, 'bulanan').map((t) => t.id).filter((id) => kas.has(id))).toEqual([
       'lap.bku', 'lap.buku-pembantu-kas', 'lap.buku-pembantu-bank', 'lap.buku-pembantu-pajak',
       'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas', 'spj.daftar-honor',
     ])

@@ -61,6 +61,21 @@ export function bagianSatu(nilai: number, total: number): string {
 
 // ─── K7A ────────────────────────────────────────────────────────────────────────────
 
+/** The numbered rows of a matrix: name, cells, the row total in bold, and any further cells. */
+function barisMatriks(d: DataMatriks, totalBaris: readonly number[], tambahan: (i: number) => string = () => ''): string {
+  const { baris, kolom } = d.rekap
+  return baris
+    .map(
+      (b, i) =>
+        `<tr>${td(String(i + 1), 'c')}${td(amanHtml(b.nama))}` +
+        kolom.map((c) => angka(selMatriks(d.rekap, b.kode, c.kode))).join('') +
+        angka(totalBaris[i]!, true, true) +
+        tambahan(i) +
+        '</tr>',
+    )
+    .join('')
+}
+
 export function tabelMatriks(d: DataMatriks): string {
   const { baris, kolom } = d.rekap
   const totalBaris = baris.map((b) => jumlahkan(kolom, (c) => selMatriks(d.rekap, b.kode, c.kode)))
@@ -68,15 +83,7 @@ export function tabelMatriks(d: DataMatriks): string {
     barisKepala([['No', '8mm', 1, 2], [d.labelBaris || 'Standar / Program', '42mm', 1, 2], ['Komponen Penggunaan Dana (Rp)', '', kolom.length], ['Jumlah (Rp)', '26mm', 1, 2]]) +
     `<tr>${kolom.map((c) => `<th title="${amanHtml(c.nama)}">${amanHtml(c.kode)}</th>`).join('')}</tr>` +
     barisNomorKolom(kolom.length + 3)
-  const isi = baris
-    .map(
-      (b, i) =>
-        `<tr>${td(String(i + 1), 'c')}${td(amanHtml(b.nama))}` +
-        kolom.map((c) => angka(selMatriks(d.rekap, b.kode, c.kode))).join('') +
-        angka(totalBaris[i]!, true, true) +
-        '</tr>',
-    )
-    .join('')
+  const isi = barisMatriks(d, totalBaris)
   const total =
     '<tr class="total"><td colspan="2" class="c">JUMLAH</td>' +
     kolom.map((c) => angka(jumlahkan(baris, (b) => selMatriks(d.rekap, b.kode, c.kode)), false)).join('') +
@@ -292,16 +299,7 @@ export const lapRekapPengeluaranBos = templat<DataMatriks>({
       barisKepala([['No', '8mm', 1, 2], [d.labelBaris || 'Komponen Penggunaan', '', 1, 2], ['Pengeluaran (Rp)', '', kolom.length], ['Jumlah (Rp)', '28mm', 1, 2], ['%', '14mm', 1, 2]]) +
       barisKepala(kolom.map((c): SelKepala => [c.nama, '24mm'])) +
       barisNomorKolom(kolom.length + 4)
-    const isi = baris
-      .map(
-        (b, i) =>
-          `<tr>${td(String(i + 1), 'c')}${td(amanHtml(b.nama))}` +
-          kolom.map((c) => angka(selMatriks(d.rekap, b.kode, c.kode))).join('') +
-          angka(totalBaris[i]!, true, true) +
-          td(bagianSatu(totalBaris[i]!, G), 'r') +
-          '</tr>',
-      )
-      .join('')
+    const isi = barisMatriks(d, totalBaris, (i) => td(bagianSatu(totalBaris[i]!, G), 'r'))
     const total =
       '<tr class="total"><td colspan="2" class="c">JUMLAH</td>' +
       kolom.map((c) => angka(jumlahkan(baris, (b) => selMatriks(d.rekap, b.kode, c.kode)), false)).join('') +

@@ -5,21 +5,13 @@ import type { BarisBuku, BukuKas } from '../../api/transaksi'
 import { konteksContoh, type KonteksCetak } from '../konteks'
 import { buatPeriode } from '../periode'
 import { barisBuku, potongBuku, susunBuku } from '../uji/buku'
+import { dok, teks } from '../uji/dom'
 import { TAHUN, tahunContoh } from '../uji/tahun'
 import { templatTab } from '.'
 import { dataSp2b, dataSp2t, dataSpb, dataSptjm, lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
 import { dataRekonsiliasi, lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 
 const th = tahunContoh()
-const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
-/** The text as a reader sees it: the pieces of neighbouring elements apart. */
-function teks(el: Element | null | undefined): string {
-  if (!el) return ''
-  const potongan: string[] = []
-  const jalan = el.ownerDocument.createTreeWalker(el, NodeFilter.SHOW_TEXT)
-  while (jalan.nextNode()) potongan.push(jalan.currentNode.textContent ?? '')
-  return potongan.join(' ').replace(/\s+/g, ' ').replace(/ ([:,])/g, '$1').trim()
-}
 const rp = (n: number) => n.toLocaleString('id-ID')
 const aktif = (b: BukuKas) => b.baris.filter((r) => !r.dibatalkanPada)
 const sum = (rows: readonly BarisBuku[]) => rows.reduce((s, r) => s + r.nominal, 0)

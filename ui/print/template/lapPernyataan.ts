@@ -8,7 +8,7 @@ import { amanHtml, angkaRomawi, formatAngka, jumlahkan, labelPeriode, namaBulan,
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'
-import { ringkasBuku } from '../rekap'
+import { ringkasBuku, type RingkasanBuku } from '../rekap'
 import { catatanSisa, tahapTahun } from '../rekapBos'
 
 export interface DataSPTJM {
@@ -32,16 +32,10 @@ export interface BarisRincian {
   readonly jumlah: number
 }
 
-export interface DataSP2B {
+export interface DataSP2B extends RingkasanBuku {
   readonly periode: Periode
   readonly tanggal: string
   readonly nomor: string
-  readonly saldoAwal: number
-  readonly penerimaan: number
-  readonly belanjaPegawai: number
-  readonly belanjaBarangJasa: number
-  readonly belanjaModal: number
-  readonly saldoAkhir: number
   readonly rincianPenerimaan: readonly BarisRincian[]
   readonly rincianBelanja: readonly BarisRincian[]
 }
@@ -116,12 +110,7 @@ export function dataSp2b(buku: BukuKas, periode: Periode, sumber: { readonly nam
     periode,
     tanggal: '',
     nomor: '',
-    saldoAwal: r.saldoAwal,
-    penerimaan: r.penerimaan,
-    belanjaPegawai: r.belanjaPegawai,
-    belanjaBarangJasa: r.belanjaBarangJasa,
-    belanjaModal: r.belanjaModal,
-    saldoAkhir: r.saldoAkhir,
+    ...r,
     rincianPenerimaan: r.penerimaan !== 0 ? [{ kode: kodePenerimaan, uraian: `Dana ${sumber.nama}`, jumlah: r.penerimaan }] : [],
     rincianBelanja: rincianBelanjaDari(r),
   }
@@ -179,7 +168,13 @@ const rpSel = (n: number) => `<td class="r">Rp ${formatAngka(n)}</td>`
 
 // ─── SPTJM ──────────────────────────────────────────────────────────────────────────
 
-export function renderSptjm(k: KonteksCetak, d: DataSPTJM, judul = 'Surat Pernyataan Tanggung Jawab Mutlak'): string {
+/** The grant variant of private schools: the agreement in place of the DPA, the period in brackets. */
+export interface VarianHibah {
+  readonly nomorTanggalNphd?: string
+}
+
+export function renderSptjm(k: KonteksCetak, d: DataSPTJM, hibah?: VarianHibah): string {
+  const judul = hibah ? 'Surat Pernyataan Tanggung Jawab Mutlak Hibah' : 'Surat Pernyataan Tanggung Jawab Mutlak'
   const keg = amanHtml(d.kegiatan)
   const frasa = frasaPeriode(d.periode)
   const baris = (huruf: string, label: string, nilai: number | null, garis = false) =>
@@ -190,16 +185,23 @@ export function renderSptjm(k: KonteksCetak, d: DataSPTJM, judul = 'Surat Pernya
     kopSurat(k) +
     judulDokumen(judul, { nomor: d.nomor ?? '' }) +
     '<table class="info">' +
-    [
-      ['1.', 'Nama Sekolah', amanHtml(k.sekolah.nama)],
-      ['2.', 'NPSN', amanHtml(k.sekolah.npsn)],
-      ['3.', 'Nomor/tanggal DPA-SKPD', isianTitik(d.nomorDpa, 30)],
-      ['4.', `Kegiatan ${keg}`, isianTitik(d.kodeKegiatan, 30)],
-    ]
-      .map(([n, l, v]) => `<tr><td>${n}</td><td class="lbl" style="width: 62mm">${l}</td><td class="tk">:</td><td>${v}</td></tr>`)
+    (hibah
+      ? [
+          ['1.', 'Nama Sekolah', amanHtml(k.sekolah.nama)],
+          ['2.', 'NPSN', amanHtml(k.sekolah.npsn)],
+          ['3.', 'Nomor/tanggal', isianTitik(hibah.nomorTanggalNphd, 30)],
+        ]
+      : [
+          ['1.', 'Nama Sekolah', amanHtml(k.sekolah.nama)],
+          ['2.', 'NPSN', amanHtml(k.sekolah.npsn)],
+          ['3.', 'Nomor/tanggal DPA-SKPD', isianTitik(d.nomorDpa, 30)],
+          ['4.', `Kegiatan ${keg}`, isianTitik(d.kodeKegiatan, 30)],
+        ]
+    )
+      .map(([n, l, v]) => `<tr><td>${n}</td><td class="lbl" style="width: ${hibah ? 40 : 62}mm">${l}</td><td class="tk">:</td><td>${v}</td></tr>`)
       .join('') +
     '</table>' +
-    `<p class="just">Saya yang bertanda tangan dibawah ini menyatakan bahwa bertanggung jawab secara formal dan material atas kebenaran realisasi penerimaan dan pengeluaran ${keg} serta kebenaran perhitungan dan setoran pajak yang telah dipungut atas penggunaan ${keg} pada ${frasa ? `${amanHtml(frasa)} ` : ''}tahun anggaran ${d.periode.tahun} dengan rincian sebagai berikut:</p>` +
+    `<p class="just">Saya yang bertanda tangan dibawah ini menyatakan bahwa bertanggung jawab secara formal dan material atas kebenaran realisasi penerimaan dan pengeluaran ${keg} serta kebenaran perhitungan dan setoran pajak yang telah dipungut atas penggunaan ${keg} ${hibah ? `tahun anggaran ${d.periode.tahun} (${amanHtml(labelPeriode(d.periode))})` : `pada ${frasa ? `${amanHtml(frasa)} ` : ''}tahun anggaran ${d.periode.tahun}`} dengan rincian sebagai berikut:</p>` +
     '<table class="info" style="width: 100%">' +
     baris('A.', `Saldo Awal ${keg}`, d.saldoAwal) +
     baris('B.', `Penerimaan ${keg}`, null) +
@@ -210,12 +212,12 @@ export function renderSptjm(k: KonteksCetak, d: DataSPTJM, judul = 'Surat Pernya
     baris('', `${nbsp2}2. Jenis Belanja Barang dan Jasa`, d.belanjaBarangJasa) +
     baris('', `${nbsp2}3. Jenis Belanja Modal`, d.belanjaModal, true) +
     baris('', `${nbsp2}Jumlah`, totalBelanja) +
-    baris('D.', `Sisa ${keg}`, d.sisa.tunai + d.sisa.bank) +
+    baris('D.', `Sisa ${keg}${hibah ? ' (A + B − C)' : ''}`, d.sisa.tunai + d.sisa.bank) +
     baris('', `${nbsp2}Terdiri atas:`, null) +
     baris('', `${nbsp2}1. Sisa Kas Tunai`, d.sisa.tunai) +
     baris('', `${nbsp2}2. Sisa di Bank`, d.sisa.bank) +
     '</table>' +
-    `<p class="just">Bukti-bukti atas belanja tersebut pada huruf B disimpan pada Satdik ${amanHtml(k.sekolah.nama)} untuk kelengkapan Administrasi dan keperluan pemeriksaan sesuai peraturan perundang-undangan. Apabila bukti-bukti tersebut tidak benar yang mengakibatkan kerugian daerah, saya bertanggungjawab sepenuhnya atas kerugian daerah dimaksud sesuai kewenangan saya berdasarkan ketentuan peraturan perundang-undangan.</p>` +
+    `<p class="just">Bukti-bukti atas belanja tersebut pada huruf B disimpan pada Satdik ${amanHtml(k.sekolah.nama)} untuk kelengkapan ${hibah ? 'administrasi' : 'Administrasi'} dan keperluan pemeriksaan sesuai peraturan perundang-undangan. Apabila bukti-bukti tersebut tidak benar yang mengakibatkan kerugian daerah, saya ${hibah ? 'bertanggung jawab' : 'bertanggungjawab'} sepenuhnya atas kerugian daerah dimaksud sesuai kewenangan saya berdasarkan ketentuan peraturan perundang-undangan.</p>` +
     '<p>Demikian surat pernyataan ini dibuat dengan sebenarnya.</p>' +
     blokTandaTangan(k, [{ ...penandaPejabat(k.kepalaSekolah), jabatan: `Kepala Satdik ${k.sekolah.nama}` }], { tanggal: d.tanggal, tahun: d.periode.tahun })
   )

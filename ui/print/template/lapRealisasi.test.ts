@@ -156,3 +156,21 @@ describe('receipts and spending by kind', () => {
     expect(teks(dok(html))).toContain('Kepala Satdik SD Negeri Contoh 1')
   })
 })
+
+describe('printing the sub-ledgers of a period', () => {
+  it('renders one document per object and logs a report only when it rendered a section', async () => {
+    const { renderLaporan } = await import('.')
+    const p = buatPeriode('bulan', 8, TAHUN)
+    const h = hitungRealisasi(plan, sdAkhir(p), p)
+    const objek = barisRealisasiBelanja(h)
+    const { html, dicetak } = renderLaporan(konteksContoh, [
+      { id: 'lap.bp-rob', data: objek, perDokumen: true },
+      { id: 'lap.bp-rop', data: bagianRealisasiPenerimaan(h) },
+    ])
+    expect(html.match(/<section class="doc">/g)).toHaveLength(objek.length + 1)
+    expect(dicetak).toEqual(['lap.bp-rob', 'lap.bp-rop'])
+    const kosong = renderLaporan(konteksContoh, [{ id: 'lap.bp-rob', data: [], perDokumen: true }, { id: 'lap.bp-rop', data: bagianRealisasiPenerimaan(h) }])
+    expect(kosong.dicetak).toEqual(['lap.bp-rop'])
+    expect(kosong.html.match(/<section/g)).toHaveLength(1)
+  })
+})

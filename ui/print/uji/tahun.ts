@@ -4,6 +4,7 @@
 // goods of the capital purchases. Every report is checked against sums taken straight from
 // these rows.
 import type { DetailRkas, ItemRkas, JudulRkas } from '../../api/rkas'
+import type { TagihanSPJ } from '../../api/spj'
 import type { BarisBuku, BukuKas } from '../../api/transaksi'
 import type { ItemAset } from '../rekap'
 import { arkas, barisBuku, susunBuku } from './buku'
@@ -37,10 +38,16 @@ export interface TahunContoh {
   readonly kinerja: { readonly id: number; readonly nama: string; readonly buku: BukuKas }
   readonly rkasAwal: DetailRkas
   readonly rkasPerubahan: DetailRkas
-  readonly spj: ReadonlyMap<number, { readonly items: readonly ItemAset[] }>
+  readonly spj: ReadonlyMap<number, SpjContoh>
 }
 
-function bukuReguler(spj: Map<number, { items: ItemAset[] }>): BukuKas {
+export interface SpjContoh {
+  readonly items: ItemAset[]
+  readonly tagihan?: TagihanSPJ[]
+  readonly tglBayar?: string
+}
+
+function bukuReguler(spj: Map<number, SpjContoh>): BukuKas {
   const rows: BarisBuku[] = []
   for (let m = 1; m <= 12; m++) {
     if (m === 1 || m === 7)
@@ -51,7 +58,11 @@ function bukuReguler(spj: Map<number, { items: ItemAset[] }>): BukuKas {
     rows.push(barisBuku({ tanggal: tgl(m, 14), jenis: 'pungut_pajak', nominal: 30_000, kas: 'tunai', jenisPajak: 'PPh 21', uraian: `Pungut PPh 21 honor bulan ${m}` }))
     // December's tax is deposited in January of the next year: the year closes holding it.
     if (m < 12) rows.push(barisBuku({ tanggal: tgl(m, 20), jenis: 'setor_pajak', nominal: 30_000, kas: 'tunai', jenisPajak: 'PPh 21', uraian: `Setor PPh 21 bulan ${m}` }))
-    rows.push(barisBuku({ tanggal: tgl(m, 22), jenis: 'belanja', nominal: 250_000 + m * 1_000, kas: 'bank', uraian: `Tagihan listrik bulan ${m}`, ...LISTRIK }))
+    const listrik = barisBuku({ tanggal: tgl(m, 22), jenis: 'belanja', nominal: 250_000 + m * 1_000, kas: 'bank', uraian: `Tagihan listrik bulan ${m}`, adaSpj: true, ...LISTRIK })
+    // April's bill lines miss 500 of the book amount: printed as they are, with a note.
+    const tagihan: TagihanSPJ = { jenis: 'listrik', idPelanggan: '531000111', tarifDaya: 'R1/1300 VA', periode: `${TAHUN}-${dd(m)}`, standAwal: 1000 + m * 100, standAkhir: 1100 + m * 100, nominalTagihan: 247_500 + m * 1_000 - (m === 4 ? 500 : 0), biayaAdmin: 2_500 }
+    spj.set(listrik.id, { items: [], tagihan: [tagihan], tglBayar: tgl(m, 21) })
+    rows.push(listrik)
     const modal = barangModal[m]
     if (modal) {
       const nominal = m === 6 ? 999 : modal.items.reduce((s, it) => s + Math.round((it.volumeX100 * it.hargaSatuan) / 100), 0)
@@ -141,7 +152,7 @@ function rkas(id: number, jenis: 'awal' | 'perubahan', items: ItemRkas[]): Detai
 }
 
 export function tahunContoh(): TahunContoh {
-  const spj = new Map<number, { items: ItemAset[] }>()
+  const spj = new Map<number, SpjContoh>()
   const reguler = bukuReguler(spj)
   const awal = rkas(1, 'awal', [
     item(4, ATK, 'Alat tulis kantor', 12, 600_000, [3_600_000, 3_600_000]),
