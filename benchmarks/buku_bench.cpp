@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bangku.hpp"
+#include "pelapor.hpp"
 #include "repo/transaksi.hpp"
 
 namespace {
@@ -112,58 +113,40 @@ void BM_BukuBulan_SqlPolos(benchmark::State& state) {
     state.counters["sel"] = static_cast<double>(sel);
 }
 
-// The least time of the repetitions: on a shared machine the floor of each
-// is what the code costs, the rest is other load.
-double terkecil(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-
 BENCHMARK(BM_BukuBulan_Perintah)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_Domain)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_SqlPolos)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 
-// Console output as usual, keeping the medians and minima for the ratio.
-class PelaporMedian : public benchmark::ConsoleReporter {
+// The shared reporter, keeping CPU times as well: on a busy machine the wall
+// clock also counts the time the process waited for a core.
+class PelaporCpu : public bench::PelaporMedian {
 public:
-    std::map<std::string, std::map<std::string, double>> nilai;  // aggregate -> benchmark -> ms
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        PelaporMedian::ReportRuns(runs);
         for (const auto& r : runs)
             if (r.run_type == Run::RT_Aggregate)
-            {
-                nilai[r.aggregate_name][r.run_name.function_name] = r.GetAdjustedRealTime();
-                // CPU time as well: on a busy machine the wall clock also
-                // counts the time the process waited for a core.
                 nilai[r.aggregate_name + " cpu"][r.run_name.function_name] = r.GetAdjustedCPUTime();
-            }
     }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions of the three benchmarks run interleaved in random order,
-    // so a burst of other load on the machine falls on all of them alike.
-    std::vector<char*> arg(argv, argv + argc);
-    std::string selang = "--benchmark_enable_random_interleaving=true";
-    arg.insert(arg.begin() + 1, selang.data());
-    int n = static_cast<int>(arg.size());
-    benchmark::Initialize(&n, arg.data());
-    argc = n;
-    argv = arg.data();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!bench::mulai(argc, argv)) return 1;
     lingkungan();  // build the ten years before timing
-    PelaporMedian pelapor;
+    PelaporCpu pelapor;
     benchmark::RunSpecifiedBenchmarks(&pelapor);
     std::fflush(stdout);
     std::printf("\n");

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "bangku.hpp"
+#include "pelapor.hpp"
 
 namespace {
 
@@ -82,19 +83,17 @@ void BM_SimpanImpor_SqlPolos(benchmark::State& state) {
     }
 }
 
-double terkecil(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-
 BENCHMARK(BM_SimpanImpor_Perintah)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(4)
     ->Repetitions(12)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SimpanImpor_SqlPolos)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(4)
     ->Repetitions(12)
-    ->ComputeStatistics("min", terkecil)
+    ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
