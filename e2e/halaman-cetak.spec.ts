@@ -8,6 +8,7 @@ import type { RiwayatCetak } from '../ui/api/cetak'
 import { konteksContoh } from '../ui/print/konteks'
 import { laporanTab, type TabLaporan } from '../ui/pages/cetak/laporan'
 import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
+import emas from '../tests/data/rkas-emas.json'
 import { tanamBuku, type BukuTertanam } from './isiBuku'
 
 let peramban: Browser
@@ -28,6 +29,48 @@ beforeAll(async () => {
       items: [{ nama: 'Buku cerita anak', volumeX100: 10000, satuan: 'Buku', hargaSatuan: 30_000 }],
       pajak: [], biayaLain: [], pemeriksa: [],
     },
+  })
+  await jembatan.invoke('simpan_spj', {
+    data: {
+      transaksiId: buku.belanja['BNU03'], jenisPengadaan: 'jasa', viaSiplah: false, hargaTermasukPpn: false, tglBayar: '2026-02-10',
+      items: [], pajak: [], biayaLain: [], pemeriksa: [],
+      tagihan: [{ jenis: 'listrik', idPelanggan: '532100123456', tarifDaya: 'R1/1300 VA', periode: '2026-01', standAwal: 1200, standAkhir: 1420, nominalTagihan: 347_500, biayaAdmin: 2_500, noRef: 'REF01' }],
+    },
+  })
+  // Bills in the second quarter and the last one and a capital purchase in the second half, so every period has something of each.
+  const tr = (isi: Record<string, unknown>) =>
+    jembatan.invoke<number>('simpan_transaksi', { data: { sumberDanaId: buku.reguler, kas: 'bank', ...isi } })
+  for (const [tanggal, bulan, noBukti] of [['2026-06-10', '2026-05', 'BNU06'], ['2026-11-10', '2026-10', 'BNU08']] as const) {
+    const id = await tr({
+      tanggal, jenis: 'belanja', nominal: 360_000, noBukti, uraian: `Tagihan listrik ${bulan}`, kodeKegiatan: '06.07.01', kodeRekening: '5.1.02.02.01.0061',
+    })
+    await jembatan.invoke('simpan_spj', {
+      data: {
+        transaksiId: id, jenisPengadaan: 'jasa', viaSiplah: false, hargaTermasukPpn: false, tglBayar: tanggal,
+        items: [], pajak: [], biayaLain: [], pemeriksa: [],
+        tagihan: [{ jenis: 'listrik', idPelanggan: '532100123456', periode: bulan, nominalTagihan: 357_500, biayaAdmin: 2_500 }],
+      },
+    })
+  }
+  const bukuOktober = await tr({
+    tanggal: '2026-10-05', jenis: 'belanja', nominal: 600_000, noBukti: 'BNU07', uraian: 'Belanja buku bacaan',
+    kodeKegiatan: '02.02.01', kodeRekening: '5.2.05.01.01.0001',
+  })
+  await jembatan.invoke('simpan_spj', {
+    data: {
+      transaksiId: bukuOktober, jenisPengadaan: 'barang', viaSiplah: false, hargaTermasukPpn: false,
+      items: [{ nama: 'Buku bacaan', volumeX100: 2000, satuan: 'Buku', hargaSatuan: 30_000 }], pajak: [], biayaLain: [], pemeriksa: [],
+    },
+  })
+  await jembatan.invoke('simpan_tim_bosp', {
+    data: {
+      tahun: 2026, nomorSk: '421.2/001/SD/2026', tanggalSk: '2026-01-02', menimbang: 'bahwa perlu dibentuk tim;', mengingat: 'UU 20/2003;',
+      memperhatikan: null, tugas: 'menyusun RKAS;', anggota: [{ nama: 'Siti Aminah', nip: null, unsur: 'Kepala Sekolah', jabatanTim: 'Penanggung Jawab' }],
+    },
+  })
+  // The revised plan of the same year, so the plan comparison has both.
+  await jembatan.invoke('simpan_rkas', {
+    data: { ...emas, sumberDanaId: buku.reguler, namaFile: 'rkas-perubahan.pdf', sha256: 'f'.repeat(64), kepala: { ...emas.kepala, jenis: 'perubahan' } },
   })
 }, 60_000)
 afterAll(async () => {
@@ -85,7 +128,7 @@ const PERIODE: Record<TabLaporan, { label: string; pilih?: (h: Page) => Promise<
   'tahap-triwulan': [
     { label: 'Tahap I' },
     { label: 'Tahap II', pilih: (h) => pilihan(h, 'Tahap').selectOption('2').then(() => undefined) },
-    { label: 'Triwulan I', pilih: (h) => pilihan(h, 'Jenis periode').selectOption('triwulan').then(() => undefined) },
+    { label: 'Triwulan II', pilih: (h) => pilihan(h, 'Jenis periode').selectOption('triwulan').then(() => undefined) },
     { label: 'Triwulan IV', pilih: (h) => pilihan(h, 'Triwulan').selectOption('4').then(() => undefined) },
   ],
   semester: [
@@ -100,6 +143,7 @@ describe('Cetak Laporan', () => {
   it('lists every tab\'s reports and previews each report for each period kind', async () => {
     const { halaman, masalah } = await halamanBaru(peramban)
     await halaman.goto(`${jembatan.url}#/cetak?tab=bulanan&bulan=2`)
+    const gagal: string[] = []
     for (const tab of Object.keys(PERIODE) as TabLaporan[]) {
       await halaman.getByRole('tab', { name: LABEL_TAB[tab], exact: true }).click()
       const daftar = laporanTab(konteksContoh, tab)
@@ -120,11 +164,17 @@ describe('Cetak Laporan', () => {
             if ((await c.isChecked()) !== (i === j)) await c.setChecked(i === j)
           }
           const galat = await pratinjauSiap(halaman)
-          expect(galat, `${tab} ${p.label} ${daftar[i]!.id}`).toBeNull()
-          expect(await jumlahBagian(halaman), `${tab} ${p.label} ${daftar[i]!.id}`).toBeGreaterThan(0)
+          const id = daftar[i]!.id
+          // The spending plan is printed per stage only; on a quarter the page says so.
+          if (id === 'lap.rpu-tahap' && p.label.startsWith('Triwulan')) {
+            expect(galat).toBe('Rencana Penggunaan Dana disusun per tahap. Pilih jenis periode "Tahap" atau hilangkan centangnya.')
+            continue
+          }
+          if (galat !== null || (await jumlahBagian(halaman)) === 0) gagal.push(`${tab} ${p.label} ${id}: ${galat}`)
         }
       }
     }
+    expect(gagal).toEqual([])
     expect(masalah).toEqual([])
   }, 600_000)
 
@@ -155,7 +205,7 @@ describe('Cetak Laporan', () => {
     await halaman.goto(`${jembatan.url}#/cetak?tab=spj&bulan=2`)
     await halaman.getByRole('button', { name: 'SPJ Belanja (1)' }).waitFor()
     expect(await halaman.getByLabel('Transaksi belanja barang').inputValue()).toBe(String(buku.belanja['BNU02']))
-    await halaman.getByText('Ada 1 transaksi belanja bulan ini yang belum dilengkapi').waitFor()
+    expect(await halaman.getByText('transaksi belanja bulan ini yang belum dilengkapi').count()).toBe(0)
     expect(await pratinjauSiap(halaman)).toBeNull()
     const dokumen = await halaman.locator('.dokumen input:checked').count()
     expect(dokumen).toBeGreaterThan(1)
@@ -166,7 +216,7 @@ describe('Cetak Laporan', () => {
       Array(dokumen).fill('SPJ BNU02'),
     )
 
-    await halaman.getByRole('button', { name: 'SPJ Honorarium / Jasa (1)' }).click()
+    await halaman.getByRole('button', { name: 'SPJ Honorarium / Jasa (2)' }).click()
     expect(await halaman.getByLabel('Transaksi honor / jasa').inputValue()).toBe('semua-honor')
     expect(await pratinjauSiap(halaman)).toBeNull()
     expect(await jumlahBagian(halaman)).toBe(2)

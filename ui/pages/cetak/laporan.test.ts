@@ -37,6 +37,8 @@ function klien(lain: Partial<KlienLaporan> = {}): KlienLaporan & { tanggalKontek
     daftarRkas: async () => [th.rkasAwal.ringkas, th.rkasPerubahan.ringkas],
     detailRkas: async (id) => (id === th.rkasPerubahan.ringkas.id ? th.rkasPerubahan : th.rkasAwal),
     daftarPegawai: async () => [],
+    ambilSpj: async () => null,
+    ambilTimBosp: async () => null,
     ...lain,
   }
 }
@@ -102,6 +104,29 @@ describe('building a report bundle', () => {
     expect(h!.html).toContain(konteksContoh.sekolah.nama)
     expect(h!.pesanKonteks).toBe('Data pejabat sekolah belum lengkap.')
     expect(h!.log).toEqual([])
+  })
+
+  it('signs the team decree with the head in office on its own date, the rest on the period end', async () => {
+    const kepala = (t: string) => (t === `${TAHUN}-01-02` ? 'Kepala Januari' : 'Kepala Desember')
+    const k = klien({
+      muatKonteks: async (t) => ({ ...konteksContoh, kepalaSekolah: { ...konteksContoh.kepalaSekolah, nama: kepala(t) } }),
+      ambilTimBosp: async () => ({
+        tahun: TAHUN, nomorSk: '421.2/001/SD/2026', tanggalSk: `${TAHUN}-01-02`, menimbang: 'bahwa perlu;', mengingat: 'UU 20/2003;',
+        memperhatikan: null, tugas: 'menyusun RKAS;', anggota: [{ nama: 'Rina', nip: null, unsur: 'Guru', jabatanTim: 'Ketua' }],
+      }),
+    })
+    const tahun = buatPeriode('tahun', 1, TAHUN)
+    const h = await bangunLaporan({ tab: 'tahunan', ids: ['lap.bku', 'lap.sk-tim-bosp'], periode: tahun, dana: dana(), semuaDana: [dana()], isian }, k)
+    const [sk, bku] = h!.html.split('<section class="doc').slice(1)
+    expect(sk).toContain('Kepala Januari')
+    expect(sk).not.toContain('Kepala Desember')
+    expect(bku).toContain('Kepala Desember')
+    await expect(
+      bangunLaporan({ tab: 'tahunan', ids: ['lap.sk-tim-bosp'], periode: tahun, dana: dana(), semuaDana: [dana()], isian }, klien()),
+    ).rejects.toThrow('SK Tim BOSP tahun 2026 belum diisi. Isi dulu di Master Data → Tim BOSP.')
+    await expect(
+      bangunLaporan({ tab: 'tahap-triwulan', ids: ['lap.rpu-tahap'], periode: buatPeriode('triwulan', 1, TAHUN), dana: dana(), semuaDana: [dana()], isian }, klien()),
+    ).rejects.toThrow('Rencana Penggunaan Dana disusun per tahap.')
   })
 
   it('keeps only the newest of overlapping builds', async () => {

@@ -3,6 +3,8 @@
 // bundle with its log entries. Nothing here touches the page; the loaders are passed in.
 import type { CatatCetak, RiwayatCetak } from '../../api/cetak'
 import type { Pegawai } from '../../api/pegawai'
+import type { DataSPJ } from '../../api/spj'
+import { timBospUntukCetak, type TimBosp } from '../../api/timBosp'
 import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
 import type { BukuKas, SumberDana } from '../../api/transaksi'
 import { labelPeriode } from '../../print/format'
@@ -13,15 +15,22 @@ import { buatPeriode, bukuCetak, jumlahTahapTahun, type Periode } from '../../pr
 import {
   bagianRealisasiPenerimaan,
   barisRealisasiBelanja,
+  bandingkanRkas,
   hitungRealisasi,
   realisasiPerRekening,
+  rkasSatuTahap,
+  susunBarisRkas,
   ringkasanPendapatanBelanja,
   rkasSumberDana,
   type HasilRealisasi,
 } from '../../print/realisasi'
+import { dataAset, rekapBelanja } from '../../print/rekap'
 import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPengeluaran } from '../../print/rekapBos'
 import { ambilTemplat, templatTab, type EntriBundel } from '../../print/template'
 import { bukuPembantuBank, bukuPembantuKas } from '../../print/template/bku'
+import { dataRekapTagihan } from '../../print/template/lapAset'
+import { dataLaporanHibah, dataNphd, dataSptjmHibah, type IsianNphd } from '../../print/template/lapHibah'
+import { dataCover, dataPengantar, type IsianSurat } from '../../print/template/lapSurat'
 import { dataPemeriksaanKas, pecahanKertas, pecahanLogam, type IsianPemeriksaanKas } from '../../print/template/kas'
 import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../../print/template/lapPernyataan'
 import { dataRekonsiliasi } from '../../print/template/lapRekonsiliasi'
@@ -52,10 +61,14 @@ const TIDAK_DIPILIH_BAWAAN = new Set([
   'lap.pengantar-spj', 'lap.cover-spj', 'lap.rkas-tahap', 'lap.rkas-perbandingan', 'lap.rpu-tahap', 'spj.daftar-honor',
   'lap.rekap-tagihan', 'lap.sk-tim-bosp', 'lap.nphd', 'lap.k8', 'lap.rekap-bmd-aset', 'lap.rekap-pembelian-bmd',
 ])
+const PAKAI_SPJ = new Set(['lap.rekap-bmd-aset', 'lap.rekap-pembelian-bmd', 'lap.rekap-tagihan'])
 const BUTUH_RKAS = new Set(['lap.rkas-tahap', 'lap.rpu-tahap', 'lap.k8', 'lap.rkas-perbandingan', ...GRUP_REALISASI])
 
 export const PESAN_HANYA_BOS =
   'K7A dan K8 disusun dari kode kegiatan ARKAS untuk dana BOS. Untuk BOP PAUD/Kesetaraan belum didukung — hilangkan centangnya.'
+export const PESAN_RPU = 'Rencana Penggunaan Dana disusun per tahap. Pilih jenis periode "Tahap" atau hilangkan centangnya.'
+export const PESAN_PERBANDINGAN = 'Perbandingan butuh RKAS awal dan RKAS Perubahan yang sudah diimport.'
+export const pesanTanpaTim = (tahun: number) => `SK Tim BOSP tahun ${tahun} belum diisi. Isi dulu di Master Data → Tim BOSP.`
 export const PESAN_TANPA_RKAS = 'RKAS untuk sumber dana ini belum diimport. Import dulu di menu Anggaran (RKAS).'
 export const CATATAN_PENGAKUAN =
   'SP2B, SPB, SP2T, dan Berita Acara Rekonsiliasi mengikuti format lampiran Permendagri 3/2023. Nomor/tanggal surat, kode APBD, dan paraf diisi oleh dinas/BUD.'
@@ -111,6 +124,8 @@ export function isianKasKosong(): IsianPemeriksaanKas & { nomorBA: string } {
 export interface IsianLaporan {
   readonly kas: IsianPemeriksaanKas & { readonly nomorBA: string }
   readonly nomorSptjm: string
+  readonly surat?: IsianSurat
+  readonly nphd?: IsianNphd
   /** The honor months; none is "Otomatis". */
   readonly honorDari?: number | null
   readonly honorSampai?: number | null
@@ -127,11 +142,19 @@ export interface BahanLaporan {
   readonly detail: DetailRkas | null
   /** Every employee, inactive ones included, when a honor list is chosen. */
   readonly pegawai?: readonly Pegawai[]
+  /** The fund's initial RKAS, for the comparison with the revised one. */
+  readonly detailAwal?: DetailRkas | null
+  /** The SPJ of every active spending row of the period book that has one. */
+  readonly spj?: ReadonlyMap<number, DataSPJ>
+  readonly timBosp?: TimBosp | null
 }
 
+/** One entry, with its own date when the document carries one (the decree its decree date). */
+export type EntriLaporan = EntriBundel & { readonly tanggal?: string }
+
 /** The entries of the chosen reports (in the tab's order) and the notes of their builders. */
-export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLaporan): { entri: EntriBundel[]; catatan: string[] } {
-  const entri: EntriBundel[] = []
+export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLaporan): { entri: EntriLaporan[]; catatan: string[] } {
+  const entri: EntriLaporan[] = []
   const catatan: string[] = []
   if (ids.some((id) => GRUP_PENGAKUAN.includes(id))) catatan.push(CATATAN_PENGAKUAN)
   let realisasi: HasilRealisasi | null = null
@@ -143,6 +166,7 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
     }
     return realisasi
   }
+  const surat = (): IsianSurat => isi.surat ?? { nomor: '', kepada: '', cq: '', tempat: '', tembusan: '' }
   const kas: IsianPemeriksaanKas = isi.kas.nomorBA.trim() ? isi.kas : { uangKertas: isi.kas.uangKertas, uangLogam: isi.kas.uangLogam }
   const dengan = <T>(h: { data: T; catatan: string[] }) => {
     catatan.push(...h.catatan)
@@ -216,6 +240,52 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
       case 'lap.lampiran-ba-rekonsiliasi':
         tambah(dengan(dataRekonsiliasi(b.bukuPeriode, p, b.dana, b.konteks)))
         break
+      case 'lap.pengantar-spj': {
+        const lain = ids.filter((x) => x !== 'lap.pengantar-spj' && x !== 'lap.cover-spj').map((x) => ambilTemplat(x).nama)
+        tambah(dataPengantar(p, surat(), lain, b.dana.nama))
+        break
+      }
+      case 'lap.cover-spj':
+        tambah(dataCover(p, surat()))
+        break
+      case 'lap.sk-tim-bosp': {
+        if (!b.timBosp) throw new Error(pesanTanpaTim(p.tahun))
+        const data = timBospUntukCetak(b.timBosp)
+        entri.push({ id, data, ...(b.timBosp.tanggalSk ? { tanggal: b.timBosp.tanggalSk } : {}) })
+        break
+      }
+      case 'lap.nphd':
+        tambah(dataNphd(b.konteks, b.dana, p.tahun, isi.nphd ?? {}, b.detail))
+        break
+      case 'lap.laporan-hibah':
+        tambah(dataLaporanHibah(ringkasanPendapatanBelanja(hasilRealisasi()), b.dana))
+        break
+      case 'lap.sptjm-hibah':
+        tambah(dataSptjmHibah(dengan(dataSptjm(b.bukuPeriode, p, b.dana, isi.nomorSptjm.trim() || undefined)), isi.nphd ?? {}))
+        break
+      case 'lap.rkas-tahap':
+        if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
+        tambah(susunBarisRkas(b.detail))
+        break
+      case 'lap.rpu-tahap':
+        if (p.jenis !== 'tahap') throw new Error(PESAN_RPU)
+        if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
+        tambah(rkasSatuTahap(b.detail, p.ke))
+        break
+      case 'lap.rkas-perbandingan':
+        if (!b.detail || !b.detailAwal || b.detail.ringkas.jenis !== 'perubahan') throw new Error(PESAN_PERBANDINGAN)
+        tambah(bandingkanRkas(b.detailAwal, b.detail))
+        break
+      case 'lap.rekap-belanja-modal-barjas':
+        tambah(rekapBelanja(b.bukuPeriode, p))
+        break
+      case 'lap.rekap-bmd-aset':
+      case 'lap.rekap-pembelian-bmd':
+        tambah(dengan(dataAset(b.bukuPeriode, p, b.spj ?? new Map())))
+        break
+      case 'lap.rekap-tagihan':
+        tambah(dengan(dataRekapTagihan(b.bukuPeriode, p, b.spj ?? new Map())))
+        break
       case 'spj.daftar-honor': {
         const h = daftarHonorPeriode(b.bukuPeriode, p, b.pegawai ?? [], {
           ...(isi.honorDari ? { dari: isi.honorDari } : {}),
@@ -258,6 +328,8 @@ export interface KlienLaporan {
   bukuPeriode(dana: number, mulai: string, selesai: string): Promise<BukuKas>
   daftarRkas(tahun: number): Promise<RingkasanRkas[]>
   detailRkas(id: number): Promise<DetailRkas>
+  ambilSpj(transaksiId: number): Promise<DataSPJ | null>
+  ambilTimBosp(tahun: number): Promise<TimBosp | null>
   daftarPegawai(cari: string, termasukNonaktif: boolean): Promise<Pegawai[]>
 }
 
@@ -307,7 +379,6 @@ export async function bangunLaporan(r: PermintaanLaporan, klien: KlienLaporan): 
   if (bukanBos && ids.some((id) => GRUP_HANYA_BOS.includes(id))) throw new Error(PESAN_HANYA_BOS)
   const sumberKonteks = konteksAtauContoh(klien.muatKonteks)
   const konteks = await sumberKonteks.muat(p.selesai)
-  const pesan = sumberKonteks.pesan()
   const danaId = r.dana.id!
   const [bukuPeriode, bukuTahun] = await Promise.all([
     klien.bukuPeriode(danaId, p.mulai, p.selesai),
@@ -319,16 +390,36 @@ export async function bangunLaporan(r: PermintaanLaporan, klien: KlienLaporan): 
       )
     : []
   let detail: DetailRkas | null = null
-  if (ids.some((id) => BUTUH_RKAS.has(id))) {
-    const rkas = rkasSumberDana(await klien.daftarRkas(p.tahun), danaId)
-    if (!rkas) throw new Error(PESAN_TANPA_RKAS)
-    detail = await klien.detailRkas(rkas.id)
+  let detailAwal: DetailRkas | null = null
+  if (ids.some((id) => BUTUH_RKAS.has(id) || id === 'lap.nphd')) {
+    const daftar = await klien.daftarRkas(p.tahun)
+    const rkas = rkasSumberDana(daftar, danaId)
+    if (!rkas && ids.some((id) => BUTUH_RKAS.has(id))) throw new Error(PESAN_TANPA_RKAS)
+    if (ids.includes('lap.rkas-perbandingan')) {
+      const awal = daftar.find((x) => x.sumberDanaId === danaId && x.jenis === 'awal')
+      if (!awal || rkas?.jenis !== 'perubahan') throw new Error(PESAN_PERBANDINGAN)
+      detailAwal = await klien.detailRkas(awal.id)
+    }
+    if (rkas) detail = await klien.detailRkas(rkas.id)
   }
+  const spj = new Map<number, DataSPJ>()
+  if (ids.some((id) => PAKAI_SPJ.has(id))) {
+    const punya = bukuPeriode.baris.filter((x) => x.jenis === 'belanja' && !x.dibatalkanPada && x.adaSpj)
+    for (const [id, d] of await Promise.all(punya.map(async (x) => [x.id, await klien.ambilSpj(x.id)] as const))) if (d) spj.set(id, d)
+  }
+  const timBosp = ids.includes('lap.sk-tim-bosp') ? await klien.ambilTimBosp(p.tahun) : null
   const pegawai = ids.includes('spj.daftar-honor') ? await klien.daftarPegawai('', true) : []
-  const { entri, catatan } = susunEntri(ids, { konteks, dana: r.dana, periode: p, bukuPeriode, bukuTahun, semuaBuku, detail, pegawai }, r.isian)
-  const bagian = entri.map((e) => {
+  const { entri, catatan } = susunEntri(
+    ids,
+    { konteks, dana: r.dana, periode: p, bukuPeriode, bukuTahun, semuaBuku, detail, detailAwal, pegawai, spj, timBosp },
+    r.isian,
+  )
+  // Dated documents are signed by whoever held office on their own date; the rest on the period's last day.
+  const konteksEntri = await Promise.all(entri.map((e) => (e.tanggal ? sumberKonteks.muat(e.tanggal) : konteks)))
+  const pesan = sumberKonteks.pesan()
+  const bagian = entri.map((e, i) => {
     const t = ambilTemplat(e.id)
-    return { html: t.render(konteks, e.data), orientasi: t.orientasi }
+    return { html: t.render(konteksEntri[i]!, e.data), orientasi: t.orientasi }
   })
   const judul = `${tabLaporan[r.tab].judul} ${labelPeriode(p)}`
   return { html: bungkusDokumen(konteks, bagian, judul), log: pesan ? [] : entriLog(ids, p, danaId), catatan, pesanKonteks: pesan }
