@@ -37,7 +37,7 @@ beforeAll(async () => {
       tagihan: [{ jenis: 'listrik', idPelanggan: '532100123456', tarifDaya: 'R1/1300 VA', periode: '2026-01', standAwal: 1200, standAkhir: 1420, nominalTagihan: 347_500, biayaAdmin: 2_500, noRef: 'REF01' }],
     },
   })
-  // Bills in the second quarter and the last one and a capital purchase in the second half, so every period has something of each.
+  // Bills in the second and last quarters and a capital purchase in the second half, so every period has something of each.
   const tr = (isi: Record<string, unknown>) =>
     jembatan.invoke<number>('simpan_transaksi', { data: { sumberDanaId: buku.reguler, kas: 'bank', ...isi } })
   for (const [tanggal, bulan, noBukti] of [['2026-06-10', '2026-05', 'BNU06'], ['2026-11-10', '2026-10', 'BNU08']] as const) {
