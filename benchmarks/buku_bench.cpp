@@ -34,7 +34,7 @@ void BM_BukuBulan_Perintah(benchmark::State& state) {
                 {"bulan", bangku::BULAN_DIBACA}};
     std::size_t panjang = 0;
     for (auto _ : state) {
-        perintah::Panggilan p{"buku_bulan", &arg, l.keadaan.get(), nullptr};
+        perintah::Panggilan p{"buku_bulan", &arg, l.keadaan.get()};
         auto j = perintah::arahkan_perintah(p);
         if (!j || !j->sukses) {
             state.SkipWithError(j ? j->json_teks.c_str() : "perintah tidak ada");

@@ -33,7 +33,7 @@ void BM_SimpanImpor_Perintah(benchmark::State& state) {
         state.PauseTiming();
         json arg = {{"data", bulan_baru(l.sumber_baru(TAHUN, "BOS " + std::to_string(benih)))}};
         state.ResumeTiming();
-        perintah::Panggilan p{"simpan_impor", &arg, l.keadaan.get(), nullptr};
+        perintah::Panggilan p{"simpan_impor", &arg, l.keadaan.get()};
         auto j = perintah::arahkan_perintah(p);
         if (!j || !j->sukses) {
             state.SkipWithError(j ? j->json_teks.c_str() : "perintah tidak ada");
