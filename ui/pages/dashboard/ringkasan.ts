@@ -9,7 +9,9 @@ import { adalahHonor } from '../../print/honor'
 import { barisAktif, buatPeriode, type Periode } from '../../print/periode'
 import { hitungRealisasi, realisasiPenerimaanBelanja, rkasSumberDana } from '../../print/realisasi'
 import { kelompokRekening, type KelompokRekening } from '../../print/rekap'
-import { ambilTemplat } from '../../print/template'
+import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from '../../print/template/bku'
+import { lapK7c } from '../../print/template/kas'
+import { lapBukuPembantuPajak } from '../../print/template/pajak'
 import { teksGalat } from '../../shell/toast'
 
 export interface PosBelanja {
@@ -46,12 +48,12 @@ export interface Ringkasan {
 
 /** The reports a month is closed with, in the order the panel lists them, by their template names. */
 export const LAPORAN_INTI: readonly { readonly templateId: string; readonly nama: string }[] = [
-  'lap.bku',
-  'lap.buku-pembantu-kas',
-  'lap.buku-pembantu-bank',
-  'lap.buku-pembantu-pajak',
-  'lap.k7c-ba-pemeriksaan-kas',
-].map((templateId) => ({ templateId, nama: ambilTemplat(templateId).nama }))
+  lapBku,
+  lapBukuPembantuKas,
+  lapBukuPembantuBank,
+  lapBukuPembantuPajak,
+  lapK7c,
+].map((t) => ({ templateId: t.id, nama: t.nama }))
 
 export const CATATAN_TANPA_KODE =
   'Ada belanja tanpa kode kegiatan atau rekening, sehingga belum bisa dibandingkan dengan RKAS. Lengkapi di halaman Transaksi.'
