@@ -81,6 +81,17 @@ TEST_F(SpjUji, DaftarDanSimpanPola) {
               "Pola \"SPK/{tahun}\" harus memuat {urut} (nomor urut dokumen).");
     EXPECT_EQ(d.hitung("nomor_surat"), 0);
 
+    // A misspelt placeholder is refused by name; known ones and plain braces pass.
+    EXPECT_EQ(d.galat("simpan_pola_nomor",
+                      {{"tahun", 2026},
+                       {"data", json::array({entri("kuitansi", "KW/{urut}/{tahn}"), entri("bkp", "{urut}/{Kode}/{x}"),
+                                             entri("spk", "{urut}/{kode}/{romawi}/{bulan}/{tahun}/{npsn}/{}")})}}),
+              "Pola \"KW/{urut}/{tahn}\" memuat {tahn} yang tidak dikenal. Pakai {urut}, {kode}, {romawi}, {bulan}, "
+              "{tahun} atau {npsn}.\n"
+              "Pola \"{urut}/{Kode}/{x}\" memuat {Kode} yang tidak dikenal. Pakai {urut}, {kode}, {romawi}, {bulan}, "
+              "{tahun} atau {npsn}.");
+    EXPECT_EQ(d.hitung("nomor_surat"), 0);
+
     // The array form of an entry holds exactly its three values.
     EXPECT_EQ(d.galat("simpan_pola_nomor", {{"tahun", 2026}, {"data", json::array({json::array({"bkp", "{urut}"})})}}),
               "invalid args `data` for command `simpan_pola_nomor`: invalid length 2, expected struct PolaNomor with 3 "

@@ -1,5 +1,10 @@
 #include "repo/nomor_surat.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "repo/validasi.hpp"
 
@@ -8,6 +13,20 @@ namespace lumbira::repo::spj {
 namespace {
 
 using validasi::pangkas;
+
+// A typo such as {tahn} would otherwise print as it stands on every numbered document.
+std::optional<std::string> tempat_asing(std::string_view pola) {
+    constexpr std::string_view DIKENAL[] = {"urut", "kode", "romawi", "bulan", "tahun", "npsn"};
+    for (std::size_t buka = pola.find('{'); buka != std::string_view::npos; buka = pola.find('{', buka + 1)) {
+        std::size_t tutup = buka + 1;
+        while (tutup < pola.size() && (std::isalnum(static_cast<unsigned char>(pola[tutup])) || pola[tutup] == '_')) ++tutup;
+        if (tutup == buka + 1 || tutup >= pola.size() || pola[tutup] != '}') continue;
+        auto nama = pola.substr(buka + 1, tutup - buka - 1);
+        if (std::find(std::begin(DIKENAL), std::end(DIKENAL), nama) == std::end(DIKENAL))
+            return std::string(pola.substr(buka, tutup - buka + 1));
+    }
+    return std::nullopt;
+}
 
 constexpr std::string_view SQL_BACA_POLA =
     "SELECT pola, nomor_terakhir FROM nomor_surat WHERE tahun = ?1 AND jenis_dokumen = ?2";
@@ -129,6 +148,9 @@ db::Hasil<void> tulis_pola_nomor(db::Koneksi& k, std::int64_t tahun, const std::
         auto pola = pangkas(e.pola);
         if (!pola.empty() && pola.find("{urut}") == std::string_view::npos)
             pesan.push_back("Pola \"" + std::string(pola) + "\" harus memuat {urut} (nomor urut dokumen).");
+        else if (auto asing = tempat_asing(pola))
+            pesan.push_back("Pola \"" + std::string(pola) + "\" memuat " + *asing +
+                            " yang tidak dikenal. Pakai {urut}, {kode}, {romawi}, {bulan}, {tahun} atau {npsn}.");
     }
     LUMBIRA_COBA(validasi::hasil_validasi(std::move(pesan)));
 

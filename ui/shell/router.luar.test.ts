@@ -1,5 +1,8 @@
 import { expect, it, vi } from 'vitest'
 
+// Navigating loads each page's whole import graph, which on a busy machine takes longer than 5 s.
+vi.setConfig({ testTimeout: 30_000 })
+
 const sekolah = vi.hoisted(() => ({ statusAplikasi: vi.fn(), simpanSetupAwal: vi.fn() }))
 vi.mock('../api/database', () => ({ diDalamAplikasi: false }))
 vi.mock('../api/sekolah', () => sekolah)

@@ -1,0 +1,138 @@
+import { describe, expect, it } from 'vitest'
+import type { SumberDana } from '../../api/transaksi'
+import { konteksContoh } from '../../print/konteks'
+import { buatPeriode } from '../../print/periode'
+import { barisRealisasiBelanja, hitungRealisasi } from '../../print/realisasi'
+import { potongBuku } from '../../print/uji/buku'
+import { TAHUN, tahunContoh } from '../../print/uji/tahun'
+import {
+  PESAN_HANYA_BOS,
+  PESAN_TANPA_RKAS,
+  bangunLaporan,
+  buatPenjaga,
+  isianKasKosong,
+  laporanTab,
+  nomorSah,
+  periodeTab,
+  pilihanBawaan,
+  tabDariQuery,
+  type KlienLaporan,
+} from './laporan'
+
+const th = tahunContoh()
+const dana = (jenis = 'bos'): SumberDana => ({
+  id: th.reguler.id, tahun: TAHUN, nama: th.reguler.nama, jenis, skema: 'reguler', pagu: null, saldoAwalTunai: 0, saldoAwalBank: 0, aktif: true,
+})
+const isian = { kas: isianKasKosong(), nomorSptjm: '' }
+
+function klien(lain: Partial<KlienLaporan> = {}): KlienLaporan & { tanggalKonteks: string[] } {
+  const tanggalKonteks: string[] = []
+  return {
+    tanggalKonteks,
+    muatKonteks: async (t) => {
+      tanggalKonteks.push(t)
+      return konteksContoh
+    },
+    bukuPeriode: async (id, mulai, selesai) => potongBuku(id === th.kinerja.id ? th.kinerja.buku : th.reguler.buku, mulai, selesai),
+    daftarRkas: async () => [th.rkasAwal.ringkas, th.rkasPerubahan.ringkas],
+    detailRkas: async (id) => (id === th.rkasPerubahan.ringkas.id ? th.rkasPerubahan : th.rkasAwal),
+    daftarPegawai: async () => [],
+    ambilSpj: async () => null,
+    ambilTimBosp: async () => null,
+    ...lain,
+  }
+}
+
+describe('report tabs', () => {
+  it('choose every report but the on-request ones, and leave BOS-only reports out for other funds', () => {
+    const bulanan = laporanTab(konteksContoh, 'bulanan')
+    const bawaan = pilihanBawaan(bulanan, dana())
+    expect(bawaan).toContain('lap.sptjm')
+    expect(bawaan).toContain('lap.bku')
+    expect(bawaan).toContain('lap.k7a')
+    for (const id of ['lap.sp2b', 'lap.realisasi-rekening', 'lap.bp-rob', 'lap.sptjm-hibah']) expect(bawaan).not.toContain(id)
+    expect(bawaan).toEqual(bulanan.map((t) => t.id).filter((id) => bawaan.includes(id)))
+    expect(pilihanBawaan(bulanan, dana('bop_paud'))).toEqual(bawaan.filter((id) => id !== 'lap.k7a'))
+    const swasta = { ...konteksContoh, sekolah: { ...konteksContoh.sekolah, status: 'swasta' } }
+    expect(laporanTab(swasta, 'bulanan').map((t) => t.id)).not.toContain('lap.sptjm')
+  })
+
+  it('read their tab and period from the inputs', () => {
+    expect([tabDariQuery('tahunan'), tabDariQuery('x'), tabDariQuery(undefined)]).toEqual(['tahunan', 'bulanan', 'bulanan'])
+    const isi = { bulan: 3, jenisPeriode: 'triwulan' as const, nomor: 4, semester: 2 }
+    expect(periodeTab('bulanan', isi, 2026)).toMatchObject({ jenis: 'bulan', ke: 3 })
+    expect(periodeTab('tahap-triwulan', isi, 2026)).toMatchObject({ jenis: 'triwulan', ke: 4, selesai: '2026-12-31' })
+    expect(periodeTab('semester', isi, 2026)).toMatchObject({ jenis: 'semester', ke: 2 })
+    expect(periodeTab('tahunan', isi, 2026)).toMatchObject({ jenis: 'tahun', mulai: '2026-01-01' })
+    expect(nomorSah({ ...isi, jenisPeriode: 'tahap' })).toBe(1)
+    expect(nomorSah({ ...isi, jenisPeriode: 'tahap', nomor: 2 })).toBe(2)
+  })
+})
+
+describe('building a report bundle', () => {
+  const agustus = buatPeriode('bulan', 8, TAHUN)
+  const minta = (ids: string[], d = dana()) => ({ tab: 'bulanan' as const, ids, periode: agustus, dana: d, semuaDana: [d], isian })
+
+  it('logs one entry per chosen template with the period label and fund, in the tab order', async () => {
+    const k = klien()
+    const h = await bangunLaporan(minta(['lap.bp-rob', 'lap.buku-pembantu-pajak', 'lap.bku']), k)
+    expect(h!.log).toEqual([
+      { templateId: 'lap.bku', judul: 'Buku Kas Umum (BKU)', periode: 'Bulan Agustus 2026', sumberDanaId: th.reguler.id },
+      { templateId: 'lap.buku-pembantu-pajak', judul: 'Buku Pembantu Pajak', periode: 'Bulan Agustus 2026', sumberDanaId: th.reguler.id },
+      expect.objectContaining({ templateId: 'lap.bp-rob', periode: 'Bulan Agustus 2026' }),
+    ])
+    // The object ledger prints one section per spending object, still logged once.
+    const objek = barisRealisasiBelanja(hitungRealisasi(th.rkasPerubahan, potongBuku(th.reguler.buku, `${TAHUN}-01-01`, agustus.selesai), agustus))
+    expect(objek.length).toBeGreaterThan(1)
+    expect(h!.html.match(/<section class="doc/g)).toHaveLength(2 + objek.length)
+    expect(h!.html).toContain('<title>Laporan Bulanan Bulan Agustus 2026</title>')
+    expect(h!.pesanKonteks).toBeNull()
+    expect(k.tanggalKonteks).toEqual(['2026-08-31'])
+    expect(await bangunLaporan(minta([]), k)).toBeNull()
+  })
+
+  it('refuses BOS-only reports for other funds and plan reports without an RKAS', async () => {
+    await expect(bangunLaporan(minta(['lap.bku', 'lap.k7a'], dana('bop_paud')), klien())).rejects.toThrow(PESAN_HANYA_BOS)
+    await expect(bangunLaporan(minta(['lap.realisasi-rekening']), klien({ daftarRkas: async () => [] }))).rejects.toThrow(PESAN_TANPA_RKAS)
+  })
+
+  it('previews on the sample context when the real one cannot be built, and logs nothing', async () => {
+    const h = await bangunLaporan(
+      minta(['lap.bku']),
+      klien({ muatKonteks: async () => Promise.reject('Data pejabat sekolah belum lengkap.') }),
+    )
+    expect(h!.html).toContain(konteksContoh.sekolah.nama)
+    expect(h!.pesanKonteks).toBe('Data pejabat sekolah belum lengkap.')
+    expect(h!.log).toEqual([])
+  })
+
+  it('signs the team decree with the head in office on its own date, the rest on the period end', async () => {
+    const kepala = (t: string) => (t === `${TAHUN}-01-02` ? 'Kepala Januari' : 'Kepala Desember')
+    const k = klien({
+      muatKonteks: async (t) => ({ ...konteksContoh, kepalaSekolah: { ...konteksContoh.kepalaSekolah, nama: kepala(t) } }),
+      ambilTimBosp: async () => ({
+        tahun: TAHUN, nomorSk: '421.2/001/SD/2026', tanggalSk: `${TAHUN}-01-02`, menimbang: 'bahwa perlu;', mengingat: 'UU 20/2003;',
+        memperhatikan: null, tugas: 'menyusun RKAS;', anggota: [{ nama: 'Rina', nip: null, unsur: 'Guru', jabatanTim: 'Ketua' }],
+      }),
+    })
+    const tahun = buatPeriode('tahun', 1, TAHUN)
+    const h = await bangunLaporan({ tab: 'tahunan', ids: ['lap.bku', 'lap.sk-tim-bosp'], periode: tahun, dana: dana(), semuaDana: [dana()], isian }, k)
+    const [sk, bku] = h!.html.split('<section class="doc').slice(1)
+    expect(sk).toContain('Kepala Januari')
+    expect(sk).not.toContain('Kepala Desember')
+    expect(bku).toContain('Kepala Desember')
+    await expect(
+      bangunLaporan({ tab: 'tahunan', ids: ['lap.sk-tim-bosp'], periode: tahun, dana: dana(), semuaDana: [dana()], isian }, klien()),
+    ).rejects.toThrow('SK Tim BOSP tahun 2026 belum diisi. Isi dulu di Master Data → Tim BOSP.')
+    await expect(
+      bangunLaporan({ tab: 'tahap-triwulan', ids: ['lap.rpu-tahap'], periode: buatPeriode('triwulan', 1, TAHUN), dana: dana(), semuaDana: [dana()], isian }, klien()),
+    ).rejects.toThrow('Rencana Penggunaan Dana disusun per tahap.')
+  })
+
+  it('keeps only the newest of overlapping builds', async () => {
+    const penjaga = buatPenjaga()
+    const lama = penjaga.mulai()
+    const baru = penjaga.mulai()
+    expect([lama(), baru()]).toEqual([false, true])
+  })
+})

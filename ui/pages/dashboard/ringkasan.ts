@@ -1,0 +1,255 @@
+// The Dashboard's figures, all computed here from the year's cash book, its RKAS and the
+// print log; and the loader that reads them, where only the newest request may show.
+import type { RiwayatCetak } from '../../api/cetak'
+import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
+import { jenisTagihanDariKegiatan } from '../../api/spj'
+import type { BarisBuku, BukuKas, SumberDana } from '../../api/transaksi'
+import { labelPeriode } from '../../print/format'
+import { adalahHonor } from '../../print/honor'
+import { barisAktif, buatPeriode, type Periode } from '../../print/periode'
+import { hitungRealisasi, realisasiPenerimaanBelanja, rkasSumberDana } from '../../print/realisasi'
+import { kelompokRekening, type KelompokRekening } from '../../print/rekap'
+import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from '../../print/template/bku'
+import { lapK7c } from '../../print/template/kas'
+import { lapBukuPembantuPajak } from '../../print/template/pajak'
+import { teksGalat } from '../../shell/toast'
+
+export interface PosBelanja {
+  readonly uraian: string
+  readonly anggaran: number | null
+  readonly realisasi: number
+}
+
+export interface BelumLengkap {
+  readonly id: number
+  readonly noBukti: string | null
+  readonly uraian: string
+  readonly alasan: string
+}
+
+export interface StatusLaporan {
+  readonly templateId: string
+  readonly nama: string
+  readonly dicetakPada: string | null
+}
+
+export interface Ringkasan {
+  readonly sisaDana: number
+  readonly saldoBank: number
+  readonly saldoTunai: number
+  readonly belanjaTahunIni: number
+  readonly posBelanja: readonly PosBelanja[]
+  readonly catatanBelanja: string | null
+  readonly belumLengkap: readonly BelumLengkap[]
+  readonly bulan: Periode
+  readonly statusLaporan: readonly StatusLaporan[]
+  readonly pajakBelumDisetor: number
+}
+
+/** The reports a month is closed with, in the order the panel lists them, by their template names. */
+export const LAPORAN_INTI: readonly { readonly templateId: string; readonly nama: string }[] = [
+  lapBku,
+  lapBukuPembantuKas,
+  lapBukuPembantuBank,
+  lapBukuPembantuPajak,
+  lapK7c,
+].map((t) => ({ templateId: t.id, nama: t.nama }))
+
+export const CATATAN_TANPA_KODE =
+  'Ada belanja tanpa kode kegiatan atau rekening, sehingga belum bisa dibandingkan dengan RKAS. Lengkapi di halaman Transaksi.'
+export const CATATAN_TANPA_RKAS = 'RKAS belum diimport, jadi anggaran belum bisa dibandingkan.'
+
+const NAMA_KELOMPOK: readonly (readonly [KelompokRekening, string])[] = [
+  ['pegawai', 'Belanja Pegawai'],
+  ['barangJasa', 'Belanja Barang dan Jasa'],
+  ['modal', 'Belanja Modal'],
+]
+
+const jumlah = (baris: readonly BarisBuku[]) => baris.reduce((s, b) => s + b.nominal, 0)
+
+/** The three spending groups without a budget; rows without an account code count nowhere. */
+export function posPolos(belanja: readonly BarisBuku[]): PosBelanja[] {
+  return NAMA_KELOMPOK.map(([k, uraian]) => ({
+    uraian,
+    anggaran: null,
+    realisasi: jumlah(belanja.filter((b) => !!b.kodeRekening && kelompokRekening(b.kodeRekening) === k)),
+  }))
+}
+
+function posBelanja(detail: DetailRkas | null, buku: BukuKas, tahun: number, belanja: readonly BarisBuku[]) {
+  if (!detail) return { posBelanja: posPolos(belanja), catatanBelanja: CATATAN_TANPA_RKAS }
+  try {
+    const h = hitungRealisasi(detail, buku, buatPeriode('tahun', 1, tahun))
+    const pos = realisasiPenerimaanBelanja(h)
+      .belanja.filter((b) => b.kelompok)
+      .map((b) => ({ uraian: b.uraian, anggaran: b.anggaran, realisasi: b.lalu + b.ini }))
+    return { posBelanja: pos, catatanBelanja: null }
+  } catch {
+    return { posBelanja: posPolos(belanja), catatanBelanja: CATATAN_TANPA_KODE }
+  }
+}
+
+function alasanBelumLengkap(b: BarisBuku): string {
+  if (jenisTagihanDariKegiatan(b.kodeKegiatan)) return 'Rincian tagihan belum diisi'
+  if ((b.kodeRekening ?? '').startsWith('5.1.02.04')) return 'Data perjalanan dinas belum diisi'
+  return 'Kelengkapan SPJ belum diisi'
+}
+
+/** Spending rows still waiting for their SPJ (honor payments have their own), newest first. */
+export function daftarBelumLengkap(belanja: readonly BarisBuku[]): BelumLengkap[] {
+  return belanja
+    .filter((b) => !b.adaSpj && !adalahHonor(b))
+    .sort((a, b) => (a.tanggal < b.tanggal ? 1 : a.tanggal > b.tanggal ? -1 : b.id - a.id))
+    .map((b) => ({ id: b.id, noBukti: b.noBukti, uraian: b.uraian, alasan: alasanBelumLengkap(b) }))
+}
+
+/** This month in the current year; December of a past year; January of a future one. */
+export function bulanLaporan(tahun: number, sekarang: Date): Periode {
+  const th = sekarang.getFullYear()
+  return buatPeriode('bulan', tahun === th ? sekarang.getMonth() + 1 : tahun < th ? 12 : 1, tahun)
+}
+
+/** The newest log row of each core report for the month; any fund's print counts. */
+export function statusLaporan(riwayat: readonly RiwayatCetak[], bulan: Periode): StatusLaporan[] {
+  const label = labelPeriode(bulan)
+  return LAPORAN_INTI.map((l) => ({
+    ...l,
+    dicetakPada: riwayat.find((r) => r.templateId === l.templateId && r.periode === label)?.dicetakPada ?? null,
+  }))
+}
+
+export function hitungRingkasan(
+  tahun: number,
+  buku: BukuKas,
+  detail: DetailRkas | null,
+  riwayat: readonly RiwayatCetak[],
+  sekarang: Date,
+): Ringkasan {
+  const aktif = barisAktif(buku)
+  const belanja = aktif.filter((b) => b.jenis === 'belanja')
+  const bulan = bulanLaporan(tahun, sekarang)
+  return {
+    sisaDana: buku.saldoAkhirBank + buku.saldoAkhirTunai,
+    saldoBank: buku.saldoAkhirBank,
+    saldoTunai: buku.saldoAkhirTunai,
+    belanjaTahunIni: jumlah(belanja),
+    ...posBelanja(detail, buku, tahun, belanja),
+    belumLengkap: daftarBelumLengkap(belanja),
+    bulan,
+    statusLaporan: statusLaporan(riwayat, bulan),
+    pajakBelumDisetor:
+      jumlah(aktif.filter((b) => b.jenis === 'pungut_pajak')) - jumlah(aktif.filter((b) => b.jenis === 'setor_pajak')),
+  }
+}
+
+/** How a group's bar is drawn: full and in the danger colour once spending passes the budget. */
+export function palangAnggaran(p: PosBelanja): { persen: number; lebih: boolean; selisih: number } {
+  const lebih = p.anggaran !== null && p.realisasi > p.anggaran
+  const persen = lebih ? 100 : p.anggaran ? Math.round((p.realisasi / p.anggaran) * 100) : 0
+  return { persen, lebih, selisih: p.anggaran === null ? 0 : p.realisasi - p.anggaran }
+}
+
+// ─── Backup advice ───────────────────────────────────────────────────────────────────
+
+export const BATAS_HARI_BACKUP = 7
+
+export function peringatanBackup(hari: number | null | undefined, dimuat: boolean): boolean {
+  return dimuat && (hari === null || hari === undefined || hari > BATAS_HARI_BACKUP)
+}
+
+export function teksBackup(dimuat: boolean, hari: number | null): string {
+  if (!dimuat) return 'Memeriksa…'
+  if (hari === null) return 'Data belum pernah di-backup. Bila komputer rusak, data hanya bisa dikembalikan dari file backup.'
+  if (hari > BATAS_HARI_BACKUP) return `Backup terakhir ${hari} hari lalu. Sebaiknya backup ke flashdisk sekarang.`
+  return hari === 0 ? 'Backup terakhir hari ini.' : `Backup terakhir ${hari} hari lalu.`
+}
+
+// ─── Times of the print log ──────────────────────────────────────────────────────────
+
+/** The log stores UTC times as "YYYY-MM-DDTHH:MM:SSZ"; they are shown in local time. */
+function bacaWaktu(teks: string): Date | null {
+  if (!/^\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}/.test(teks)) return null
+  const d = new Date(teks.replace(' ', 'T'))
+  return Number.isNaN(d.getTime()) ? null : d
+}
+
+/** "Dicetak 5 Mar". */
+export function tanggalSingkat(teks: string): string {
+  const d = bacaWaktu(teks)
+  return d ? d.toLocaleDateString('id-ID', { day: 'numeric', month: 'short' }) : teks
+}
+
+/** "5 Mar 2026, 14.05"; a time that cannot be read is shown as stored. */
+export function waktuLengkap(teks: string): string {
+  const d = bacaWaktu(teks)
+  return d
+    ? d.toLocaleString('id-ID', { day: 'numeric', month: 'short', year: 'numeric', hour: '2-digit', minute: '2-digit' })
+    : teks
+}
+
+// ─── Loading ─────────────────────────────────────────────────────────────────────────
+
+export interface KlienDashboard {
+  daftarSumberDana(tahun: number): Promise<SumberDana[]>
+  bukuPeriode(dana: number, mulai: string, selesai: string): Promise<BukuKas>
+  daftarRkas(tahun: number): Promise<RingkasanRkas[]>
+  detailRkas(id: number): Promise<DetailRkas>
+  ambilRiwayatCetak(batas: number): Promise<RiwayatCetak[]>
+}
+
+export interface KeadaanDashboard {
+  sumberDana: SumberDana[]
+  pilihan: number | null
+  ringkasan: Ringkasan | null
+  riwayat: RiwayatCetak[]
+  galat: string
+  memuat: boolean
+}
+
+export function keadaanAwal(): KeadaanDashboard {
+  return { sumberDana: [], pilihan: null, ringkasan: null, riwayat: [], galat: '', memuat: false }
+}
+
+/**
+ * Loads into `k` (a reactive object on the page). Loads may overlap when the year or the
+ * fund changes quickly; each carries its number, and only the newest may set the summary,
+ * the error or the loading flag.
+ */
+export function buatPemuat(k: KeadaanDashboard, klien: KlienDashboard, sekarang: () => Date = () => new Date()) {
+  let nomor = 0
+  async function muat(tahun: number): Promise<void> {
+    const ini = ++nomor
+    const terbaru = () => ini === nomor
+    k.memuat = true
+    k.galat = ''
+    try {
+      const dana = (await klien.daftarSumberDana(tahun)).filter((s) => s.aktif)
+      if (!terbaru()) return
+      k.sumberDana = dana
+      if (!dana.some((s) => s.id === k.pilihan)) k.pilihan = dana[0]?.id ?? null
+      const pilihan = k.pilihan
+      if (pilihan === null) {
+        k.ringkasan = null
+        return
+      }
+      const [buku, daftar, riwayat] = await Promise.all([
+        klien.bukuPeriode(pilihan, `${tahun}-01-01`, `${tahun}-12-31`),
+        klien.daftarRkas(tahun),
+        klien.ambilRiwayatCetak(200),
+      ])
+      const rkas = rkasSumberDana(daftar, pilihan)
+      const detail = rkas ? await klien.detailRkas(rkas.id) : null
+      if (!terbaru()) return
+      k.riwayat = riwayat
+      k.ringkasan = hitungRingkasan(tahun, buku, detail, riwayat, sekarang())
+    } catch (e) {
+      if (terbaru()) {
+        k.ringkasan = null
+        k.galat = teksGalat(e)
+      }
+    } finally {
+      if (terbaru()) k.memuat = false
+    }
+  }
+  return { muat }
+}
