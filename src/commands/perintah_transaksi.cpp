@@ -394,20 +394,6 @@ std::string tulis_baris_buku(const tr::BarisBuku& b) {
     return w.selesai();
 }
 
-namespace {
-
-ojson enkode_baris_arkas(const tr::BarisArkas& a) {
-    ojson o = ojson::object();
-    o["urutan"] = a.urutan;
-    o["uraian"] = a.uraian;
-    o["nominal"] = a.nominal;
-    o["kodeKegiatan"] = opsional_json(a.kode_kegiatan);
-    o["kodeRekening"] = opsional_json(a.kode_rekening);
-    return o;
-}
-
-}  // namespace
-
 ojson enkode_detail_transaksi(const tr::DetailTransaksi& d) {
     ojson o = ojson::object();
     o["id"] = d.id;

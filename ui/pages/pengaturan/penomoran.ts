@@ -1,7 +1,7 @@
 // The numbering dialog's logic: the ready-made forms of number with an optional fixed
 // prefix, recognising the form in use from the stored rows, the previews of the next number
 // and the checks before a save. The back end numbers the documents; these only propose.
-import type { JenisDokumen, PolaNomor } from '../../api/spj'
+import { labelDokumen, type JenisDokumen, type PolaNomor } from '../../api/spj'
 import { angkaRomawi, isiPola } from '../../print/format'
 
 export const BENTUK_NOMOR = [
@@ -20,20 +20,7 @@ export const TOMBOL_SISIP: readonly { readonly label: string; readonly isi: stri
   { label: 'NPSN', isi: '{npsn}' },
 ]
 
-export const LABEL_DOKUMEN: Readonly<Record<JenisDokumen, string>> = {
-  perencanaan: 'Dokumen Perencanaan',
-  pesanan: 'Surat Pesanan',
-  balasan: 'Surat Balasan Penyedia',
-  faktur: 'Faktur / Nota',
-  bapp: 'BA Pemeriksaan & Penerimaan',
-  bast: 'BA Serah Terima',
-  kuitansi: 'Kuitansi',
-  bkp: 'Bukti Kas Pengeluaran',
-  spk: 'Surat Perintah Kerja (SPK)',
-  hasil_pemeriksaan: 'BA Hasil Pemeriksaan Pekerjaan',
-}
-
-export const labelJenis = (jenis: string) => LABEL_DOKUMEN[jenis as JenisDokumen] ?? jenis
+export const labelJenis = (jenis: string) => labelDokumen[jenis as JenisDokumen] ?? jenis
 
 /** The prefix without blanks and outer slashes, then a slash and the form; empty without a form. */
 export function susunBentuk(bentuk: string, kodeDepan: string): string {
