@@ -22,3 +22,19 @@ export function muatPdfJs(): Promise<PdfJs> {
   )
   return dimuat
 }
+
+/**
+ * Opens a file the way every reader here does: from a copy of the bytes (pdf.js hands its
+ * buffer to the worker, the copy keeps the caller's usable), with no font faces, system
+ * fonts, XFA forms or eval, and only errors logged. The caller destroys the task.
+ */
+export function bukaPdf(pdfjs: PdfJs, bytes: Uint8Array) {
+  return pdfjs.getDocument({
+    data: bytes.slice(),
+    disableFontFace: true,
+    useSystemFonts: false,
+    enableXfa: false,
+    isEvalSupported: false,
+    verbosity: pdfjs.VerbosityLevel.ERRORS,
+  })
+}

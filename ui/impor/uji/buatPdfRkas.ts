@@ -117,12 +117,12 @@ const UKURAN_KEPALA = 8
 const UKURAN_JUDUL = 10
 const JARAK = 9
 
-const BULAN = [
+export const BULAN = [
   'Januari', 'Februari', 'Maret', 'April', 'Mei', 'Juni',
   'Juli', 'Agustus', 'September', 'Oktober', 'November', 'Desember',
 ]
 
-function angka(n: number): string {
+export function angka(n: number): string {
   return new Intl.NumberFormat('id-ID', { maximumFractionDigits: 0 }).format(n)
 }
 
@@ -245,7 +245,7 @@ interface BarisCetak {
   readonly awalBaris: boolean
 }
 
-function pecahKata(teks: string, lebar: number, ukur: (t: string) => number): string[] {
+export function pecahKata(teks: string, lebar: number, ukur: (t: string) => number): string[] {
   const hasil: string[] = []
   let kini = ''
   for (const kata of teks.split(/\s+/).filter(Boolean)) {
