@@ -253,7 +253,7 @@ export function buatHalamanImpor(alat: AlatImpor, tahun: number) {
       k.daftarDana = semua.filter((d) => d.aktif)
       const tetap = k.daftarDana.some((d) => d.id === k.danaTerpilih)
       if (!tetap) k.danaTerpilih = k.daftarDana[0]?.id ?? null
-      await muatRiwayat()
+      await Promise.all([muatRiwayat(), tetap ? null : mintaPratinjau()])
     })
   }
 
