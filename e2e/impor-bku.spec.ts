@@ -93,7 +93,7 @@ describe('Import BKU ARKAS', () => {
     await pratinjau.getByLabel('Isi saldo awal tahun 2026 dari file ini (bank 5.250.000, tunai 350.000)').check()
     await periksa.getByText('Cocok dengan data di Lumbira (sekolah, urutan bulan, saldo awal).').waitFor()
     expect(await periksa.locator('li.gagal').count()).toBe(0)
-    await halaman.evaluate(() => window.scrollTo(0, 0))
+    await pratinjau.getByRole('heading', { name: 'BKU Januari 2026' }).scrollIntoViewIfNeeded()
     await simpanTangkapan(halaman, 'impor-bku.png')
 
     await pratinjau.getByRole('button', { name: 'Simpan 10 Transaksi' }).click()
@@ -108,7 +108,7 @@ describe('Import BKU ARKAS', () => {
     await impor.getByText('Berikutnya: BKU Februari 2026').waitFor()
     const baris = riwayat.getByRole('row', { name: /Januari/ })
     expect(await baris.innerText()).toMatch(/Januari\s+BKU Januari 2026\.pdf\s+10\s+47\.041\.350/)
-    await halaman.evaluate(() => window.scrollTo(0, document.body.scrollHeight))
+    await riwayat.scrollIntoViewIfNeeded()
     await simpanTangkapan(halaman, 'impor-bku-riwayat.png')
 
     // Cancelled with a reason; the reason is required.
