@@ -37,7 +37,7 @@ T ambil(db::Hasil<T>&& h, const char* apa) {
 }
 
 json panggil(db::KeadaanDatabase& s, const char* nama, const json& arg) {
-    perintah::Panggilan p{nama, &arg, &s, nullptr};
+    perintah::Panggilan p{nama, &arg, &s};
     auto j = perintah::arahkan_perintah(p);
     if (!j || !j->sukses) throw std::runtime_error(std::string(nama) + ": " + (j ? j->json_teks : "tidak ada"));
     return json::parse(j->json_teks);

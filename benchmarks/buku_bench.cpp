@@ -183,7 +183,7 @@ void BM_BukuBulan_Perintah(benchmark::State& state) {
     json arg = {{"sumberDanaId", l.sumber}, {"tahun", 2026}, {"bulan", BULAN_SIBUK}};
     std::size_t panjang = 0;
     for (auto _ : state) {
-        perintah::Panggilan p{"buku_bulan", &arg, l.keadaan.get(), nullptr};
+        perintah::Panggilan p{"buku_bulan", &arg, l.keadaan.get()};
         auto j = perintah::arahkan_perintah(p);
         if (!j || !j->sukses) {
             state.SkipWithError(j ? j->json_teks.c_str() : "perintah tidak ada");

@@ -121,6 +121,22 @@ TEST(CariKode, PolaDanHurufBesarKecil) {
     auto garis = d.hasil("cari_kode", {{"jenis", "kegiatan"}, {"cari", "e_A"}});
     ASSERT_EQ(garis.size(), 1u);
     EXPECT_EQ(garis[0]["kode"], "09.09.03");
+    // Texts past the engine's LIKE limit (49,999 bytes with its two
+    // wildcards) find nothing, or what holds them, never an engine error.
+    std::string panjang(1500, 'Q');
+    {
+        auto k = d.koneksi();
+        auto st = k->siapkan("INSERT INTO kegiatan (kode, nama) VALUES ('09.09.05', ?1)");
+        ASSERT_TRUE(st);
+        st->ikat_teks(1, "Awal " + panjang);
+        ASSERT_TRUE(st->jalankan());
+    }
+    EXPECT_EQ(d.hasil("cari_kode", {{"jenis", "kegiatan"}, {"cari", panjang}}).size(), 1u);
+    for (std::size_t n : {1501u, 49'998u, 49'999u, 50'000u, 200'000u})
+        for (const char* jenis : {"kegiatan", "rekening"})
+            EXPECT_EQ(d.hasil("cari_kode", {{"jenis", jenis}, {"cari", std::string(n, 'Q')}}), json::array())
+                << jenis << " " << n;
+    EXPECT_EQ(d.hasil("cari_kode", {{"jenis", "rekening"}, {"cari", std::string(60'000, '%')}}), json::array());
 }
 
 TEST(CariKode, JenisDiperiksaSebelumKunci) {

@@ -1,5 +1,7 @@
 #include "bantuan.hpp"
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <random>
 
@@ -37,7 +39,7 @@ HasilPanggil DbUji::panggil_teks(std::string_view nama, std::string_view teks_js
 HasilPanggil DbUji::panggil(std::string_view nama, const json& argumen) { return panggil_dengan(nama, argumen, {}); }
 
 HasilPanggil DbUji::panggil_dengan(std::string_view nama, const json& argumen, std::string_view teks) {
-    perintah::Panggilan p{nama, &argumen, keadaan_.get(), nullptr};
+    perintah::Panggilan p{nama, &argumen, keadaan_.get()};
     p.teks_muatan = teks;
     auto j = perintah::arahkan_perintah(p);
     HasilPanggil h;
@@ -85,6 +87,18 @@ std::string teks_pertama(db::Koneksi& k, const std::string& sql) {
     auto r = st->langkah();
     if (!r || !*r) throw std::runtime_error("tanpa baris: " + sql);
     return st->null(0) ? "NULL" : st->teks(0);
+}
+
+KeluaranProses jalankan_proses(const std::string& perintah) {
+    KeluaranProses k;
+    FILE* p = ::popen((perintah + " 2>/dev/null").c_str(), "r");
+    if (!p) return k;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) k.teks.append(buf, n);
+    int st = ::pclose(p);
+    k.kode = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return k;
 }
 
 }  // namespace lumbira::uji

@@ -36,6 +36,13 @@ struct HasilPanggil {
     [[nodiscard]] std::string galat() const { return sukses ? std::string() : nilai.get<std::string>(); }
 };
 
+// A shell command's standard output (its errors dropped) and exit code.
+struct KeluaranProses {
+    int kode = -1;
+    std::string teks;
+};
+KeluaranProses jalankan_proses(const std::string& perintah);
+
 class DbUji {
 public:
     // Opens (creating) the database in a fresh temporary folder.

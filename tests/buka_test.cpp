@@ -3,6 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "bantuan.hpp"
@@ -62,7 +65,7 @@ TEST(BukaDatabase, KunciDipakaiLagiBilaHanyaDatabaseHilang) {
     for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
     ASSERT_TRUE(db::buka_database(f.path, *pelindung));
     EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
-    // A leftover kunci.tmp with neither file is overwritten and moved.
+    // A leftover kunci.tmp of an older build, with neither file, is cleared.
     uji::FolderSementara g;
     std::ofstream(g.path / "kunci.tmp") << "sisa";
     ASSERT_TRUE(db::buka_database(g.path, *pelindung));
@@ -104,6 +107,20 @@ TEST(BukaDatabase, KunciHilangDanKunciSalah) {
     std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(blob->data()), static_cast<std::streamsize>(blob->size()));
     EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+
+    // The same wrapping key under another entropy label: the label is bound
+    // into the blob, so it must not open.
+    std::array<std::uint8_t, 32> pembungkus{};
+    pembungkus.fill(0x42);
+    auto label_asli = platform::buat_pelindung_memori(pembungkus, platform::LABEL_ENTROPI);
+    auto label_lain = platform::buat_pelindung_memori(pembungkus, "id.rekanta.lumbira.kunci-db.v2");
+    std::vector<std::uint8_t> kunci32(32, 9);
+    auto blob_lain = label_lain->lindungi(kunci32);
+    ASSERT_TRUE(blob_lain);
+    ASSERT_TRUE(label_lain->buka(*blob_lain));
+    std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(blob_lain->data()), static_cast<std::streamsize>(blob_lain->size()));
+    EXPECT_EQ(db::buka_database(f.path, *label_asli).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
 }
 
 TEST(BukaDatabase, FileTanpaEnkripsiAtauKunciLainDitolak) {
@@ -210,4 +227,234 @@ TEST(BukaDatabase, SkemaLebihBaruDitolakTanpaDiubah) {
     EXPECT_EQ(r.error().versi_db(), 19u);
     EXPECT_EQ(baca_file(f.path / "lumbira.db"), sebelum);
     for (auto& e : fs::directory_iterator(f.path)) EXPECT_EQ(e.path().extension() == ".bak", false) << e.path();
+}
+
+TEST(BukaDatabase, DuaPembukaSerentakDiFolderBaruTidakKehilanganData) {
+    // Pairs of processes open a new folder at the same instant (released
+    // together by closing one pipe) and each save one setting; every save
+    // they were told succeeded must be readable afterwards.
+    auto pelindung = platform::buat_pelindung_memori();  // one wrapping key, shared through fork
+    constexpr int PASANGAN = 20;
+    const char* kunci_isian[2] = {"tempat_ttd", "pengantar_kepada"};
+    for (int i = 0; i < PASANGAN; ++i) {
+        SCOPED_TRACE("pasangan " + std::to_string(i));
+        uji::FolderSementara f;
+        auto data = f.path / "data";
+        int aba[2];
+        ASSERT_EQ(::pipe(aba), 0);
+        pid_t anak[2];
+        for (int j = 0; j < 2; ++j) {
+            anak[j] = ::fork();
+            ASSERT_GE(anak[j], 0);
+            if (anak[j] == 0) {
+                ::close(aba[1]);
+                char c;
+                (void)::read(aba[0], &c, 1);  // returns when the parent closes its end
+                auto s = db::buka_keadaan_database(data, *pelindung);
+                perintah::json arg = {{"data", {{kunci_isian[j], "isian " + std::to_string(j)}}}};
+                perintah::Panggilan p{"simpan_pengaturan", &arg, s.get()};
+                auto jawab = perintah::arahkan_perintah(p);
+                ::_exit(jawab && jawab->sukses ? 0 : 1);
+            }
+        }
+        ::close(aba[0]);
+        ::close(aba[1]);
+        bool berhasil[2];
+        for (int j = 0; j < 2; ++j) {
+            int st = 0;
+            ASSERT_EQ(::waitpid(anak[j], &st, 0), anak[j]);
+            berhasil[j] = WIFEXITED(st) && WEXITSTATUS(st) == 0;
+        }
+        EXPECT_TRUE(berhasil[0] || berhasil[1]);
+        auto s = db::buka_keadaan_database(data, *pelindung);
+        ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
+        perintah::json arg = perintah::json::object();
+        perintah::Panggilan p{"ambil_pengaturan", &arg, s.get()};
+        auto jawab = perintah::arahkan_perintah(p);
+        ASSERT_TRUE(jawab && jawab->sukses) << (jawab ? jawab->json_teks : "");
+        auto nilai = perintah::json::parse(jawab->json_teks);
+        for (int j = 0; j < 2; ++j) {
+            if (berhasil[j]) {
+                EXPECT_EQ(nilai[kunci_isian[j]], "isian " + std::to_string(j)) << nilai.dump();
+            }
+        }
+        for (auto& e : fs::directory_iterator(data))
+            EXPECT_FALSE(e.path().filename().string().starts_with("kunci.tmp")) << e.path();
+    }
+}
+
+TEST(BukaDatabase, KunciBinYangTakBisaDiperiksaAdalahGalatFile) {
+    // A kunci.bin that is a link to itself cannot be looked at (ELOOP): a
+    // file error, never a missing key file that a new key would replace.
+    auto pelindung = platform::buat_pelindung_memori();
+    for (bool dengan_db : {false, true}) {
+        SCOPED_TRACE(dengan_db ? "dengan lumbira.db" : "tanpa lumbira.db");
+        uji::FolderSementara f;
+        if (dengan_db) {
+            ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+            fs::remove(f.path / "kunci.bin");
+        }
+        fs::create_symlink("kunci.bin", f.path / "kunci.bin");
+        auto r = db::buka_database(f.path, *pelindung);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File) << r.error().diagnostik();
+        EXPECT_EQ(r.error().io().kode.value(), ELOOP);
+        EXPECT_TRUE(fs::is_symlink(f.path / "kunci.bin"));
+        EXPECT_EQ(fs::read_symlink(f.path / "kunci.bin"), "kunci.bin");
+        for (auto& e : fs::directory_iterator(f.path))
+            EXPECT_FALSE(e.path().filename().string().starts_with("kunci.tmp")) << e.path();
+    }
+}
+
+TEST(BukaDatabase, HalamanRusakTetapDilaporkanSebagaiRusak) {
+    // The damaged pages are the roots of the code table and its indexes:
+    // the first command that reads them and every later one name the
+    // damage, never "out of memory".
+    uji::DbUji d;
+    std::vector<std::int64_t> akar;
+    {
+        auto k = d.koneksi();
+        ASSERT_TRUE(k->jalankan("PRAGMA wal_checkpoint(TRUNCATE);"));
+        auto st = k->siapkan("SELECT rootpage FROM sqlite_master WHERE tbl_name = 'rekening' AND rootpage > 0");
+        ASSERT_TRUE(st);
+        ASSERT_TRUE(st->setiap_baris([&](const db::Pernyataan& r) { akar.push_back(r.i64(0)); }));
+    }
+    ASSERT_FALSE(akar.empty());
+    auto path = d.folder.path / "data" / "lumbira.db";
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::string sampah(4096, '\x5A');
+        for (auto h : akar) {
+            f.seekp(static_cast<std::streamoff>((h - 1) * 4096));
+            f.write(sampah.data(), static_cast<std::streamsize>(sampah.size()));
+        }
+    }
+    d.buka_ulang();
+    ASSERT_FALSE(d.keadaan().galat_buka()) << d.keadaan().galat_buka()->pesan();
+    std::vector<std::string> jawaban;
+    bool rusak_terlihat = false;
+    for (int putaran = 0; putaran < 3; ++putaran) {
+        for (auto jenis : {"rekening", "kegiatan", "rekening"}) {
+            auto h = d.panggil("cari_kode", {{"jenis", jenis}, {"cari", "5"}});
+            if (h.sukses) continue;
+            rusak_terlihat = true;
+            EXPECT_EQ(h.galat().find("out of memory"), std::string::npos) << h.galat();
+            EXPECT_EQ(h.galat().rfind("database disk image is malformed \xE2\x80\x94 file data rusak. Pulihkan", 0),
+                      0u)
+                << h.galat();
+        }
+        auto h = d.panggil("ambil_pengaturan");
+        if (!h.sukses) {
+            EXPECT_EQ(h.galat().find("out of memory"), std::string::npos) << h.galat();
+        }
+    }
+    EXPECT_TRUE(rusak_terlihat);
+}
+
+TEST(BukaDatabase, FileDataTakTerbacaBukanKunciSalah) {
+    // The key fits, but the engine cannot open the file's write-ahead log
+    // (here a directory stands where it belongs, as a read-only medium or
+    // missing permissions would refuse it): a file error that advises no
+    // restore.
+    uji::FolderSementara f;
+    auto pelindung = platform::buat_pelindung_memori();
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+    for (auto n : {"lumbira.db-wal", "lumbira.db-shm"}) {
+        fs::remove(f.path / n);
+        fs::create_directory(f.path / n);
+    }
+    auto r = db::buka_database(f.path, *pelindung);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah) << r.error().pesan();
+    EXPECT_TRUE(r.error().pesan().starts_with("File data tidak bisa dibaca (")) << r.error().pesan();
+    EXPECT_TRUE(r.error().pesan().ends_with(
+        "). Periksa izin folder data dan media penyimpanannya; kunci dan data tidak perlu dipulihkan dari backup."))
+        << r.error().pesan();
+}
+
+TEST(PembungkusSqlite, PenjagaTransaksiSendiriMembatalkan) {
+    // The guard alone, with no connection lock above it: every way out
+    // without commit() rolls back, and commit() keeps the rows.
+    auto k = db::Koneksi::buka(":memory:");
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->jalankan("CREATE TABLE t(x INTEGER NOT NULL) STRICT"));
+    auto hitung = [&] {
+        auto st = k->siapkan("SELECT count(*) FROM t");
+        EXPECT_TRUE(st && *st->langkah());
+        return st->i64(0);
+    };
+    auto tulis_lalu = [&](bool selesai, bool gagal_di_tengah) -> db::Hasil<void> {
+        LUMBIRA_AMBIL(tx, db::Transaksi::mulai(*k));
+        LUMBIRA_COBA(k->jalankan("INSERT INTO t VALUES (1)"));
+        if (gagal_di_tengah) LUMBIRA_COBA(k->jalankan("INSERT INTO t VALUES (NULL)"));
+        if (!selesai) return {};
+        return tx.commit();
+    };
+    EXPECT_TRUE(tulis_lalu(false, false));  // left without commit
+    EXPECT_EQ(hitung(), 0);
+    EXPECT_FALSE(k->dalam_transaksi());
+    EXPECT_FALSE(tulis_lalu(true, true));  // an error on the way
+    EXPECT_EQ(hitung(), 0);
+    EXPECT_FALSE(k->dalam_transaksi());
+    EXPECT_TRUE(tulis_lalu(true, false));
+    EXPECT_EQ(hitung(), 1);
+    {
+        auto tx = db::Transaksi::mulai(*k);
+        ASSERT_TRUE(tx);
+        ASSERT_TRUE(k->jalankan("INSERT INTO t VALUES (2)"));
+        tx->rollback();
+        EXPECT_FALSE(k->dalam_transaksi());
+        tx->rollback();  // twice is harmless
+    }
+    EXPECT_EQ(hitung(), 1);
+}
+
+TEST(PembungkusSqlite, IkatanGagalDilaporkanDanLoopBaris) {
+    auto k = db::Koneksi::buka(":memory:");
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->jalankan("CREATE TABLE t(x INTEGER, y TEXT); INSERT INTO t VALUES (1, 'satu'), (2, NULL), (3, 'tiga')"));
+    // A parameter index that does not exist is reported, not dropped.
+    auto st = k->siapkan("INSERT INTO t VALUES (?1, ?2)");
+    ASSERT_TRUE(st);
+    st->ikat_i64(1, 4).ikat_teks(3, "salah");
+    auto r = st->jalankan();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), "Gagal mengikat nilai: column index out of range");
+    st->reset();
+    st->ikat_semua(4, "empat");
+    EXPECT_TRUE(st->jalankan());
+
+    auto baca = k->siapkan("SELECT x, y FROM t ORDER BY x");
+    ASSERT_TRUE(baca);
+    std::string teks = "lama";
+    std::optional<std::string> opsional;
+    std::vector<std::string> dilihat;
+    ASSERT_TRUE(baca->setiap_baris([&](const db::Pernyataan& b) {
+        b.teks_ke(1, teks);
+        b.teks_ke(1, opsional);
+        dilihat.push_back(std::to_string(b.i64(0)) + "=" + teks + "/" + opsional.value_or("∅"));
+    }));
+    EXPECT_EQ(dilihat, (std::vector<std::string>{"1=satu/satu", "2=/∅", "3=tiga/tiga", "4=empat/empat"}));
+    baca->reset();
+    auto semua = baca->kumpulkan([](const db::Pernyataan& b) -> db::Hasil<std::int64_t> {
+        if (b.i64(0) == 3) return std::unexpected(db::GalatAplikasi::validasi("berhenti di 3"));
+        return b.i64(0);
+    });
+    ASSERT_FALSE(semua);
+    EXPECT_EQ(semua.error().pesan(), "berhenti di 3");
+    baca->reset();
+    auto x = baca->kumpulkan([](const db::Pernyataan& b) { return b.i64(0); });
+    ASSERT_TRUE(x);
+    EXPECT_EQ(*x, (std::vector<std::int64_t>{1, 2, 3, 4}));
+
+    // A statement with a secret in its text never quotes it in its errors.
+    auto rahasia = k->siapkan_rahasia("SELECT 'RAHASIA-123' FROM tidak_ada");
+    ASSERT_FALSE(rahasia);
+    EXPECT_EQ(rahasia.error().pesan().find("RAHASIA"), std::string::npos) << rahasia.error().pesan();
+    auto salah = k->siapkan_rahasia("SELEC 'RAHASIA-123'");
+    ASSERT_FALSE(salah);
+    EXPECT_EQ(salah.error().pesan().find("RAHASIA"), std::string::npos) << salah.error().pesan();
+    auto jalan = k->jalankan_rahasia("SELEC x'ABCDEF'");
+    ASSERT_FALSE(jalan);
+    EXPECT_EQ(jalan.error().pesan().find("ABCDEF"), std::string::npos) << jalan.error().pesan();
 }

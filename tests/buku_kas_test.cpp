@@ -14,6 +14,75 @@ using perintah::json;
 using perintah::ojson;
 namespace tr = repo::transaksi;
 
+namespace {
+
+// The book as a JSON value, written the plain way: what the streaming
+// writer of the command must give byte for byte.
+ojson enkode_baris_arkas(const tr::BarisArkas& a) {
+    ojson o = ojson::object();
+    o["urutan"] = a.urutan;
+    o["uraian"] = a.uraian;
+    o["nominal"] = a.nominal;
+    o["kodeKegiatan"] = perintah::opsional_json(a.kode_kegiatan);
+    o["kodeRekening"] = perintah::opsional_json(a.kode_rekening);
+    return o;
+}
+
+ojson enkode_baris_buku(const tr::BarisBuku& b) {
+    ojson o = ojson::object();
+    o["id"] = b.id;
+    o["tanggal"] = b.tanggal;
+    o["jenis"] = b.jenis;
+    o["kas"] = perintah::opsional_json(b.kas);
+    o["nominal"] = b.nominal;
+    o["noBukti"] = perintah::opsional_json(b.no_bukti);
+    o["uraian"] = b.uraian;
+    o["kodeKegiatan"] = perintah::opsional_json(b.kode_kegiatan);
+    o["namaKegiatan"] = perintah::opsional_json(b.nama_kegiatan);
+    o["kodeRekening"] = perintah::opsional_json(b.kode_rekening);
+    o["namaRekening"] = perintah::opsional_json(b.nama_rekening);
+    o["jenisPajak"] = perintah::opsional_json(b.jenis_pajak);
+    o["asal"] = b.asal;
+    o["dibatalkanPada"] = perintah::opsional_json(b.dibatalkan_pada);
+    o["alasanBatal"] = perintah::opsional_json(b.alasan_batal);
+    o["adaSpj"] = b.ada_spj;
+    o["indukId"] = perintah::opsional_json(b.induk_id);
+    ojson arkas = ojson::array();
+    for (const auto& a : b.baris_arkas) arkas.push_back(enkode_baris_arkas(a));
+    o["barisArkas"] = std::move(arkas);
+    o["ubahTunai"] = b.ubah_tunai;
+    o["ubahBank"] = b.ubah_bank;
+    o["saldoTunai"] = b.saldo_tunai;
+    o["saldoBank"] = b.saldo_bank;
+    return o;
+}
+
+ojson enkode_buku_kas(const tr::BukuKas& b) {
+    ojson o = ojson::object();
+    o["saldoAwalTunai"] = b.saldo_awal_tunai;
+    o["saldoAwalBank"] = b.saldo_awal_bank;
+    ojson baris = ojson::array();
+    for (const auto& r : b.baris) baris.push_back(enkode_baris_buku(r));
+    o["baris"] = std::move(baris);
+    o["saldoAkhirTunai"] = b.saldo_akhir_tunai;
+    o["saldoAkhirBank"] = b.saldo_akhir_bank;
+    return o;
+}
+
+// The streaming writer's rows in the book's frame.
+std::string tulis_buku_kas(const tr::BukuKas& b) {
+    std::string t = "{\"saldoAwalTunai\":" + std::to_string(b.saldo_awal_tunai) +
+                    ",\"saldoAwalBank\":" + std::to_string(b.saldo_awal_bank) + ",\"baris\":[";
+    for (std::size_t i = 0; i < b.baris.size(); ++i) {
+        if (i) t += ',';
+        t += perintah::tulis_baris_buku(b.baris[i]);
+    }
+    return t + "],\"saldoAkhirTunai\":" + std::to_string(b.saldo_akhir_tunai) +
+           ",\"saldoAkhirBank\":" + std::to_string(b.saldo_akhir_bank) + "}";
+}
+
+}  // namespace
+
 TEST(AturanSaldo, DelapanJenis) {
     struct Kasus {
         const char* jenis;
@@ -341,10 +410,10 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
         r.ubah_tunai = -r.nominal;
         r.saldo_tunai = std::numeric_limits<std::int64_t>::min();
     }
-    EXPECT_EQ(perintah::tulis_buku_kas(b),
-              perintah::enkode_buku_kas(b).dump(-1, ' ', false, ojson::error_handler_t::replace));
+    EXPECT_EQ(tulis_buku_kas(b),
+              enkode_buku_kas(b).dump(-1, ' ', false, ojson::error_handler_t::replace));
     tr::BukuKas kosong;
-    EXPECT_EQ(perintah::tulis_buku_kas(kosong), perintah::enkode_buku_kas(kosong).dump());
+    EXPECT_EQ(tulis_buku_kas(kosong), enkode_buku_kas(kosong).dump());
 }
 
 TEST_F(Buku, RekamanDanPerintahSama) {
@@ -352,8 +421,8 @@ TEST_F(Buku, RekamanDanPerintahSama) {
     auto k = d.koneksi();
     auto buku = tr::susun_buku_bulan(*k, sumber, 2026, 2);
     ASSERT_TRUE(buku) << buku.error().pesan();
-    EXPECT_EQ(perintah::tulis_buku_kas(*buku), teks);
-    EXPECT_EQ(perintah::enkode_buku_kas(*buku).dump(), teks);
+    EXPECT_EQ(tulis_buku_kas(*buku), teks);
+    EXPECT_EQ(enkode_buku_kas(*buku).dump(), teks);
     auto salah = tr::susun_buku_bulan(*k, sumber, 2026, 13);
     ASSERT_FALSE(salah);
     EXPECT_EQ(salah.error().pesan(), "Bulan tidak sah.");

@@ -30,6 +30,9 @@ TEST(Galat, TeksTampilanSetiapVarian) {
         {GalatAplikasi(GalatIo{{}, "No space left on device (os error 28)"}),
          "Gagal membaca/menulis file: No space left on device (os error 28)"},
         {GalatAplikasi(GalatSql{1811, "Nomor bukti ARKAS tidak boleh diubah."}), "Nomor bukti ARKAS tidak boleh diubah."},
+        {GalatAplikasi(GalatSql{11, "database disk image is malformed"}),
+         "database disk image is malformed \xE2\x80\x94 file data rusak. Pulihkan data dari backup terakhir. Hubungi "
+         "Rekanta bila butuh bantuan."},
     };
     for (const auto& k : kasus) EXPECT_EQ(k.g.pesan(), k.teks);
     EXPECT_EQ(GalatAplikasi::kunci_hilang().pesan().size(), 130u);

@@ -2,6 +2,7 @@
 // scripts/with-keyring (make test does), skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "bantuan.hpp"
@@ -28,4 +29,26 @@ TEST(Keyring, KunciDatabaseTerlindungDiKeyringAsli) {
     auto r = db::muat_kunci_database(f.path, true, *memori);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+}
+
+namespace {
+
+std::string keluaran(const std::string& perintah) { return uji::jalankan_proses(perintah).teks; }
+
+}  // namespace
+
+TEST(Keyring, KeyringTakTerjangkauBukanKunciSalah) {
+    // The key and the data are fine; only the keyring cannot be asked. The
+    // start must say so and never advise a restore.
+    if (!std::getenv("LUMBIRA_KEYRING_AKTIF")) GTEST_SKIP() << "jalankan lewat scripts/with-keyring";
+    uji::FolderSementara f;
+    const std::string alat = std::string(LUMBIRA_BIN) + "/lumbira-perintah --data '" + (f.path / "data").string() + "'";
+    const std::string awalan = "\"Database tidak bisa dibuka: Keyring pengguna tidak bisa dipakai (";
+    const std::string akhiran = "). Buka kunci keyring (masuk ke desktop) lalu buka lagi Lumbira. Kunci dan data "
+                                "tidak rusak: jangan pulihkan dari backup.\"\n";
+    ASSERT_TRUE(keluaran(alat + " info_database").starts_with("{\"lokasi\":"));
+
+    auto tanpa_dbus = keluaran("DBUS_SESSION_BUS_ADDRESS=unix:path=/tidak/ada " + alat + " info_database");
+    EXPECT_TRUE(tanpa_dbus.starts_with(awalan) && tanpa_dbus.ends_with(akhiran)) << tanpa_dbus;
+
 }

@@ -5,6 +5,7 @@
 #include "bantuan.hpp"
 #include "commands/argumen.hpp"
 #include "commands/konteks.hpp"
+#include "commands/saluran.hpp"
 
 using namespace lumbira;
 using perintah::json;
@@ -131,7 +132,7 @@ TEST(Argumen, JenisNilaiDanTeksPenolakan) {
 
 TEST(Argumen, PanggilanMenolakSebelumBadanBerjalan) {
     json muatan = json::parse(R"({"tahun": 2025.0, "gambar": 5, "teks": "a", "peta": {"b": "1", "a": 2}})");
-    perintah::Panggilan p{"daftar_rkas", &muatan, nullptr, nullptr};
+    perintah::Panggilan p{"daftar_rkas", &muatan, nullptr};
     EXPECT_EQ(p.i64("tahun").error().json_teks,
               json("invalid args `tahun` for command `daftar_rkas`: invalid type: floating point `2025.0`, expected "
                    "i64")
@@ -144,13 +145,13 @@ TEST(Argumen, PanggilanMenolakSebelumBadanBerjalan) {
     EXPECT_FALSE(p.peta_teks("peta"));
     EXPECT_EQ(p.ambil_db().error().json_teks.find("state not managed for field `db` on command `daftar_rkas`"), 1u);
 
-    perintah::Panggilan byte{"status_kunci", nullptr, nullptr, nullptr};
+    perintah::Panggilan byte{"status_kunci", nullptr, nullptr};
     EXPECT_EQ(byte.teks_opsional("tujuan").error().json_teks,
               json("invalid args `tujuan` for command `status_kunci`: command status_kunci expected a value for key "
                    "tujuan but the IPC call used a bytes payload")
                   .dump());
     json bukan_objek = json::array();
-    perintah::Panggilan arr{"hapus_rkas", &bukan_objek, nullptr, nullptr};
+    perintah::Panggilan arr{"hapus_rkas", &bukan_objek, nullptr};
     EXPECT_NE(arr.i64("id").error().json_teks.find("missing required key id"), std::string::npos);
 }
 
@@ -174,4 +175,117 @@ TEST(Keadaan, TerkunciDanKoneksiBersihSetelahPemegangGagal) {
     auto st = (*k)->siapkan("SELECT count(*) FROM uji_t");
     ASSERT_TRUE(st && *st->langkah());
     EXPECT_EQ(st->i64(0), 0);
+}
+
+namespace {
+
+// Row count of every table: a refused call must leave it as it was.
+std::int64_t semua_baris(uji::DbUji& d) {
+    std::vector<std::string> tabel;
+    {
+        auto k = d.koneksi();
+        auto st = k->siapkan("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        EXPECT_TRUE(st && st->setiap_baris([&](const db::Pernyataan& r) { tabel.push_back(r.teks(0)); }));
+    }
+    std::int64_t n = 0;
+    for (const auto& t : tabel) n += d.hitung(t);
+    return n;
+}
+
+}  // namespace
+
+TEST(Saluran, MasukanRusakDitolakDiSetiapPerintah) {
+    // The malformed-input classes of a hostile caller, against every
+    // command through the one path the window, bridge and tool share: each
+    // message gets one well-formed reply, arguments of the wrong kind at
+    // every key a command reads are refused, nothing is written, and the
+    // state keeps answering.
+    uji::DbUji d;
+    const std::int64_t baris_awal = semua_baris(d);
+    // The keys the handlers read, by command (those without any take none).
+    const std::map<std::string, std::vector<std::string>> kunci_arg = {
+        {"cari_kode", {"jenis", "cari"}}, {"daftar_sumber_dana", {"tahun"}}, {"simpan_sumber_dana", {"data"}},
+        {"daftar_rkas", {"tahun"}}, {"detail_rkas", {"id"}}, {"kunci_rkas", {"id", "kunci"}},
+        {"hapus_rkas", {"id"}}, {"pratinjau_rkas", {"data"}}, {"simpan_rkas", {"data"}},
+        {"simpan_profil_sekolah", {"data"}}, {"simpan_logo_sekolah", {"logo"}},
+        {"simpan_gambar_sekolah", {"gambar"}}, {"simpan_pengaturan", {"data"}}, {"simpan_pemda", {"data"}},
+        {"simpan_logo_pemda", {"logo"}}, {"tambah_pejabat", {"data"}}, {"ubah_pejabat", {"data"}},
+        {"hapus_pejabat", {"id"}}, {"daftar_pegawai", {"cari", "termasukNonaktif"}}, {"simpan_pegawai", {"data"}},
+        {"atur_aktif_pegawai", {"id", "aktif"}}, {"daftar_penyedia", {"cari", "termasukNonaktif"}},
+        {"simpan_penyedia", {"data"}}, {"atur_aktif_penyedia", {"id", "aktif"}}, {"ambil_tim_bosp", {"tahun"}},
+        {"simpan_tim_bosp", {"data"}}, {"simpan_setup_awal", {"data"}}, {"buku_bulan", {"sumberDanaId", "tahun", "bulan"}},
+        {"buku_periode", {"sumberDanaId", "mulai", "selesai"}},
+    };
+    // Kinds no key of any command takes.
+    const json salah[] = {1.5, json::array(), json::object(), 18446744073709551615ull, -1e300,
+                          json::array({json::array({1})})};
+    std::vector<std::string> nama;
+    for (auto bagian : {perintah::perintah_database, perintah::perintah_sekolah, perintah::perintah_anggaran,
+                        perintah::perintah_transaksi, perintah::perintah_spj, perintah::perintah_cetak,
+                        perintah::perintah_backup})
+        for (const auto& e : bagian()) nama.emplace_back(e.nama);
+    ASSERT_GE(nama.size(), 38u);
+
+    const std::string dalam = std::string(200, '[') + std::string(200, ']');
+    const std::string sepuluh_mb(10u << 20, 'x');
+    auto jawab = [&](std::string_view teks) {
+        auto j = perintah::jawab_pesan(&d.keadaan(), teks);
+        d.keadaan().terkunci = false;  // kunci_sekarang must not hide the rest
+        EXPECT_TRUE(j.has_value());
+        auto v = json::parse(j.value_or(""), nullptr, false);
+        EXPECT_TRUE(v.is_object() && v.size() == 1 && (v.contains("hasil") || v.contains("galat")))
+            << std::string(teks.substr(0, 120)) << " -> " << j.value_or("").substr(0, 200);
+        return v;
+    };
+    auto pesan = [](const std::string& n, const json& arg) {
+        return json({{"perintah", n}, {"argumen", arg}}).dump();
+    };
+    for (const auto& n : nama) {
+        SCOPED_TRACE(n);
+        auto it = kunci_arg.find(n);
+        bool ada_arg = it != kunci_arg.end();
+        for (const auto& v : salah) {
+            json arg = json::object();
+            if (ada_arg)
+                for (const auto& k : it->second) arg[k] = v;
+            else
+                arg["tidakDipakai"] = v;
+            auto r = jawab(pesan(n, arg));
+            if (!ada_arg) continue;
+            // An empty map of settings is a save of nothing.
+            if (n == "simpan_pengaturan" && v == json::object()) continue;
+            EXPECT_TRUE(r.contains("galat")) << v.dump() << " -> " << r.dump().substr(0, 200);
+            // One wrong key at a time, the others absent.
+            for (const auto& k : it->second) {
+                auto r1 = jawab(pesan(n, json({{k, v}})));
+                EXPECT_TRUE(r1.contains("galat")) << k << "=" << v.dump();
+            }
+        }
+        // A string of 10 MB at the command's first key, and the text-level classes.
+        (void)jawab(R"({"perintah":")" + n + R"(","argumen":{")" + (ada_arg ? it->second[0] : "x") + R"(":")" +
+                    sepuluh_mb + R"("}})");
+        const std::pair<std::string, std::string> teks_rusak[] = {
+            {R"({"perintah":")" + n + R"(","argumen":{"data":)" + dalam + "}}",
+             "Pesan IPC bersarang terlalu dalam (lebih dari 128 tingkat)."},
+            {R"({"perintah":")" + n + R"(","argumen":{"cari":"\xC3\x28"}})", "Pesan IPC bukan objek JSON."},
+            {R"({"perintah":")" + n + R"(","argumen":{"cari":"a)" + std::string(1, '\0') + R"("}})",
+             "Pesan IPC memuat byte NUL."},
+            {R"({"perintah":")" + n + R"(","argumen":[1]})", "Argumen perintah harus berupa objek."},
+            {R"({"perintah":")" + n + R"(",)", "Pesan IPC bukan objek JSON."},
+        };
+        for (const auto& [t, galat] : teks_rusak) EXPECT_EQ(jawab(t), json({{"galat", galat}})) << t.substr(0, 80);
+    }
+    // A line of 100 MB reads through to the dispatcher.
+    std::string seratus_mb = R"({"perintah":"tak_ada","argumen":{"a":")";
+    seratus_mb.append(100u << 20, 'y');
+    seratus_mb += R"("}})";
+    for (const auto& [t, galat] : std::vector<std::pair<std::string, std::string>>{
+             {"", "Pesan IPC kosong."},
+             {"\r", "Pesan IPC kosong."},
+             {"bukan json", "Pesan IPC bukan objek JSON."},
+             {seratus_mb, "Command tak_ada not found"},
+         })
+        EXPECT_EQ(jawab(t), json({{"galat", galat}}));
+    EXPECT_EQ(semua_baris(d), baris_awal);
+    EXPECT_TRUE(jawab(R"({"perintah":"info_database"})").contains("hasil"));
 }

@@ -14,21 +14,6 @@ using namespace lumbira;
 using namespace lumbira::uji::sekolah;
 using uji::json;
 
-namespace {
-
-std::string jalankan(const std::string& perintah, int& kode) {
-    std::string teks;
-    FILE* p = ::popen((perintah + " 2>/dev/null").c_str(), "r");
-    if (!p) return teks;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) teks.append(buf, n);
-    int st = ::pclose(p);
-    kode = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return teks;
-}
-
-}  // namespace
 
 TEST(SekolahLewatAlat, SetupLaluBacaPerBaris) {
     if (!std::getenv("LUMBIRA_KEYRING_AKTIF")) GTEST_SKIP() << "jalankan lewat scripts/with-keyring";
@@ -45,10 +30,9 @@ TEST(SekolahLewatAlat, SetupLaluBacaPerBaris) {
               << baris("simpan_pegawai", {{"data", {{"nama", "Ani"}}}})
               << baris("daftar_pegawai", {{"cari", ""}, {"termasukNonaktif", false}});
     }
-    int kode = -1;
-    auto teks = jalankan(std::string(LUMBIRA_BIN) + "/lumbira-perintah --data '" + (f.path / "data").string() +
-                             "' --baris < '" + (f.path / "masuk.txt").string() + "'",
-                         kode);
+    auto [kode, teks] = uji::jalankan_proses(std::string(LUMBIRA_BIN) + "/lumbira-perintah --data '" +
+                                             (f.path / "data").string() + "' --baris < '" +
+                                             (f.path / "masuk.txt").string() + "'");
     EXPECT_EQ(kode, 0);
     std::vector<std::string> jawaban;
     std::istringstream is(teks);

@@ -22,7 +22,7 @@
 #include "app/konfigurasi.hpp"
 #include "app/latar.hpp"
 #include "app/perintah_shell.hpp"
-#include "commands/tabel.hpp"
+#include "commands/saluran.hpp"
 #include "db/keadaan.hpp"
 #include "db/log.hpp"
 #include "platform/cetak_web.hpp"
@@ -66,35 +66,31 @@ void terima_pesan(std::string teks, platform::Balas balas) {
 #if LUMBIRA_UJI_LOG_IPC
     log::info(TARGET_LOG, "UJI IPC " + teks);
 #endif
-    auto pesan = baca_pesan_ipc(teks);
-    if (!pesan) return balas(jawaban_galat_teks(pesan.error()));
-    if (a.perintah_pertama) {
+    auto amati = [&a](const PesanIpc& p) {
+        if (!a.perintah_pertama) return;
         a.perintah_pertama = false;
-        log::info(TARGET_LOG, "Perintah pertama dari halaman: " + pesan->perintah);
-    }
-    switch (rute_perintah(pesan->perintah)) {
-        case Rute::Shell:
-            return jalankan_perintah_shell(a.gtk, *pesan, std::move(balas));
-        case Rute::Ditolak:
-            log::tulis(log::Tingkat::Peringatan, TARGET_LOG, "Perintah di luar izin: " + pesan->perintah);
-            return balas(jawaban_galat_teks(teks_tidak_diizinkan(pesan->perintah)));
-        case Rute::Dispatcher:
-            break;
-    }
-    auto jalankan = [&a](const PesanIpc& m) {
-        perintah::Panggilan p{m.perintah, &m.argumen, a.db.get(), a.gtk};
-        p.teks_muatan = m.teks_argumen;
-        auto j = perintah::arahkan_perintah(p);
-        if (!j) return jawaban_galat_teks(perintah::teks_tidak_ditemukan(m.perintah));
-        return jawaban(j->sukses, j->json_teks);
+        log::info(TARGET_LOG, "Perintah pertama dari halaman: " + p.perintah);
     };
-    if (perintah_latar(pesan->perintah)) {
-        bool pulih = perintah_pulih(pesan->perintah);
-        return a.latar.jalankan(pulih, [jalankan, m = std::move(*pesan), balas = std::move(balas)]() mutable {
-            jawab_dari_utas(std::move(balas), jalankan(m));
-        });
-    }
-    balas(jalankan(*pesan));
+    auto shell = [&](PesanIpc& p) -> std::optional<std::string> {
+        if (rute_perintah(p.perintah) == Rute::Ditolak) {
+            log::tulis(log::Tingkat::Peringatan, TARGET_LOG, "Perintah di luar izin: " + p.perintah);
+            return jawaban_galat_teks(teks_tidak_diizinkan(p.perintah));
+        }
+        jalankan_perintah_shell(a.gtk, p, std::move(balas));
+        return std::nullopt;
+    };
+    // Backup, check and restore take seconds to minutes: off the main thread,
+    // answered through the main loop.
+    auto alihkan = [&](PesanIpc& p) {
+        if (!perintah_latar(p.perintah)) return false;
+        a.latar.jalankan(perintah_pulih(p.perintah),
+                         [db = a.db.get(), m = std::move(p), balas = std::move(balas)]() mutable {
+                             auto j = perintah::jalankan_pesan(db, m);
+                             jawab_dari_utas(std::move(balas), perintah::jawaban(j.sukses, j.json_teks));
+                         });
+        return true;
+    };
+    if (auto j = perintah::jawab_pesan(a.db.get(), teks, shell, amati, alihkan)) balas(std::move(*j));
 }
 
 // Closing while a restore replaces the data file would leave the swap half

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace lumbira::perintah {
 
@@ -89,6 +91,79 @@ HasilBaca<std::map<std::string, std::string>> baca_peta_teks(const json& v) {
         hasil.emplace(it.key(), it.value().get<std::string>());
     }
     return hasil;
+}
+
+namespace {
+
+// Walks the payload text once, remembering the keys of every open object,
+// and stops at the first key met twice inside the argument's value.
+class PemeriksaKunciGanda {
+public:
+    explicit PemeriksaKunciGanda(std::string_view kunci) : kunci_(kunci) {}
+    std::optional<Detail> ganda;
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const json::string_t&) { return true; }
+    bool string(json::string_t&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        buka();
+        objek_.emplace_back();
+        return true;
+    }
+    bool end_object() {
+        objek_.pop_back();
+        return tutup();
+    }
+    bool start_array(std::size_t) {
+        buka();
+        return true;
+    }
+    bool end_array() { return tutup(); }
+    bool key(json::string_t& k) {
+        if (kedalaman_ == 1) atas_terakhir_ = k;
+        bool diperiksa = dalam_arg_ || (kedalaman_ == 1 && k == kunci_);
+        if (!objek_.back().kunci.insert(k).second && diperiksa) {
+            ganda = "duplicate field `" + k + "`";
+            return false;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
+
+private:
+    struct Objek {
+        std::set<std::string> kunci;
+    };
+    void buka() {
+        ++kedalaman_;
+        if (!dalam_arg_ && kedalaman_ == 2 && atas_terakhir_ == kunci_) {
+            dalam_arg_ = true;
+            kedalaman_arg_ = kedalaman_;
+        }
+    }
+    bool tutup() {
+        if (dalam_arg_ && kedalaman_ == kedalaman_arg_) dalam_arg_ = false;
+        --kedalaman_;
+        return true;
+    }
+    std::string_view kunci_;
+    std::vector<Objek> objek_;
+    std::size_t kedalaman_ = 0;
+    std::size_t kedalaman_arg_ = 0;
+    bool dalam_arg_ = false;
+    std::string atas_terakhir_;
+};
+
+}  // namespace
+
+std::optional<Detail> kunci_ganda(std::string_view teks_muatan, std::string_view kunci) {
+    PemeriksaKunciGanda p(kunci);
+    (void)json::sax_parse(teks_muatan, &p);
+    return p.ganda;
 }
 
 }  // namespace lumbira::perintah

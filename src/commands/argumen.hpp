@@ -102,7 +102,26 @@ HasilBaca<T> baca_nilai(const json& v) {
     }
 }
 
-// One field of a record reader.
+// Writes one value by its C++ type: integers, bool, double, texts (null
+// for an empty optional), vectors as arrays, and records whose Pembaca<T>
+// has a field table (static daftar_bidang()) in the table's order.
+template <class T>
+ojson tulis_nilai(const T& v);
+
+template <class T>
+concept RekamanBertabel = requires { Pembaca<T>::daftar_bidang(); };
+
+// Whether tulis_nilai knows the kind (records only through their table).
+template <class T>
+constexpr bool bisa_ditulis() {
+    if constexpr (adalah_optional<T>::value || adalah_vector<T>::value)
+        return bisa_ditulis<typename T::value_type>();
+    else
+        return std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || RekamanBertabel<T>;
+}
+
+// One field of a record: the same entry reads the key and writes it, so a
+// record's wire form is declared once.
 template <class R>
 struct Bidang {
     std::string_view kunci;  // camelCase key
@@ -110,6 +129,9 @@ struct Bidang {
     // (std::optional members) and defaulted ones are left as they are.
     enum class Sifat { Wajib, Opsional, Bawaan } sifat;
     std::function<std::optional<Detail>(R&, const json&)> isi;
+    // Puts the member under `kunci` (empty when its kind has no writer: a
+    // nested record without a field table).
+    std::function<void(const R&, ojson&)> tulis{};
 };
 
 // Field bound to a member; std::optional members are optional.
@@ -122,7 +144,15 @@ Bidang<R> bidang(std::string_view kunci, M R::*anggota) {
                          if (!h) return std::move(h).error();
                          r.*anggota = std::move(*h);
                          return std::nullopt;
-                     }};
+                     },
+                     [anggota, kunci]() -> std::function<void(const R&, ojson&)> {
+                         if constexpr (bisa_ditulis<M>())
+                             return [anggota, kunci](const R& r, ojson& o) {
+                                 o[std::string(kunci)] = tulis_nilai(r.*anggota);
+                             };
+                         else
+                             return {};
+                     }()};
 }
 
 // Field that takes the member's initial value when absent (also in the
@@ -174,6 +204,36 @@ HasilBaca<R> baca_rekaman(const json& v, std::string_view nama, std::span<const 
     }
     return std::unexpected(tipe_salah(v, "struct " + std::string(nama)));
 }
+
+// A record written through its field table, keys in declaration order.
+template <class R>
+ojson tulis_rekaman(const R& r, std::span<const Bidang<R>> daftar) {
+    ojson o = ojson::object();
+    for (const auto& b : daftar)
+        if (b.tulis) b.tulis(r, o);
+    return o;
+}
+
+template <class T>
+ojson tulis_nilai(const T& v) {
+    if constexpr (adalah_optional<T>::value) {
+        return v ? tulis_nilai(*v) : ojson(nullptr);
+    } else if constexpr (adalah_vector<T>::value) {
+        ojson a = ojson::array();
+        for (const auto& e : v) a.push_back(tulis_nilai(e));
+        return a;
+    } else if constexpr (RekamanBertabel<T>) {
+        return tulis_rekaman<T>(v, Pembaca<T>::daftar_bidang());
+    } else {
+        return ojson(v);
+    }
+}
+
+// The first key given twice inside the value of the payload's argument
+// `kunci` (or `kunci` itself given twice), as "duplicate field `{key}`";
+// none when the text has no such duplicate or is not JSON. For records
+// that refuse duplicate keys: the parsed value keeps only one of them.
+std::optional<Detail> kunci_ganda(std::string_view teks_muatan, std::string_view kunci);
 
 // Writers share two small helpers: records are written with ordered_json
 // so keys keep their declared order.

@@ -34,12 +34,11 @@ Jawaban galat_ke_ipc(const db::GalatAplikasi& g);
 Jawaban gagal_teks(std::string_view pesan);
 json enkode_galat(const db::GalatAplikasi& g);
 
-// What the shell hands over: name, payload (JSON or bytes), state, app.
+// What the shell hands over: name, payload (JSON or bytes), state.
 struct Panggilan {
     std::string_view nama;
     const json* muatan = nullptr;       // null for a bytes payload
     db::KeadaanDatabase* db = nullptr;  // null when no state is registered
-    void* app = nullptr;                // application handle (backup commands)
     // The payload's JSON text as the shell received it, when it has it: the
     // parsed value keeps one of two equal keys, so records that refuse
     // duplicate keys check the text (empty: not available).
@@ -65,6 +64,15 @@ struct Panggilan {
         auto r = baca_nilai<T>(*v);
         if (!r) return std::unexpected(tolak(kunci, r.error()));
         return std::move(*r);
+    }
+
+    // The same, for records that refuse duplicate keys: the payload's text
+    // is checked first, since the parsed value kept only one of two.
+    template <class T>
+    [[nodiscard]] Arg<T> ambil_unik(std::string_view kunci) const {
+        if (!teks_muatan.empty())
+            if (auto d = kunci_ganda(teks_muatan, kunci)) return std::unexpected(tolak(kunci, *d));
+        return ambil<T>(kunci);
     }
 
     // "invalid args `{key}` for command `{command}`: {detail}"
@@ -96,6 +104,23 @@ Jawaban jawab_nilai(db::Hasil<T>&& h) {
     auto var##_arg_ = (p).ambil_db();                        \
     if (!var##_arg_) return std::move(var##_arg_).error();   \
     ::lumbira::db::KeadaanDatabase& var = **var##_arg_
+
+// The live connection under its lock for the rest of the handler, or the
+// answer of the lock or opening failure:
+//   LUMBIRA_KONEKSI(k, db);  return jawab(repo::x::baca(k, ...), enkode);
+#define LUMBIRA_KONEKSI(var, keadaan)                                                 \
+    auto var##_pinjam_ = (keadaan).ambil_koneksi();                                  \
+    if (!var##_pinjam_) return ::lumbira::perintah::galat_ke_ipc(var##_pinjam_.error()); \
+    ::lumbira::db::Koneksi& var = var##_pinjam_->koneksi()
+
+// Runs the work under the connection lock; the lock or opening failure is
+// the work's error.
+template <class F>
+auto dengan_koneksi(db::KeadaanDatabase& db, F&& kerja) -> decltype(kerja(std::declval<db::Koneksi&>())) {
+    auto k = db.ambil_koneksi();
+    if (!k) return std::unexpected(std::move(k).error());
+    return kerja(**k);
+}
 
 #define LUMBIRA_ARG(var, expr)                               \
     auto var##_arg_ = (expr);                                \

@@ -12,7 +12,7 @@ namespace lumbira::perintah {
 namespace rk = repo::rkas;
 using repo::anggaran::SumberDana;
 
-HasilBaca<SumberDana> Pembaca<SumberDana>::baca(const json& v) {
+std::span<const Bidang<SumberDana>> Pembaca<SumberDana>::daftar_bidang() {
     static const Bidang<SumberDana> b[] = {
         bidang("id", &SumberDana::id),
         bidang("tahun", &SumberDana::tahun),
@@ -24,38 +24,46 @@ HasilBaca<SumberDana> Pembaca<SumberDana>::baca(const json& v) {
         bidang("saldoAwalBank", &SumberDana::saldo_awal_bank),
         bidang_bawaan("aktif", &SumberDana::aktif),
     };
-    return baca_rekaman<SumberDana>(v, nama, b);
+    return b;
 }
 
-HasilBaca<rk::KepalaRkas> Pembaca<rk::KepalaRkas>::baca(const json& v) {
+HasilBaca<SumberDana> Pembaca<SumberDana>::baca(const json& v) { return baca_rekaman<SumberDana>(v, nama, daftar_bidang()); }
+
+std::span<const Bidang<rk::KepalaRkas>> Pembaca<rk::KepalaRkas>::daftar_bidang() {
     static const Bidang<rk::KepalaRkas> b[] = {
         bidang("npsn", &rk::KepalaRkas::npsn),       bidang("namaSekolah", &rk::KepalaRkas::nama_sekolah),
         bidang("tahun", &rk::KepalaRkas::tahun),     bidang("tahap", &rk::KepalaRkas::tahap),
         bidang("jenis", &rk::KepalaRkas::jenis),     bidang("tempat", &rk::KepalaRkas::tempat),
         bidang("tanggal", &rk::KepalaRkas::tanggal),
     };
-    return baca_rekaman<rk::KepalaRkas>(v, nama, b);
+    return b;
 }
 
-HasilBaca<rk::PenerimaanRkas> Pembaca<rk::PenerimaanRkas>::baca(const json& v) {
+HasilBaca<rk::KepalaRkas> Pembaca<rk::KepalaRkas>::baca(const json& v) { return baca_rekaman<rk::KepalaRkas>(v, nama, daftar_bidang()); }
+
+std::span<const Bidang<rk::PenerimaanRkas>> Pembaca<rk::PenerimaanRkas>::daftar_bidang() {
     static const Bidang<rk::PenerimaanRkas> b[] = {
         bidang("kode", &rk::PenerimaanRkas::kode),
         bidang("uraian", &rk::PenerimaanRkas::uraian),
         bidang("jumlah", &rk::PenerimaanRkas::jumlah),
     };
-    return baca_rekaman<rk::PenerimaanRkas>(v, nama, b);
+    return b;
 }
 
-HasilBaca<rk::JudulImpor> Pembaca<rk::JudulImpor>::baca(const json& v) {
+HasilBaca<rk::PenerimaanRkas> Pembaca<rk::PenerimaanRkas>::baca(const json& v) { return baca_rekaman<rk::PenerimaanRkas>(v, nama, daftar_bidang()); }
+
+std::span<const Bidang<rk::JudulImpor>> Pembaca<rk::JudulImpor>::daftar_bidang() {
     static const Bidang<rk::JudulImpor> b[] = {
         bidang("noUrut", &rk::JudulImpor::no_urut),  bidang("kode", &rk::JudulImpor::kode),
         bidang("nama", &rk::JudulImpor::nama),       bidang("jumlah", &rk::JudulImpor::jumlah),
         bidang("alokasi", &rk::JudulImpor::alokasi),
     };
-    return baca_rekaman<rk::JudulImpor>(v, nama, b);
+    return b;
 }
 
-HasilBaca<rk::ItemImpor> Pembaca<rk::ItemImpor>::baca(const json& v) {
+HasilBaca<rk::JudulImpor> Pembaca<rk::JudulImpor>::baca(const json& v) { return baca_rekaman<rk::JudulImpor>(v, nama, daftar_bidang()); }
+
+std::span<const Bidang<rk::ItemImpor>> Pembaca<rk::ItemImpor>::daftar_bidang() {
     static const Bidang<rk::ItemImpor> b[] = {
         bidang("noUrut", &rk::ItemImpor::no_urut),
         bidang("kodeKegiatan", &rk::ItemImpor::kode_kegiatan),
@@ -67,10 +75,12 @@ HasilBaca<rk::ItemImpor> Pembaca<rk::ItemImpor>::baca(const json& v) {
         bidang("jumlah", &rk::ItemImpor::jumlah),
         bidang("alokasi", &rk::ItemImpor::alokasi),
     };
-    return baca_rekaman<rk::ItemImpor>(v, nama, b);
+    return b;
 }
 
-HasilBaca<rk::DataRkas> Pembaca<rk::DataRkas>::baca(const json& v) {
+HasilBaca<rk::ItemImpor> Pembaca<rk::ItemImpor>::baca(const json& v) { return baca_rekaman<rk::ItemImpor>(v, nama, daftar_bidang()); }
+
+std::span<const Bidang<rk::DataRkas>> Pembaca<rk::DataRkas>::daftar_bidang() {
     static const Bidang<rk::DataRkas> b[] = {
         bidang("sumberDanaId", &rk::DataRkas::sumber_dana_id),
         bidang("namaFile", &rk::DataRkas::nama_file),
@@ -81,111 +91,21 @@ HasilBaca<rk::DataRkas> Pembaca<rk::DataRkas>::baca(const json& v) {
         bidang("item", &rk::DataRkas::item),
         bidang("jumlahTahap", &rk::DataRkas::jumlah_tahap),
     };
-    return baca_rekaman<rk::DataRkas>(v, nama, b);
+    return b;
 }
+
+HasilBaca<rk::DataRkas> Pembaca<rk::DataRkas>::baca(const json& v) { return baca_rekaman<rk::DataRkas>(v, nama, daftar_bidang()); }
 
 namespace {
 
-// Walks the payload text once, remembering the keys of every open object,
-// and stops at the first key met twice inside the argument's value.
-class PemeriksaKunciGanda {
-public:
-    explicit PemeriksaKunciGanda(std::string_view kunci) : kunci_(kunci) {}
-    std::optional<Detail> ganda;
-
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(json::number_integer_t) { return true; }
-    bool number_unsigned(json::number_unsigned_t) { return true; }
-    bool number_float(json::number_float_t, const json::string_t&) { return true; }
-    bool string(json::string_t&) { return true; }
-    bool binary(json::binary_t&) { return true; }
-    bool start_object(std::size_t) {
-        buka();
-        objek_.emplace_back();
-        return true;
-    }
-    bool end_object() {
-        objek_.pop_back();
-        return tutup();
-    }
-    bool start_array(std::size_t) {
-        buka();
-        return true;
-    }
-    bool end_array() { return tutup(); }
-    bool key(json::string_t& k) {
-        if (kedalaman_ == 1) atas_terakhir_ = k;
-        bool diperiksa = dalam_arg_ || (kedalaman_ == 1 && k == kunci_);
-        if (!objek_.back().kunci.insert(k).second && diperiksa) {
-            ganda = "duplicate field `" + k + "`";
-            return false;
-        }
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
-
-private:
-    struct Objek {
-        std::set<std::string> kunci;
-    };
-    void buka() {
-        ++kedalaman_;
-        if (!dalam_arg_ && kedalaman_ == 2 && atas_terakhir_ == kunci_) {
-            dalam_arg_ = true;
-            kedalaman_arg_ = kedalaman_;
-        }
-    }
-    bool tutup() {
-        if (dalam_arg_ && kedalaman_ == kedalaman_arg_) dalam_arg_ = false;
-        --kedalaman_;
-        return true;
-    }
-    std::string_view kunci_;
-    std::vector<Objek> objek_;
-    std::size_t kedalaman_ = 0;
-    std::size_t kedalaman_arg_ = 0;
-    bool dalam_arg_ = false;
-    std::string atas_terakhir_;
-};
-
-
-ojson enkode_penerimaan(const rk::PenerimaanRkas& p) {
-    ojson o = ojson::object();
-    o["kode"] = p.kode;
-    o["uraian"] = p.uraian;
-    o["jumlah"] = p.jumlah;
-    return o;
-}
+ojson enkode_penerimaan(const rk::PenerimaanRkas& p) { return tulis_nilai(p); }
 
 
 }  // namespace
 
-std::optional<Detail> kunci_ganda(std::string_view teks_muatan, std::string_view kunci) {
-    PemeriksaKunciGanda p(kunci);
-    (void)json::sax_parse(teks_muatan, &p);
-    return p.ganda;
-}
+Panggilan::Arg<rk::DataRkas> dekode_arg_data_rkas(const Panggilan& p) { return p.ambil_unik<rk::DataRkas>("data"); }
 
-Panggilan::Arg<rk::DataRkas> dekode_arg_data_rkas(const Panggilan& p) {
-    if (!p.teks_muatan.empty())
-        if (auto d = kunci_ganda(p.teks_muatan, "data")) return std::unexpected(p.tolak("data", *d));
-    return p.ambil<rk::DataRkas>("data");
-}
-
-ojson enkode_sumber_dana(const SumberDana& s) {
-    ojson o = ojson::object();
-    o["id"] = opsional_json(s.id);
-    o["tahun"] = s.tahun;
-    o["nama"] = s.nama;
-    o["jenis"] = s.jenis;
-    o["skema"] = s.skema;
-    o["pagu"] = opsional_json(s.pagu);
-    o["saldoAwalTunai"] = s.saldo_awal_tunai;
-    o["saldoAwalBank"] = s.saldo_awal_bank;
-    o["aktif"] = s.aktif;
-    return o;
-}
+ojson enkode_sumber_dana(const SumberDana& s) { return tulis_nilai(s); }
 
 ojson enkode_kode_referensi(const repo::kode::KodeReferensi& k) {
     ojson o = ojson::object();
@@ -266,74 +186,65 @@ Jawaban h_cari_kode(Panggilan& p) {
     // The kind is checked before the lock, so it answers also while locked.
     auto j = repo::kode::jenis_dari_teks(jenis);
     if (!j) return galat_ke_ipc(db::GalatAplikasi::validasi("Jenis kode tidak dikenal."));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_daftar(repo::kode::cari_kode_referensi(k->koneksi(), *j, cari), enkode_kode_referensi);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_daftar(repo::kode::cari_kode_referensi(k, *j, cari), enkode_kode_referensi);
 }
 
 Jawaban h_daftar_sumber_dana(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tahun, p.i64("tahun"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_daftar(repo::anggaran::daftar_sumber_dana_tahun(k->koneksi(), tahun), enkode_sumber_dana);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_daftar(repo::anggaran::daftar_sumber_dana_tahun(k, tahun), enkode_sumber_dana);
 }
 
 Jawaban h_simpan_sumber_dana(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, p.ambil<SumberDana>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_nilai(repo::anggaran::tulis_sumber_dana(k->koneksi(), data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_nilai(repo::anggaran::tulis_sumber_dana(k, data));
 }
 
 Jawaban h_daftar_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tahun, p.i64("tahun"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_daftar(rk::daftar_rkas_tahun(k->koneksi(), tahun), enkode_ringkasan_rkas);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_daftar(rk::daftar_rkas_tahun(k, tahun), enkode_ringkasan_rkas);
 }
 
 Jawaban h_detail_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(rk::baca_detail_rkas(k->koneksi(), id), enkode_detail_rkas);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(rk::baca_detail_rkas(k, id), enkode_detail_rkas);
 }
 
 Jawaban h_kunci_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
     LUMBIRA_ARG(kunci, p.boolean("kunci"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(rk::setel_kunci_rkas(k->koneksi(), id, kunci));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(rk::setel_kunci_rkas(k, id, kunci));
 }
 
 Jawaban h_hapus_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(rk::hapus_baris_rkas(k->koneksi(), id));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(rk::hapus_baris_rkas(k, id));
 }
 
 Jawaban h_pratinjau_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, dekode_arg_data_rkas(p));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(rk::periksa_impor_rkas(k->koneksi(), data), enkode_pratinjau_rkas);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(rk::periksa_impor_rkas(k, data), enkode_pratinjau_rkas);
 }
 
 Jawaban h_simpan_rkas(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, dekode_arg_data_rkas(p));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_nilai(rk::tulis_rkas(k->koneksi(), data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_nilai(rk::tulis_rkas(k, data));
 }
 
 constexpr EntriPerintah entri[] = {

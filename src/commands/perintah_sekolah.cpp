@@ -17,13 +17,6 @@ namespace rt = repo::tim_bosp;
 namespace ra = repo::pengaturan;
 namespace su = repo::setup;
 
-// Runs the work under the connection lock.
-template <class F>
-auto dengan_koneksi(db::KeadaanDatabase& db, F&& kerja) -> decltype(kerja(std::declval<db::Koneksi&>())) {
-    auto k = db.ambil_koneksi();
-    if (!k) return std::unexpected(std::move(k).error());
-    return kerja(**k);
-}
 
 
 // --- School profile and pictures ---

@@ -12,45 +12,6 @@ namespace tr = repo::transaksi;
 namespace {
 
 
-ojson enkode_baris_arkas(const tr::BarisArkas& a) {
-    ojson o = ojson::object();
-    o["urutan"] = a.urutan;
-    o["uraian"] = a.uraian;
-    o["nominal"] = a.nominal;
-    o["kodeKegiatan"] = opsional_json(a.kode_kegiatan);
-    o["kodeRekening"] = opsional_json(a.kode_rekening);
-    return o;
-}
-
-ojson enkode_baris_buku(const tr::BarisBuku& b) {
-    ojson o = ojson::object();
-    o["id"] = b.id;
-    o["tanggal"] = b.tanggal;
-    o["jenis"] = b.jenis;
-    o["kas"] = opsional_json(b.kas);
-    o["nominal"] = b.nominal;
-    o["noBukti"] = opsional_json(b.no_bukti);
-    o["uraian"] = b.uraian;
-    o["kodeKegiatan"] = opsional_json(b.kode_kegiatan);
-    o["namaKegiatan"] = opsional_json(b.nama_kegiatan);
-    o["kodeRekening"] = opsional_json(b.kode_rekening);
-    o["namaRekening"] = opsional_json(b.nama_rekening);
-    o["jenisPajak"] = opsional_json(b.jenis_pajak);
-    o["asal"] = b.asal;
-    o["dibatalkanPada"] = opsional_json(b.dibatalkan_pada);
-    o["alasanBatal"] = opsional_json(b.alasan_batal);
-    o["adaSpj"] = b.ada_spj;
-    o["indukId"] = opsional_json(b.induk_id);
-    ojson arkas = ojson::array();
-    for (const auto& a : b.baris_arkas) arkas.push_back(enkode_baris_arkas(a));
-    o["barisArkas"] = std::move(arkas);
-    o["ubahTunai"] = b.ubah_tunai;
-    o["ubahBank"] = b.ubah_bank;
-    o["saldoTunai"] = b.saldo_tunai;
-    o["saldoBank"] = b.saldo_bank;
-    return o;
-}
-
 // A compact JSON writer for the book. Texts that need escaping or hold
 // bytes outside ASCII go through nlohmann itself, so escapes and the
 // replacement of invalid UTF-8 are exactly the library's.
@@ -206,32 +167,9 @@ constexpr EntriPerintah entri[] = {
 
 }  // namespace
 
-ojson enkode_buku_kas(const tr::BukuKas& b) {
-    ojson o = ojson::object();
-    o["saldoAwalTunai"] = b.saldo_awal_tunai;
-    o["saldoAwalBank"] = b.saldo_awal_bank;
-    ojson baris = ojson::array();
-    baris.get_ref<ojson::array_t&>().reserve(b.baris.size());
-    for (const auto& r : b.baris) baris.push_back(enkode_baris_buku(r));
-    o["baris"] = std::move(baris);
-    o["saldoAkhirTunai"] = b.saldo_akhir_tunai;
-    o["saldoAkhirBank"] = b.saldo_akhir_bank;
-    return o;
-}
-
-std::string tulis_buku_kas(const tr::BukuKas& b) {
-    PenulisJson w(256 + b.baris.size() * 640);
-    w.mentah("{\"saldoAwalTunai\":"), w.angka(b.saldo_awal_tunai);
-    w.mentah(",\"saldoAwalBank\":"), w.angka(b.saldo_awal_bank);
-    w.mentah(",\"baris\":"), w.mentah("[");
-    for (std::size_t i = 0; i < b.baris.size(); ++i) {
-        if (i) w.mentah(",");
-        tulis_baris(w, b.baris[i]);
-    }
-    w.mentah("]");
-    w.mentah(",\"saldoAkhirTunai\":"), w.angka(b.saldo_akhir_tunai);
-    w.mentah(",\"saldoAkhirBank\":"), w.angka(b.saldo_akhir_bank);
-    w.mentah("}");
+std::string tulis_baris_buku(const tr::BarisBuku& b) {
+    PenulisJson w(640);
+    tulis_baris(w, b);
     return w.selesai();
 }
 

@@ -1,6 +1,7 @@
-// Wire forms of the fund, code and budget-plan records: strict readers
-// (Pembaca<T>) for what the front end sends and ordered writers for what
-// the commands answer.
+// Wire forms of the fund, code and budget-plan records: one field table per
+// record (Pembaca<T>::daftar_bidang()) drives the strict reading of what the front
+// end sends and, for records that go both ways, the writing of what the
+// commands answer; records that are only answered have their own writers.
 #pragma once
 
 #include <optional>
@@ -18,37 +19,38 @@ template <>
 struct Pembaca<repo::anggaran::SumberDana> {
     static constexpr std::string_view nama = "SumberDana";
     static HasilBaca<repo::anggaran::SumberDana> baca(const json& v);
+    static std::span<const Bidang<repo::anggaran::SumberDana>> daftar_bidang();
 };
 template <>
 struct Pembaca<repo::rkas::KepalaRkas> {
     static constexpr std::string_view nama = "KepalaRkas";
     static HasilBaca<repo::rkas::KepalaRkas> baca(const json& v);
+    static std::span<const Bidang<repo::rkas::KepalaRkas>> daftar_bidang();
 };
 template <>
 struct Pembaca<repo::rkas::PenerimaanRkas> {
     static constexpr std::string_view nama = "PenerimaanRkas";
     static HasilBaca<repo::rkas::PenerimaanRkas> baca(const json& v);
+    static std::span<const Bidang<repo::rkas::PenerimaanRkas>> daftar_bidang();
 };
 template <>
 struct Pembaca<repo::rkas::JudulImpor> {
     static constexpr std::string_view nama = "JudulImpor";
     static HasilBaca<repo::rkas::JudulImpor> baca(const json& v);
+    static std::span<const Bidang<repo::rkas::JudulImpor>> daftar_bidang();
 };
 template <>
 struct Pembaca<repo::rkas::ItemImpor> {
     static constexpr std::string_view nama = "ItemImpor";
     static HasilBaca<repo::rkas::ItemImpor> baca(const json& v);
+    static std::span<const Bidang<repo::rkas::ItemImpor>> daftar_bidang();
 };
 template <>
 struct Pembaca<repo::rkas::DataRkas> {
     static constexpr std::string_view nama = "DataRkas";
     static HasilBaca<repo::rkas::DataRkas> baca(const json& v);
+    static std::span<const Bidang<repo::rkas::DataRkas>> daftar_bidang();
 };
-
-// "duplicate field `{key}`" for the first key given twice inside the value
-// of the payload's argument `kunci` (or `kunci` itself given twice); none
-// when the text has no such duplicate or is not JSON.
-std::optional<Detail> kunci_ganda(std::string_view teks_muatan, std::string_view kunci);
 
 // The `data` argument of pratinjau_rkas and simpan_rkas.
 Panggilan::Arg<repo::rkas::DataRkas> dekode_arg_data_rkas(const Panggilan& p);

@@ -8,10 +8,9 @@
 
 namespace lumbira::perintah {
 
-ojson enkode_buku_kas(const repo::transaksi::BukuKas& b);
-// The same object written straight to compact JSON text, byte for byte what
-// enkode_buku_kas(b).dump() gives: a busy month holds thousands of rows, and
-// building the DOM first would cost several times the database work.
-std::string tulis_buku_kas(const repo::transaksi::BukuKas& b);
+// The book is written straight to compact JSON text while it is read: a
+// busy month holds thousands of rows, and building a JSON value first would
+// cost several times the database work. One row as that writer puts it.
+std::string tulis_baris_buku(const repo::transaksi::BarisBuku& b);
 
 }  // namespace lumbira::perintah

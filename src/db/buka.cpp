@@ -25,12 +25,23 @@ Hasil<void> pasang_kunci(Koneksi& k, const KunciDatabase& kunci) {
     return k.pasang_kunci_rahasia(raw.teks());
 }
 
+// Only the engine's "not a database" means the key does not fit. A file it
+// cannot read or write (permissions, a read-only medium, an I/O error)
+// says so and advises no restore: the key and the data may be fine.
+GalatAplikasi galat_uji_kunci(const GalatAplikasi& g) {
+    if (g.jenis() != GalatAplikasi::Jenis::Sql || (g.sql().kode & 0xff) == 26 /* SQLITE_NOTADB */)
+        return GalatAplikasi::kunci_salah();
+    return GalatAplikasi::validasi("File data tidak bisa dibaca (" + g.sql().pesan +
+                                   "). Periksa izin folder data dan media penyimpanannya; kunci dan data tidak "
+                                   "perlu dipulihkan dari backup.");
+}
+
 Hasil<void> uji_kunci(Koneksi& k) {
     auto st = k.siapkan("SELECT count(*) FROM sqlite_master");
-    if (!st) return std::unexpected(GalatAplikasi::kunci_salah());
+    if (!st) return std::unexpected(galat_uji_kunci(st.error()));
     auto r = st->langkah();
-    if (!r || !*r) return std::unexpected(GalatAplikasi::kunci_salah());
-    if (!st->i64_ketat(0)) return std::unexpected(GalatAplikasi::kunci_salah());
+    if (!r) return std::unexpected(galat_uji_kunci(r.error()));
+    if (!*r || !st->i64_ketat(0)) return std::unexpected(GalatAplikasi::kunci_salah());
     return {};
 }
 
@@ -49,6 +60,8 @@ Hasil<Koneksi> buka_database(const std::filesystem::path& folder, platform::Peli
     std::filesystem::create_directories(folder, ec);
     if (ec) return std::unexpected(GalatAplikasi(GalatIo::dari_kode(ec)));
     auto path_db = folder / "lumbira.db";
+    // Held until the database exists with its key and schema.
+    LUMBIRA_AMBIL(gembok, kunci_folder(folder));
     struct stat st {};
     bool ada = ::stat(path_db.c_str(), &st) == 0;
 

@@ -81,7 +81,13 @@ std::string GalatAplikasi::pesan() const {
             return "Pembaruan struktur data (versi " + std::to_string(angka1_) +
                    ") gagal, data tidak diubah: " + teks_;
         case Jenis::File: return "Gagal membaca/menulis file: " + io_.pesan;
-        case Jenis::Sql: return sql_.pesan;
+        case Jenis::Sql:
+            // SQLITE_CORRUPT: the file itself is damaged; nothing but a backup
+            // brings the lost pages back.
+            if ((sql_.kode & 0xff) == 11)
+                return sql_.pesan + " \xE2\x80\x94 file data rusak. Pulihkan data dari backup terakhir. Hubungi "
+                                    "Rekanta bila butuh bantuan.";
+            return sql_.pesan;
     }
     return {};
 }

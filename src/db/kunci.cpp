@@ -1,12 +1,17 @@
 // Loading or creating kunci.bin. Only "no such file" counts as a missing
 // key file: any other failure to look at it is a file error, so a database
-// is never paired with a fresh key by accident. The new key file is written
-// to kunci.tmp, flushed, renamed, and the folder flushed too, so a crash
-// cannot leave a database without the key that encrypts it.
+// is never paired with a fresh key by accident. A new key file is written
+// under a name of its own (kunci.tmp-XXXXXX), flushed, linked into place
+// (never over an existing kunci.bin) and the folder flushed too, so a crash
+// cannot leave a database without the key that encrypts it, and an opener
+// that loses a race to another one takes the winner's key instead of
+// replacing it. Openers also hold kunci_folder() across "no key file ->
+// new key -> new database" (see buka.cpp).
 #include "db/kunci.hpp"
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,22 +45,35 @@ Hasil<void> tulis_semua(int fd, std::span<const std::uint8_t> data) {
     return {};
 }
 
-Hasil<void> tulis_file_kunci(const std::filesystem::path& tmp, const std::filesystem::path& tujuan,
-                             std::span<const std::uint8_t> blob) {
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return std::unexpected(galat_errno());
-    auto r = tulis_semua(fd, blob);
-    if (r && ::fsync(fd) != 0) r = std::unexpected(galat_errno());
-    if (::close(fd) != 0 && r) r = std::unexpected(galat_errno());
-    if (!r) return r;
-    if (::rename(tmp.c_str(), tujuan.c_str()) != 0) return std::unexpected(galat_errno());
-    int dfd = ::open(tujuan.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+Hasil<void> fsync_folder(const std::filesystem::path& folder) {
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return std::unexpected(galat_errno());
     int rc = ::fsync(dfd);
     int e = errno;
     ::close(dfd);
     if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
     return {};
+}
+
+// true: the blob is now kunci.bin; false: another opener put its key there
+// first (nothing of ours is left behind).
+Hasil<bool> tulis_file_kunci(const std::filesystem::path& tujuan, std::span<const std::uint8_t> blob) {
+    std::string tmp = (tujuan.parent_path() / "kunci.tmp-XXXXXX").string();
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return std::unexpected(galat_errno());
+    auto r = tulis_semua(fd, blob);
+    if (r && ::fsync(fd) != 0) r = std::unexpected(galat_errno());
+    if (::close(fd) != 0 && r) r = std::unexpected(galat_errno());
+    if (!r) {
+        ::unlink(tmp.c_str());
+        return std::unexpected(std::move(r).error());
+    }
+    bool dipasang = ::link(tmp.c_str(), tujuan.c_str()) == 0;
+    int e = errno;
+    ::unlink(tmp.c_str());
+    if (!dipasang && e != EEXIST) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
+    LUMBIRA_COBA(fsync_folder(tujuan.parent_path()));
+    return dipasang;
 }
 
 }  // namespace
@@ -75,17 +93,18 @@ Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bo
         KunciDatabase k;
         LUMBIRA_COBA(platform::isi_acak(k.byte));
         LUMBIRA_AMBIL(blob, pelindung.lindungi(k.byte));
-        auto tmp = path;
-        tmp.replace_extension("tmp");
-        LUMBIRA_COBA(tulis_file_kunci(tmp, path, blob));
-        return k;
+        LUMBIRA_AMBIL(dipasang, tulis_file_kunci(path, blob));
+        if (dipasang) return k;
+        // Another opener won: its key is the one the database will use.
     }
     std::ifstream f(path, std::ios::binary);
     if (!f) return std::unexpected(galat_errno());
     std::vector<std::uint8_t> blob((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     if (f.bad()) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(EIO)));
+    // KunciSalah only when the blob itself does not open; a keyring that is
+    // locked or out of reach says so.
     auto isi = pelindung.buka(blob);
-    if (!isi) return std::unexpected(GalatAplikasi::kunci_salah());
+    if (!isi) return std::unexpected(std::move(isi).error());
     if (isi->size() != 32) {
         OPENSSL_cleanse(isi->data(), isi->size());
         return std::unexpected(GalatAplikasi::kunci_salah());
@@ -94,6 +113,25 @@ Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bo
     std::copy(isi->begin(), isi->end(), k.byte.begin());
     OPENSSL_cleanse(isi->data(), isi->size());
     return k;
+}
+
+Hasil<KunciFolder> kunci_folder(const std::filesystem::path& folder) {
+    int fd = ::open((folder / "lumbira.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return std::unexpected(galat_errno());
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        int e = errno;
+        ::close(fd);
+        return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
+    }
+    // A key file left half-made by a build that wrote to this fixed name:
+    // nobody writes it any more, and no opener is working beside us.
+    ::unlink((folder / "kunci.tmp").c_str());
+    return KunciFolder(fd);
+}
+
+KunciFolder::~KunciFolder() {
+    if (fd_ >= 0) ::close(fd_);  // closing drops the lock
 }
 
 void tambah_hex_byte(std::span<const std::uint8_t> byte, std::string& teks) {

@@ -38,6 +38,24 @@ private:
     std::string s_;
 };
 
+// Exclusive hold on the data folder's lumbira.lock while it lives: openers
+// take it across "no key file -> new key -> new database", so two processes
+// starting together on a new folder cannot each make a key.
+class KunciFolder {
+public:
+    explicit KunciFolder(int fd) : fd_(fd) {}
+    KunciFolder(KunciFolder&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    KunciFolder(const KunciFolder&) = delete;
+    KunciFolder& operator=(const KunciFolder&) = delete;
+    KunciFolder& operator=(KunciFolder&&) = delete;
+    ~KunciFolder();
+
+private:
+    int fd_;
+};
+// Waits for other openers of the folder.
+[[nodiscard]] Hasil<KunciFolder> kunci_folder(const std::filesystem::path& folder);
+
 [[nodiscard]] Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bool file_data_ada,
                                                        platform::PelindungData& pelindung);
 // 64 upper-case hex digits.

@@ -13,6 +13,31 @@ GalatSql galat_tanpa_koneksi(int rc) {
     return GalatSql{rc, "Error code " + std::to_string(rc) + ": " + sqlite3_errstr(rc)};
 }
 
+// Set on a connection once the engine has found its file damaged. The
+// codec of a damaged page then fails every later read and write, which the
+// pager can only report as "out of memory": on a marked connection that
+// code is the damage again, so the user keeps seeing the real cause.
+constexpr const char* TANDA_RUSAK = "lumbira.rusak";
+
+GalatSql galat_koneksi(sqlite3* db) {
+    GalatSql g{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+    int utama = g.kode & 0xff;
+    if (utama == SQLITE_CORRUPT) {
+        sqlite3_set_clientdata(db, TANDA_RUSAK, db, nullptr);
+    } else if (utama == SQLITE_NOMEM && sqlite3_get_clientdata(db, TANDA_RUSAK)) {
+        g = GalatSql{SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT)};
+    }
+    return g;
+}
+
+// For statements that carry a secret: the engine's generic text for the
+// code only, since a parser message may quote the token it stopped at.
+GalatSql galat_rahasia(sqlite3* db, int rc) {
+    GalatSql g = galat_koneksi(db);
+    if ((g.kode & 0xff) == SQLITE_CORRUPT) return g;
+    return GalatSql{rc, sqlite3_errstr(rc)};
+}
+
 bool hanya_kosong(std::string_view s) {
     // Blank text and comments only (-- to end of line, /* */).
     std::size_t i = 0;
@@ -78,7 +103,7 @@ Hasil<Koneksi> Koneksi::buka(const std::filesystem::path& path, bool baca_saja) 
 
 GalatSql Koneksi::galat_terakhir(int rc) const {
     if (!db_) return galat_tanpa_koneksi(rc);
-    return GalatSql{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+    return galat_koneksi(db_);
 }
 
 Hasil<void> Koneksi::jalankan(std::string_view batch) {
@@ -110,16 +135,21 @@ Hasil<void> Koneksi::jalankan(std::string_view batch) {
 }
 
 Hasil<void> Koneksi::jalankan_rahasia(std::string_view sql) {
+    LUMBIRA_AMBIL(p, siapkan_rahasia(sql));
+    return p.jalankan();
+}
+
+Hasil<Pernyataan> Koneksi::siapkan_rahasia(std::string_view sql) {
+    if (!db_) return std::unexpected(GalatAplikasi(galat_tanpa_koneksi(SQLITE_MISUSE)));
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st, nullptr);
-    if (rc != SQLITE_OK) return std::unexpected(GalatAplikasi(galat_terakhir(rc)));
-    Pernyataan p(db_, st);
-    for (;;) {
-        auto r = p.langkah();
-        if (!r) return std::unexpected(std::move(r).error());
-        if (!*r) break;
+    if (rc != SQLITE_OK) {
+        if (st) sqlite3_finalize(st);
+        return std::unexpected(GalatAplikasi(galat_rahasia(db_, rc)));
     }
-    return {};
+    Pernyataan p(db_, st);
+    p.rahasia_ = true;
+    return p;
 }
 
 Hasil<Pernyataan> Koneksi::siapkan(std::string_view sql) {
@@ -159,37 +189,48 @@ Pernyataan& Pernyataan::operator=(Pernyataan&& o) noexcept {
         if (st_) sqlite3_finalize(st_);
         db_ = o.db_;
         st_ = o.st_;
+        galat_ikat_ = o.galat_ikat_;
+        rahasia_ = o.rahasia_;
         o.st_ = nullptr;
     }
     return *this;
 }
 
 Pernyataan& Pernyataan::ikat_i64(int i, std::int64_t v) {
-    sqlite3_bind_int64(st_, i, v);
+    catat_ikat(sqlite3_bind_int64(st_, i, v));
     return *this;
 }
 Pernyataan& Pernyataan::ikat_f64(int i, double v) {
-    sqlite3_bind_double(st_, i, v);
+    catat_ikat(sqlite3_bind_double(st_, i, v));
     return *this;
 }
 Pernyataan& Pernyataan::ikat_teks(int i, std::string_view v) {
-    sqlite3_bind_text64(st_, i, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    catat_ikat(sqlite3_bind_text64(st_, i, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     return *this;
 }
 Pernyataan& Pernyataan::ikat_blob(int i, const void* data, std::size_t n) {
-    sqlite3_bind_blob64(st_, i, data, n, SQLITE_TRANSIENT);
+    catat_ikat(sqlite3_bind_blob64(st_, i, data, n, SQLITE_TRANSIENT));
     return *this;
 }
 Pernyataan& Pernyataan::ikat_null(int i) {
-    sqlite3_bind_null(st_, i);
+    catat_ikat(sqlite3_bind_null(st_, i));
     return *this;
 }
 
+void Pernyataan::catat_ikat(int rc) {
+    // The first refused value is the one to report; the statement must not
+    // run with a parameter silently left NULL.
+    if (rc != SQLITE_OK && galat_ikat_ == SQLITE_OK) galat_ikat_ = rc;
+}
+
 Hasil<bool> Pernyataan::langkah() {
+    if (galat_ikat_ != SQLITE_OK)
+        return std::unexpected(GalatAplikasi(GalatSql{galat_ikat_, std::string("Gagal mengikat nilai: ") +
+                                                                       sqlite3_errstr(galat_ikat_)}));
     int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    GalatSql g{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+    GalatSql g = rahasia_ ? galat_rahasia(db_, rc) : galat_koneksi(db_);
     sqlite3_reset(st_);
     return std::unexpected(GalatAplikasi(std::move(g)));
 }
@@ -205,6 +246,7 @@ Hasil<void> Pernyataan::jalankan() {
 void Pernyataan::reset() {
     sqlite3_reset(st_);
     sqlite3_clear_bindings(st_);
+    galat_ikat_ = SQLITE_OK;
 }
 
 bool Pernyataan::null(int k) const { return sqlite3_column_type(st_, k) == SQLITE_NULL; }
@@ -215,6 +257,24 @@ std::string Pernyataan::teks(int k) const {
     if (!p) return {};
     return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, k)));
 }
+void Pernyataan::teks_ke(int k, std::string& ke) const {
+    const unsigned char* p = sqlite3_column_text(st_, k);
+    if (!p) {
+        ke.clear();
+        return;
+    }
+    ke.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, k)));
+}
+
+void Pernyataan::teks_ke(int k, std::optional<std::string>& ke) const {
+    if (null(k)) {
+        ke.reset();
+        return;
+    }
+    if (!ke) ke.emplace();
+    teks_ke(k, *ke);
+}
+
 std::optional<std::string> Pernyataan::teks_opsional(int k) const {
     if (null(k)) return std::nullopt;
     return teks(k);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "db/galat.hpp"
 
@@ -50,6 +52,9 @@ public:
     // Resets every statement still open on the connection (a step left
     // half-way keeps a read lock that blocks DETACH).
     void reset_semua_pernyataan();
+    // For a statement whose text carries a secret (a key, a passphrase):
+    // its errors, while preparing and stepping, never quote the text.
+    [[nodiscard]] Hasil<Pernyataan> siapkan_rahasia(std::string_view sql);
 
     [[nodiscard]] std::int64_t id_terakhir() const;
     [[nodiscard]] int perubahan() const;
@@ -68,10 +73,14 @@ public:
     ~Pernyataan();
     Pernyataan(const Pernyataan&) = delete;
     Pernyataan& operator=(const Pernyataan&) = delete;
-    Pernyataan(Pernyataan&& o) noexcept : db_(o.db_), st_(o.st_) { o.st_ = nullptr; }
+    Pernyataan(Pernyataan&& o) noexcept
+        : db_(o.db_), st_(o.st_), galat_ikat_(o.galat_ikat_), rahasia_(o.rahasia_) {
+        o.st_ = nullptr;
+    }
     Pernyataan& operator=(Pernyataan&& o) noexcept;
 
-    // Binding, 1-based like ?1, ?2, ...
+    // Binding, 1-based like ?1, ?2, ... A value the engine refuses (index
+    // out of range, too big) is kept and returned by the next langkah().
     Pernyataan& ikat_i64(int i, std::int64_t v);
     Pernyataan& ikat_f64(int i, double v);
     Pernyataan& ikat_teks(int i, std::string_view v);
@@ -112,11 +121,46 @@ public:
     [[nodiscard]] Hasil<void> jalankan();
     void reset();
 
+    // Calls baca(*this) for every row; baca returns void or Hasil<void>
+    // (an error stops the walk and is returned).
+    template <class F>
+    [[nodiscard]] Hasil<void> setiap_baris(F&& baca) {
+        for (;;) {
+            auto r = langkah();
+            if (!r) return std::unexpected(std::move(r).error());
+            if (!*r) return {};
+            if constexpr (std::is_void_v<std::invoke_result_t<F&, const Pernyataan&>>) {
+                baca(std::as_const(*this));
+            } else {
+                if (auto h = baca(std::as_const(*this)); !h) return std::unexpected(std::move(h).error());
+            }
+        }
+    }
+    // Every row as baca(*this) makes it (a T or a Hasil<T>), in order.
+    template <class F>
+    [[nodiscard]] auto kumpulkan(F&& baca) {
+        using R = std::invoke_result_t<F&, const Pernyataan&>;
+        using T = typename decltype(hasil_baris(std::declval<R>()))::value_type;
+        Hasil<std::vector<T>> semua{std::in_place};
+        auto r = setiap_baris([&](const Pernyataan& st) -> Hasil<void> {
+            auto h = hasil_baris(baca(st));
+            if (!h) return std::unexpected(std::move(h).error());
+            semua->push_back(std::move(*h));
+            return {};
+        });
+        if (!r) return Hasil<std::vector<T>>(std::unexpected(std::move(r).error()));
+        return semua;
+    }
+
     [[nodiscard]] bool null(int kolom) const;
     [[nodiscard]] std::int64_t i64(int kolom) const;
     [[nodiscard]] double f64(int kolom) const;
     [[nodiscard]] std::string teks(int kolom) const;
     [[nodiscard]] std::optional<std::string> teks_opsional(int kolom) const;
+    // Refills `ke` in place, keeping its buffer (NULL reads as empty / none):
+    // a walk over thousands of rows then allocates only for its longest text.
+    void teks_ke(int kolom, std::string& ke) const;
+    void teks_ke(int kolom, std::optional<std::string>& ke) const;
     [[nodiscard]] std::optional<std::int64_t> i64_opsional(int kolom) const;
     // Strict reads: the column must hold a value of that storage class.
     [[nodiscard]] Hasil<std::int64_t> i64_ketat(int kolom) const;
@@ -127,8 +171,16 @@ public:
     [[nodiscard]] sqlite3_stmt* mentah() const { return st_; }
 
 private:
+    friend class Koneksi;
+    template <class T>
+    static Hasil<T> hasil_baris(Hasil<T>&& h) { return std::move(h); }
+    template <class T>
+    static Hasil<T> hasil_baris(T&& v) { return Hasil<T>(std::move(v)); }
+    void catat_ikat(int rc);
     sqlite3* db_ = nullptr;
     sqlite3_stmt* st_ = nullptr;
+    int galat_ikat_ = 0;
+    bool rahasia_ = false;
 };
 
 // BEGIN … COMMIT, rolled back by the destructor unless committed.

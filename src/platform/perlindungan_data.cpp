@@ -21,7 +21,16 @@ using Kunci = std::array<std::uint8_t, 32>;
 
 db::GalatAplikasi galat_dpapi(std::string teks) { return db::GalatAplikasi::database("DPAPI gagal: " + teks); }
 
-db::Hasil<std::vector<std::uint8_t>> segel(const Kunci& k, std::span<const std::uint8_t> data) {
+// The keyring could not be asked (locked, no D-Bus, no Secret Service): the
+// key file and the data may be perfectly fine, so no restore is advised.
+// A plain text, so the opening's "Database tidak bisa dibuka: " comes once.
+db::GalatAplikasi galat_keyring(const std::string& sebab) {
+    return db::GalatAplikasi::validasi("Keyring pengguna tidak bisa dipakai (" + sebab +
+                                       "). Buka kunci keyring (masuk ke desktop) lalu buka lagi Lumbira. Kunci dan "
+                                       "data tidak rusak: jangan pulihkan dari backup.");
+}
+
+db::Hasil<std::vector<std::uint8_t>> segel(const Kunci& k, std::string_view label, std::span<const std::uint8_t> data) {
     std::array<std::uint8_t, 12> nonce{};
     if (auto r = isi_acak(nonce); !r) return std::unexpected(galat_dpapi("sumber acak tidak tersedia"));
     std::vector<std::uint8_t> keluar(12 + data.size() + 16);
@@ -29,7 +38,8 @@ db::Hasil<std::vector<std::uint8_t>> segel(const Kunci& k, std::span<const std::
     EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
     int n = 0, n2 = 0;
     bool ok = c && EVP_EncryptInit_ex(c, EVP_aes_256_gcm(), nullptr, k.data(), nonce.data()) == 1 &&
-              EVP_EncryptUpdate(c, nullptr, &n, reinterpret_cast<const unsigned char*>(LABEL_ENTROPI), 30) == 1 &&
+              EVP_EncryptUpdate(c, nullptr, &n, reinterpret_cast<const unsigned char*>(label.data()),
+                                 static_cast<int>(label.size())) == 1 &&
               EVP_EncryptUpdate(c, keluar.data() + 12, &n, data.data(), static_cast<int>(data.size())) == 1 &&
               EVP_EncryptFinal_ex(c, keluar.data() + 12 + n, &n2) == 1 &&
               EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, 16, keluar.data() + 12 + data.size()) == 1;
@@ -38,8 +48,11 @@ db::Hasil<std::vector<std::uint8_t>> segel(const Kunci& k, std::span<const std::
     return keluar;
 }
 
-db::Hasil<std::vector<std::uint8_t>> buka_segel(const Kunci& k, std::span<const std::uint8_t> blob) {
-    if (blob.size() < 12 + 16) return std::unexpected(galat_dpapi("data terlindung rusak"));
+// A blob that does not open under this wrapping key and label is a key that
+// does not fit (damaged, another user, machine or label): KunciSalah.
+db::Hasil<std::vector<std::uint8_t>> buka_segel(const Kunci& k, std::string_view label,
+                                                std::span<const std::uint8_t> blob) {
+    if (blob.size() < 12 + 16) return std::unexpected(db::GalatAplikasi::kunci_salah());
     std::size_t n_isi = blob.size() - 28;
     std::vector<std::uint8_t> keluar(n_isi);
     EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
@@ -47,14 +60,15 @@ db::Hasil<std::vector<std::uint8_t>> buka_segel(const Kunci& k, std::span<const 
     std::array<std::uint8_t, 16> tag{};
     std::memcpy(tag.data(), blob.data() + 12 + n_isi, 16);
     bool ok = c && EVP_DecryptInit_ex(c, EVP_aes_256_gcm(), nullptr, k.data(), blob.data()) == 1 &&
-              EVP_DecryptUpdate(c, nullptr, &n, reinterpret_cast<const unsigned char*>(LABEL_ENTROPI), 30) == 1 &&
+              EVP_DecryptUpdate(c, nullptr, &n, reinterpret_cast<const unsigned char*>(label.data()),
+                                static_cast<int>(label.size())) == 1 &&
               EVP_DecryptUpdate(c, keluar.data(), &n, blob.data() + 12, static_cast<int>(n_isi)) == 1 &&
               EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_TAG, 16, tag.data()) == 1 &&
               EVP_DecryptFinal_ex(c, keluar.data() + n, &n2) == 1;
     EVP_CIPHER_CTX_free(c);
     if (!ok) {
         OPENSSL_cleanse(keluar.data(), keluar.size());
-        return std::unexpected(galat_dpapi("data terlindung tidak bisa dibuka"));
+        return std::unexpected(db::GalatAplikasi::kunci_salah());
     }
     return keluar;
 }
@@ -62,12 +76,20 @@ db::Hasil<std::vector<std::uint8_t>> buka_segel(const Kunci& k, std::span<const 
 class PelindungMemori final : public PelindungData {
 public:
     PelindungMemori() { (void)isi_acak(kunci_); }
+    PelindungMemori(std::span<const std::uint8_t, 32> kunci, std::string_view label) : label_(label) {
+        std::copy(kunci.begin(), kunci.end(), kunci_.begin());
+    }
     ~PelindungMemori() override { OPENSSL_cleanse(kunci_.data(), kunci_.size()); }
-    db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> d) override { return segel(kunci_, d); }
-    db::Hasil<std::vector<std::uint8_t>> buka(std::span<const std::uint8_t> b) override { return buka_segel(kunci_, b); }
+    db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> d) override {
+        return segel(kunci_, label_, d);
+    }
+    db::Hasil<std::vector<std::uint8_t>> buka(std::span<const std::uint8_t> b) override {
+        return buka_segel(kunci_, label_, b);
+    }
 
 private:
     Kunci kunci_{};
+    std::string label_ = LABEL_ENTROPI;
 };
 
 const SecretSchema* skema_keyring() {
@@ -106,32 +128,52 @@ public:
     db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> d) override {
         Kunci k{};
         LUMBIRA_COBA(ambil_kunci(/*buat=*/true, k));
-        auto r = segel(k, d);
+        auto r = segel(k, LABEL_ENTROPI, d);
         OPENSSL_cleanse(k.data(), k.size());
         return r;
     }
     db::Hasil<std::vector<std::uint8_t>> buka(std::span<const std::uint8_t> b) override {
         Kunci k{};
         LUMBIRA_COBA(ambil_kunci(/*buat=*/false, k));
-        auto r = buka_segel(k, b);
+        auto r = buka_segel(k, LABEL_ENTROPI, b);
         OPENSSL_cleanse(k.data(), k.size());
         return r;
     }
 
 private:
+    // True when the keyring holds our wrapping key but keeps it locked.
+    static bool kunci_pembungkus_terkunci() {
+        GError* e = nullptr;
+        GList* daftar = secret_password_search_sync(skema_keyring(), SECRET_SEARCH_ALL, nullptr, &e, "aplikasi",
+                                                    LUMBIRA_APP_ID, "label", LABEL_ENTROPI, nullptr);
+        if (e) g_error_free(e);
+        bool terkunci = false;
+        for (GList* l = daftar; l; l = l->next)
+            if (SECRET_IS_ITEM(l->data) && secret_item_get_locked(SECRET_ITEM(l->data))) terkunci = true;
+        g_list_free_full(daftar, g_object_unref);
+        return terkunci;
+    }
+
     // The wrapping key of this user; made once when protecting the first key.
     db::Hasil<void> ambil_kunci(bool buat, Kunci& k) {
         GError* e = nullptr;
         gchar* ada = secret_password_lookup_sync(skema_keyring(), nullptr, &e, "aplikasi", LUMBIRA_APP_ID, "label",
                                                  LABEL_ENTROPI, nullptr);
-        if (e) return std::unexpected(galat_dpapi(pesan_glib(e)));
+        if (e) return std::unexpected(buat ? galat_dpapi(pesan_glib(e)) : galat_keyring(pesan_glib(e)));
         if (ada) {
             bool ok = dari_hex(ada, k);
             secret_password_free(ada);
-            if (!ok) return std::unexpected(galat_dpapi("kunci pembungkus di keyring rusak"));
+            if (!ok) {
+                if (buat) return std::unexpected(galat_dpapi("kunci pembungkus di keyring rusak"));
+                return std::unexpected(db::GalatAplikasi::kunci_salah());
+            }
             return {};
         }
-        if (!buat) return std::unexpected(galat_dpapi("kunci pembungkus tidak ada di keyring"));
+        if (!buat) {
+            if (kunci_pembungkus_terkunci()) return std::unexpected(galat_keyring("keyring terkunci"));
+            // Another user or machine: this keyring never held the key.
+            return std::unexpected(db::GalatAplikasi::kunci_salah());
+        }
         LUMBIRA_COBA(isi_acak(k));
         char hex[65];
         static constexpr char digit[] = "0123456789abcdef";
@@ -156,5 +198,9 @@ private:
 
 std::unique_ptr<PelindungData> buat_pelindung_keyring() { return std::make_unique<PelindungKeyring>(); }
 std::unique_ptr<PelindungData> buat_pelindung_memori() { return std::make_unique<PelindungMemori>(); }
+std::unique_ptr<PelindungData> buat_pelindung_memori(std::span<const std::uint8_t, 32> kunci_pembungkus,
+                                                     std::string_view label) {
+    return std::make_unique<PelindungMemori>(kunci_pembungkus, label);
+}
 
 }  // namespace lumbira::platform

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/galat.hpp"
@@ -24,7 +25,9 @@ public:
     virtual ~PelindungData() = default;
     // Failure: Database("DPAPI gagal: …").
     [[nodiscard]] virtual db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> data) = 0;
-    // Failure: Database("DPAPI gagal: …"); callers map it to KunciSalah.
+    // Failure: KunciSalah when the blob does not open (damaged, another
+    // user, machine or label); the keyring's own failures (locked, not
+    // reachable) name their cause instead, since the key itself may be fine.
     [[nodiscard]] virtual db::Hasil<std::vector<std::uint8_t>> buka(std::span<const std::uint8_t> blob) = 0;
 };
 
@@ -33,5 +36,8 @@ public:
 std::unique_ptr<PelindungData> buat_pelindung_keyring();
 // For tests: a wrapping key held in memory; two instances never share it.
 std::unique_ptr<PelindungData> buat_pelindung_memori();
+// For tests: a given wrapping key and entropy label.
+std::unique_ptr<PelindungData> buat_pelindung_memori(std::span<const std::uint8_t, 32> kunci_pembungkus,
+                                                     std::string_view label);
 
 }  // namespace lumbira::platform

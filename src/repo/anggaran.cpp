@@ -82,13 +82,7 @@ db::Hasil<std::vector<SumberDana>> daftar_sumber_dana_tahun(db::Koneksi& k, std:
     LUMBIRA_AMBIL(
         st, k.siapkan(std::string("SELECT ") + KOLOM + " FROM sumber_dana WHERE tahun = ?1 ORDER BY aktif DESC, id"));
     st.ikat_i64(1, tahun);
-    std::vector<SumberDana> hasil;
-    for (;;) {
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) break;
-        hasil.push_back(baca_baris(st));
-    }
-    return hasil;
+    return st.kumpulkan(baca_baris);
 }
 
 }  // namespace lumbira::repo::anggaran

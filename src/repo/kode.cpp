@@ -38,6 +38,11 @@ constexpr std::string_view SQL_CARI[] = {
     "ORDER BY kode LIMIT 50",
 };
 
+constexpr std::string_view SQL_TERPANJANG[] = {
+    "SELECT coalesce(max(max(length(CAST(kode AS BLOB)), length(CAST(nama AS BLOB)))), 0) FROM kegiatan",
+    "SELECT coalesce(max(max(length(CAST(kode AS BLOB)), length(CAST(nama AS BLOB)))), 0) FROM rekening",
+};
+
 std::size_t indeks(JenisKode j) { return j == JenisKode::Kegiatan ? 0 : 1; }
 
 }  // namespace
@@ -117,16 +122,18 @@ db::Hasil<std::string> pastikan_kode_dikenal(db::Koneksi& k, JenisKode jenis, st
 }
 
 db::Hasil<std::vector<KodeReferensi>> cari_kode_referensi(db::Koneksi& k, JenisKode jenis, std::string_view cari) {
-    std::string pola = validasi::pola_cari_like(normalkan_kode(cari));
-    LUMBIRA_AMBIL(st, k.siapkan(SQL_CARI[indeks(jenis)]));
-    st.ikat_teks(1, pola);
-    std::vector<KodeReferensi> hasil;
-    for (;;) {
+    std::string dicari = normalkan_kode(cari);
+    // The engine refuses LIKE patterns past 50,000 bytes. A text longer than
+    // every code and name cannot be inside one, so it finds nothing; the
+    // longest is looked up only for texts far past any real search.
+    if (dicari.size() > 1000) {
+        LUMBIRA_AMBIL(st, k.siapkan(SQL_TERPANJANG[indeks(jenis)]));
         LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) break;
-        hasil.push_back(KodeReferensi{st.teks(0), st.teks(1)});
+        if (!ada || static_cast<std::uint64_t>(st.i64(0)) < dicari.size()) return std::vector<KodeReferensi>{};
     }
-    return hasil;
+    LUMBIRA_AMBIL(st, k.siapkan(SQL_CARI[indeks(jenis)]));
+    st.ikat_teks(1, validasi::pola_cari_like(dicari));
+    return st.kumpulkan([](const db::Pernyataan& r) { return KodeReferensi{r.teks(0), r.teks(1)}; });
 }
 
 }  // namespace lumbira::repo::kode

@@ -14,15 +14,11 @@ db::Hasil<std::vector<Pegawai>> cari_pegawai(db::Koneksi& k, std::string_view ca
                OR coalesce(jabatan, '') LIKE ?1 ESCAPE '\')
         ORDER BY aktif DESC, nama COLLATE NOCASE, id)"));
     st.ikat_semua(v::pola_cari_like(cari), termasuk_nonaktif);
-    std::vector<Pegawai> hasil;
-    for (;;) {
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) break;
-        hasil.push_back(Pegawai{st.i64(0), st.teks(1), st.teks_opsional(2), st.teks_opsional(3), st.teks_opsional(4),
-                                st.teks_opsional(5), st.teks_opsional(6), st.teks_opsional(7), st.i64(8) != 0,
-                                st.teks_opsional(9)});
-    }
-    return hasil;
+    return st.kumpulkan([](const db::Pernyataan& b) {
+        return Pegawai{b.i64(0),           b.teks(1),          b.teks_opsional(2), b.teks_opsional(3),
+                       b.teks_opsional(4), b.teks_opsional(5), b.teks_opsional(6), b.teks_opsional(7),
+                       b.i64(8) != 0,      b.teks_opsional(9)};
+    });
 }
 
 db::Hasil<std::int64_t> tulis_pegawai(db::Koneksi& k, const Pegawai& p) {

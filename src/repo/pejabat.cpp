@@ -108,13 +108,7 @@ db::Hasil<void> hapus_baris_pejabat(db::Koneksi& k, std::int64_t id) {
 db::Hasil<std::vector<Pejabat>> daftar_pejabat(db::Koneksi& k) {
     LUMBIRA_AMBIL(st,
                   k.siapkan("SELECT " + std::string(KOLOM) + " FROM pejabat ORDER BY peran ASC, berlaku_mulai DESC"));
-    std::vector<Pejabat> hasil;
-    for (;;) {
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) break;
-        hasil.push_back(baca_baris(st));
-    }
-    return hasil;
+    return st.kumpulkan(baca_baris);
 }
 
 db::Hasil<std::optional<Pejabat>> cari_pejabat_berlaku(db::Koneksi& k, std::string_view peran,

@@ -71,11 +71,7 @@ std::expected<std::string, std::string> bentuk_simpan(const std::string& kunci, 
 db::Hasil<PetaPengaturan> baca_semua_pengaturan(db::Koneksi& k) {
     LUMBIRA_AMBIL(st, k.siapkan("SELECT kunci, nilai FROM pengaturan"));
     PetaPengaturan peta;
-    for (;;) {
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) break;
-        peta.emplace(st.teks(0), st.teks(1));
-    }
+    LUMBIRA_COBA(st.setiap_baris([&](const db::Pernyataan& b) { peta.emplace(b.teks(0), b.teks(1)); }));
     return peta;
 }
 

@@ -14,15 +14,11 @@ db::Hasil<std::vector<Penyedia>> cari_penyedia(db::Koneksi& k, std::string_view 
                OR coalesce(alamat, '') LIKE ?1 ESCAPE '\' OR coalesce(npwp, '') LIKE ?1 ESCAPE '\')
         ORDER BY aktif DESC, nama COLLATE NOCASE, id)"));
     st.ikat_semua(v::pola_cari_like(cari), termasuk_nonaktif);
-    std::vector<Penyedia> hasil;
-    for (;;) {
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) break;
-        hasil.push_back(Penyedia{st.i64(0), st.teks(1), st.teks_opsional(2), st.teks_opsional(3), st.teks_opsional(4),
-                                 st.teks_opsional(5), st.teks_opsional(6), st.i64(7) != 0, st.teks_opsional(8),
-                                 st.teks_opsional(9), st.i64(10) != 0});
-    }
-    return hasil;
+    return st.kumpulkan([](const db::Pernyataan& b) {
+        return Penyedia{b.i64(0),           b.teks(1),          b.teks_opsional(2), b.teks_opsional(3),
+                        b.teks_opsional(4), b.teks_opsional(5), b.teks_opsional(6), b.i64(7) != 0,
+                        b.teks_opsional(8), b.teks_opsional(9), b.i64(10) != 0};
+    });
 }
 
 db::Hasil<std::int64_t> tulis_penyedia(db::Koneksi& k, const Penyedia& p) {

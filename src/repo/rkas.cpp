@@ -96,14 +96,12 @@ db::Hasil<void> hitung_total_per_tahap(db::Koneksi& k, RingkasanRkas& r) {
     LUMBIRA_AMBIL(st, k.siapkan("SELECT a.periode, sum(a.nominal) FROM rkas_alokasi a "
                                 "JOIN rkas_item i ON i.id = a.rkas_item_id WHERE i.rkas_id = ?1 GROUP BY a.periode"));
     st.ikat_i64(1, r.id);
-    for (;;) {
-        auto langkah = st.langkah();
-        if (!langkah)
-            return std::unexpected(petakan_luapan(
-                std::move(langkah).error(), "Total per tahap RKAS \"" + r.nama_file + "\" melebihi batas hitungan."));
-        if (!*langkah) break;
-        if (auto pos = posisi_tahap(st.teks(0), n)) total[*pos] = st.i64(1);
-    }
+    auto jalan = st.setiap_baris([&](const db::Pernyataan& b) {
+        if (auto pos = posisi_tahap(b.teks(0), n)) total[*pos] = b.i64(1);
+    });
+    if (!jalan)
+        return std::unexpected(petakan_luapan(std::move(jalan).error(),
+                                              "Total per tahap RKAS \"" + r.nama_file + "\" melebihi batas hitungan."));
     r.total_per_tahap = std::move(total);
     return {};
 }
@@ -111,14 +109,10 @@ db::Hasil<void> hitung_total_per_tahap(db::Koneksi& k, RingkasanRkas& r) {
 db::Hasil<std::vector<RingkasanRkas>> daftar_rkas_tahun(db::Koneksi& k, std::int64_t tahun) {
     LUMBIRA_AMBIL(st, k.siapkan(std::string(SQL_RINGKASAN) + "WHERE s.tahun = ?1 ORDER BY s.id, r.jenis"));
     st.ikat_i64(1, tahun);
-    std::vector<RingkasanRkas> hasil;
-    for (;;) {
-        auto langkah = st.langkah();
-        if (!langkah)
-            return std::unexpected(petakan_luapan(std::move(langkah).error(), "Total RKAS melebihi batas hitungan."));
-        if (!*langkah) break;
-        hasil.push_back(baca_baris_ringkasan_rkas(st));
-    }
+    auto semua = st.kumpulkan(baca_baris_ringkasan_rkas);
+    if (!semua)
+        return std::unexpected(petakan_luapan(std::move(semua).error(), "Total RKAS melebihi batas hitungan."));
+    std::vector<RingkasanRkas> hasil = std::move(*semua);
     for (auto& r : hasil) LUMBIRA_COBA(hitung_total_per_tahap(k, r));
     return hasil;
 }
@@ -140,57 +134,48 @@ db::Hasil<DetailRkas> baca_detail_rkas(db::Koneksi& k, std::int64_t id) {
     LUMBIRA_AMBIL(terima, k.siapkan("SELECT kode, uraian, jumlah FROM rkas_penerimaan WHERE rkas_id = ?1 "
                                     "ORDER BY urutan"));
     terima.ikat_i64(1, id);
-    for (;;) {
-        LUMBIRA_AMBIL(ada, terima.langkah());
-        if (!ada) break;
-        d.penerimaan.push_back(PenerimaanRkas{terima.teks(0), terima.teks(1), terima.i64(2)});
-    }
+    LUMBIRA_COBA(terima.setiap_baris([&](const db::Pernyataan& b) {
+        d.penerimaan.push_back(PenerimaanRkas{b.teks(0), b.teks(1), b.i64(2)});
+    }));
 
     LUMBIRA_AMBIL(judul, k.siapkan("SELECT kode, nama, no_urut FROM rkas_judul WHERE rkas_id = ?1 ORDER BY no_urut"));
     judul.ikat_i64(1, id);
-    for (;;) {
-        LUMBIRA_AMBIL(ada, judul.langkah());
-        if (!ada) break;
-        d.judul.push_back(JudulRkas{judul.teks(0), judul.teks(1), judul.i64(2)});
-    }
+    LUMBIRA_COBA(judul.setiap_baris(
+        [&](const db::Pernyataan& b) { d.judul.push_back(JudulRkas{b.teks(0), b.teks(1), b.i64(2)}); }));
 
     // All allocations in one read, spread over the items through a map.
     std::unordered_map<std::int64_t, std::vector<std::int64_t>> alokasi;
     LUMBIRA_AMBIL(alo, k.siapkan("SELECT a.rkas_item_id, a.periode, a.nominal FROM rkas_alokasi a "
                                  "JOIN rkas_item i ON i.id = a.rkas_item_id WHERE i.rkas_id = ?1"));
     alo.ikat_i64(1, id);
-    for (;;) {
-        LUMBIRA_AMBIL(ada, alo.langkah());
-        if (!ada) break;
-        auto& daftar = alokasi.try_emplace(alo.i64(0), n, 0).first->second;
-        if (auto pos = posisi_tahap(alo.teks(1), n)) daftar[*pos] = alo.i64(2);
-    }
+    LUMBIRA_COBA(alo.setiap_baris([&](const db::Pernyataan& b) {
+        auto& daftar = alokasi.try_emplace(b.i64(0), n, 0).first->second;
+        if (auto pos = posisi_tahap(b.teks(1), n)) daftar[*pos] = b.i64(2);
+    }));
 
     LUMBIRA_AMBIL(item, k.siapkan("SELECT i.id, i.no_urut, i.kode_kegiatan, i.kode_rekening, r.nama, i.uraian, "
                                   "i.volume, i.satuan, i.tarif, i.jumlah FROM rkas_item i "
                                   "JOIN rekening r ON r.kode = i.kode_rekening WHERE i.rkas_id = ?1 "
                                   "ORDER BY i.no_urut"));
     item.ikat_i64(1, id);
-    for (;;) {
-        LUMBIRA_AMBIL(ada, item.langkah());
-        if (!ada) break;
+    LUMBIRA_COBA(item.setiap_baris([&](const db::Pernyataan& b) {
         ItemRkas it;
-        it.id = item.i64(0);
-        it.no_urut = item.i64(1);
-        it.kode_kegiatan = item.teks(2);
-        it.kode_rekening = item.teks(3);
-        it.nama_rekening = item.teks(4);
-        it.uraian = item.teks(5);
-        it.volume = item.f64(6);
-        it.satuan = item.teks(7);
-        it.tarif = item.i64(8);
-        it.jumlah = item.i64(9);
+        it.id = b.i64(0);
+        it.no_urut = b.i64(1);
+        it.kode_kegiatan = b.teks(2);
+        it.kode_rekening = b.teks(3);
+        it.nama_rekening = b.teks(4);
+        it.uraian = b.teks(5);
+        it.volume = b.f64(6);
+        it.satuan = b.teks(7);
+        it.tarif = b.i64(8);
+        it.jumlah = b.i64(9);
         if (auto cari = alokasi.find(it.id); cari != alokasi.end())
             it.alokasi = std::move(cari->second);
         else
             it.alokasi.assign(n, 0);
         d.item.push_back(std::move(it));
-    }
+    }));
     return d;
 }
 

@@ -40,11 +40,9 @@ db::Hasil<std::optional<TimBosp>> baca_tim_bosp(db::Koneksi& k, std::int64_t tah
     LUMBIRA_AMBIL(sa, k.siapkan("SELECT nama, nip, unsur, jabatan_tim FROM tim_bosp_anggota WHERE tahun = ?1 "
                                 "ORDER BY urutan"));
     sa.ikat_semua(tahun);
-    for (;;) {
-        LUMBIRA_AMBIL(baris, sa.langkah());
-        if (!baris) break;
-        t.anggota.push_back(AnggotaTim{sa.teks(0), sa.teks_opsional(1), sa.teks_opsional(2), sa.teks(3)});
-    }
+    LUMBIRA_COBA(sa.setiap_baris([&](const db::Pernyataan& b) {
+        t.anggota.push_back(AnggotaTim{b.teks(0), b.teks_opsional(1), b.teks_opsional(2), b.teks(3)});
+    }));
     return std::optional<TimBosp>(std::move(t));
 }
 

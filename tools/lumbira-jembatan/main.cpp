@@ -21,7 +21,7 @@
 #include "app/aset.hpp"
 #include "app/ipc.hpp"
 #include "app/konfigurasi.hpp"
-#include "commands/tabel.hpp"
+#include "commands/saluran.hpp"
 #include "dialog_uji.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
     const std::string token = token_acak();
     auto pelindung = platform::buat_pelindung_keyring();
     auto keadaan = db::buka_keadaan_database(folder_data, *pelindung);
-    // Commands run one at a time, as on the app's main thread.
     std::mutex satu_per_satu;
 
     httplib::Server svr;
@@ -140,38 +139,18 @@ int main(int argc, char** argv) {
             return;
         }
         r.set_header("Cache-Control", "no-store");
-        auto pesan = app::baca_pesan_ipc(q.body);
-        if (!pesan) {
-            r.status = 400;
-            r.set_content(app::jawaban_galat_teks(pesan.error()), "application/json");
-            return;
-        }
-        std::string jawab;
-        const std::string& n = pesan->perintah;
-        switch (app::rute_perintah(n)) {
-            case app::Rute::Ditolak:
-                jawab = app::jawaban_galat_teks(app::teks_tidak_diizinkan(n));
-                break;
-            case app::Rute::Shell:
-                if (n == "plugin:app|version")
-                    jawab = app::jawaban_hasil(nlohmann::json(std::string(app::VERSI)).dump());
-                else if (n == "plugin:resources|close")
-                    jawab = app::jawaban_hasil("null");
-                else if (auto d = dialog_uji.jawab(n, pesan->argumen))
-                    jawab = std::move(*d);
-                else
-                    jawab = app::jawaban_galat_teks(PESAN_LUAR_DESKTOP);
-                break;
-            case app::Rute::Dispatcher: {
-                std::lock_guard g(satu_per_satu);
-                perintah::Panggilan p{n, &pesan->argumen, keadaan.get(), nullptr};
-                p.teks_muatan = pesan->teks_argumen;
-                auto j = perintah::arahkan_perintah(p);
-                jawab = j ? app::jawaban(j->sukses, j->json_teks)
-                          : app::jawaban_galat_teks(perintah::teks_tidak_ditemukan(n));
-                break;
-            }
-        }
+        // Commands run one at a time, as on the app's main thread.
+        std::lock_guard g(satu_per_satu);
+        auto shell = [&dialog_uji](app::PesanIpc& p) -> std::optional<std::string> {
+            const std::string& n = p.perintah;
+            if (app::rute_perintah(n) == app::Rute::Ditolak)
+                return app::jawaban_galat_teks(app::teks_tidak_diizinkan(n));
+            if (n == "plugin:app|version") return app::jawaban_hasil(nlohmann::json(std::string(app::VERSI)).dump());
+            if (n == "plugin:resources|close") return app::jawaban_hasil("null");
+            if (auto d = dialog_uji.jawab(n, p.argumen)) return std::move(*d);
+            return app::jawaban_galat_teks(PESAN_LUAR_DESKTOP);
+        };
+        std::string jawab = *perintah::jawab_pesan(keadaan.get(), q.body, shell);
         r.set_content(jawab, "application/json");
     });
 

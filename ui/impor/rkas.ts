@@ -261,9 +261,17 @@ export function susunDataRkas(halaman: HalamanTeks[]): HasilBacaRkas {
     jumlah: item.reduce((s, it) => s + it.jumlah, 0),
     alokasi: Array.from({ length: jumlahTahap }, (_, k) => item.reduce((s, it) => s + (it.alokasi[k] ?? 0), 0)),
   }
-  if (barisJumlah.jumlah !== total.jumlah || barisJumlah.alokasi.some((a, k) => a !== total.alokasi[k]))
+  if (barisJumlah.jumlah !== total.jumlah)
     throw new GalatImpor(
       `Baris "Jumlah" (${angka(barisJumlah.jumlah)}) tidak sama dengan jumlah rincian belanja (${angka(total.jumlah)}).`,
+      barisJumlah.halaman,
+    )
+  // A stage that is off names that stage and its own two figures.
+  const tahapSelisih = barisJumlah.alokasi.findIndex((a, k) => a !== total.alokasi[k])
+  if (tahapSelisih >= 0)
+    throw new GalatImpor(
+      `Baris "Jumlah" tahap ${tahapSelisih + 1} (${angka(barisJumlah.alokasi[tahapSelisih]!)}) tidak sama dengan ` +
+        `jumlah rincian belanja tahap ${tahapSelisih + 1} (${angka(total.alokasi[tahapSelisih]!)}).`,
       barisJumlah.halaman,
     )
   const totalTerima = penerimaan.reduce((s, p) => s + p.jumlah, 0)

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -204,23 +205,50 @@ TEST_F(UjiPembaruan, TidakAdaYangLebihBaru) {
 }
 
 TEST_F(UjiPembaruan, SertifikatDiperiksaDanHanyaHttps) {
+    // Each change to a good check, with the exact refusal it must give: a
+    // failure for another reason would hide the one under test.
+    struct Kasus {
+        const char* nama;
+        std::function<void(pb::Setelan&)> ubah;
+        std::string galat;
+    };
+    const Kasus kasus[] = {
+        {"sertifikat di luar CA yang dipercaya", [](pb::Setelan& s) { s.berkas_ca.clear(); },
+         "SSL peer certificate or SSH remote key was not OK: SSL certificate problem: self-signed certificate"},
+        {"endpoint http",
+         [this](pb::Setelan& s) { s.endpoint = "http://127.0.0.1:" + std::to_string(port) + "/api/lumbira/update/x"; },
+         "Unsupported protocol: Protocol \"http\" not supported or disabled in libcurl"},
+        {"paket http", [this](pb::Setelan&) { manifest["platforms"]["linux-x86_64"]["url"] = "http://127.0.0.1:1/paket"; },
+         "alamat paket bukan https"},
+        {"tanpa platforms dan tanpa paket", [this](pb::Setelan&) { manifest.erase("platforms"); },
+         "paket rilis tanpa `url` atau `signature`"},
+        {"platform lain saja",
+         [this](pb::Setelan&) { manifest["platforms"] = {{"windows-x86_64", manifest["platforms"]["linux-x86_64"]}}; },
+         "rilis tidak memuat paket untuk linux-x86_64"},
+        {"HTTP 500", [this](pb::Setelan&) { status_manifest = 500; }, "server pembaruan menjawab HTTP 500"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.nama);
+        siapkan_manifest(tanda_baik());
+        status_manifest = 200;
+        auto s = setelan();
+        k.ubah(s);
+        auto r = pb::periksa(s, std::chrono::milliseconds(30000));
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error(), k.galat);
+    }
+
+    // A manifest may carry its one package at the top instead of per platform.
     siapkan_manifest(tanda_baik());
-    auto s = setelan();
-    s.berkas_ca.clear();  // our self-signed certificate is not in the system store
-    EXPECT_FALSE(pb::periksa(s, std::chrono::milliseconds(30000)));
-
-    auto h = setelan();
-    h.endpoint = "http://127.0.0.1:" + std::to_string(port) + "/api/lumbira/update/x";
-    EXPECT_FALSE(pb::periksa(h, std::chrono::milliseconds(30000)));
-
-    manifest["platforms"]["linux-x86_64"]["url"] = "http://127.0.0.1:1/paket";
-    EXPECT_FALSE(pb::periksa(setelan(), std::chrono::milliseconds(30000)));
-
+    status_manifest = 200;
+    manifest["url"] = url_paket();
+    manifest["signature"] = tanda_baik();
     manifest.erase("platforms");
-    EXPECT_FALSE(pb::periksa(setelan(), std::chrono::milliseconds(30000)));
-
-    status_manifest = 500;
-    EXPECT_FALSE(pb::periksa(setelan(), std::chrono::milliseconds(30000)));
+    auto r = pb::periksa(setelan(), std::chrono::milliseconds(30000));
+    ASSERT_TRUE(r) << r.error();
+    ASSERT_TRUE(r->has_value());
+    EXPECT_EQ((*r)->url, url_paket());
+    EXPECT_EQ((*r)->versi, "0.2.0");
 }
 
 TEST_F(UjiPembaruan, BatasWaktuPeriksa) {

@@ -52,7 +52,8 @@ export type KolomTimpa = 'no' | 'rekening' | 'volume' | 'tarif' | 'jumlah' | `ta
 export interface Gangguan {
   /** Row numbers from this row on are printed one higher, so this number is missing. */
   readonly lompatiNomor?: number
-  /** Replaces the printed text of one cell; `no` 'jumlah' means the table's total row. */
+  /** Replaces the printed text of one cell; `no` 'jumlah' means the table's total row (its
+   *  label is kolom 'no'). An empty text leaves the cell out. */
   readonly timpa?: readonly { readonly no: number | 'jumlah'; readonly kolom: KolomTimpa; readonly teks: string }[]
   /** Leaves this page (1-based) out of the file; the footers still count it. */
   readonly buangHalaman?: number
@@ -68,6 +69,14 @@ export interface Gangguan {
   readonly halamanBaru?: readonly number[]
   /** A description width in points; long descriptions wrap at it. */
   readonly lebarUraian?: number
+  /** Texts left out wherever they were placed (a header label, a heading line, a value). */
+  readonly buangTeks?: readonly string[]
+  /** The printed figure of the "Total Penerimaan" line. */
+  readonly timpaTotalPenerimaan?: string
+  /** Extra lines in the table body, after the row of that number (0: before the first row). */
+  readonly sisip?: readonly { readonly sesudahNo: number; readonly teks: string; readonly x: number }[]
+  /** Leaves the table's total row out. */
+  readonly tanpaBarisJumlah?: boolean
 }
 
 export interface ItemLetak {
@@ -280,6 +289,11 @@ export async function buatPdfRkas(r: RencanaRkas, g: Gangguan = {}): Promise<Has
 
   // The table body as lines, before it is cut into pages.
   const badan: BarisCetak[] = []
+  const sisipkan = (sesudahNo: number) => {
+    for (const t of g.sisip ?? [])
+      if (t.sesudahNo === sesudahNo) badan.push({ no: null, item: [{ teks: t.teks, x: t.x }], awalBaris: true })
+  }
+  sisipkan(0)
   const judulPerNo = new Map(data.judul.map((j) => [j.noUrut, j]))
   const itemPerNo = new Map(data.item.map((it) => [it.noUrut, it]))
   for (let no = 1; no <= r.baris.length; no++) {
@@ -316,11 +330,12 @@ export async function buatPdfRkas(r: RencanaRkas, g: Gangguan = {}): Promise<Has
     )
     badan.push({ no, item: pertama, awalBaris: true })
     for (const l of lipatan) badan.push({ no, item: l, awalBaris: false })
+    sisipkan(no)
   }
   const totalJumlah = data.item.reduce((s, it) => s + it.jumlah, 0)
   const totalTahap = Array.from({ length: r.jumlahTahap }, (_, k) => data.item.reduce((s, it) => s + it.alokasi[k]!, 0))
   const barisTotal: Teks[] = [
-    { teks: 'Jumlah', x: X.no, tebal: true },
+    { teks: timpa('jumlah', 'no', 'Jumlah'), x: X.no, tebal: true },
     kanan(timpa('jumlah', 'jumlah', angka(totalJumlah)), X.kananJumlah, true),
     ...totalTahap.map((a, k) => kanan(timpa('jumlah', `tahap${k + 1}`, angka(a)), X.tahap[k]! + X.lebarTahap, true)),
   ]
@@ -388,7 +403,7 @@ export async function buatPdfRkas(r: RencanaRkas, g: Gangguan = {}): Promise<Has
   tulis(
     [
       { teks: 'Total Penerimaan', x: X.kiriKepala, tebal: true },
-      kanan(angka(data.penerimaan.reduce((s, p) => s + p.jumlah, 0)), X.kananJumlah, true),
+      kanan(g.timpaTotalPenerimaan ?? angka(data.penerimaan.reduce((s, p) => s + p.jumlah, 0)), X.kananJumlah, true),
     ],
     16,
   )
@@ -412,7 +427,7 @@ export async function buatPdfRkas(r: RencanaRkas, g: Gangguan = {}): Promise<Has
   const tandaTangan = r.tempat && r.tanggal
   const perlu = JARAK + (tandaTangan ? 70 : 0)
   if (y - perlu < BAWAH || (g.barisPerHalaman !== undefined && barisDiHalaman >= g.barisPerHalaman)) halamanBaru()
-  tulis(barisTotal, 22)
+  if (!g.tanpaBarisJumlah) tulis(barisTotal, 22)
   if (tandaTangan) {
     const [th, bl, hr] = r.tanggal!.split('-').map(Number)
     tulis([{ teks: `${r.tempat}, ${hr} ${BULAN[bl! - 1]} ${th}`, x: X.tanggal, ukuran: UKURAN_KEPALA }], 11)
@@ -454,7 +469,8 @@ export async function buatPdfRkas(r: RencanaRkas, g: Gangguan = {}): Promise<Has
     if (g.buangHalaman === i + 1) return
     const page = doc.addPage([LEBAR, TINGGI])
     const letak: ItemLetak[] = []
-    for (const baris of h) {
+    for (const barisAsli of h) {
+      const baris = { ...barisAsli, item: barisAsli.item.filter((t) => t.teks !== '' && !g.buangTeks?.includes(t.teks)) }
       let ujungKiri = -Infinity
       for (const t of [...baris.item].sort((a, b) => a.x - b.x)) {
         const ukuran = t.ukuran ?? UKURAN
