@@ -20,7 +20,14 @@ TEST(FormatRupiah, KelompokTigaDariKanan) {
         {std::numeric_limits<std::int64_t>::min(), "-9.223.372.036.854.775.808"},
         {std::numeric_limits<std::int64_t>::max(), "9.223.372.036.854.775.807"},
     };
-    for (auto [nilai, teks] : kasus) EXPECT_EQ(format_rupiah(nilai), teks) << nilai;
+    for (auto [nilai, teks] : kasus) {
+        EXPECT_EQ(format_rupiah(nilai), teks) << nilai;
+        EXPECT_EQ(format_rupiah_lebar(nilai), teks) << nilai;
+    }
+    // A wide sum past 64 bits keeps every digit.
+    const __int128 besar = static_cast<__int128>(std::numeric_limits<std::int64_t>::max()) * 3;
+    EXPECT_EQ(format_rupiah_lebar(besar), "27.670.116.110.564.327.421");
+    EXPECT_EQ(format_rupiah_lebar(-besar), "-27.670.116.110.564.327.421");
 }
 
 TEST(DaftarPesanTerbatas, DuaPuluhLaluBarisPenutup) {

@@ -1,4 +1,8 @@
-// Commands of the cash book: the book of a month and of a date range.
+// Commands of the cash book: the book of a month and of a date range,
+// entry, editing and cancellation of one row, and the ARKAS month import
+// (preview, save, history, cancellation). Handlers only decode, call one
+// domain operation under the connection lock and encode.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -8,32 +12,147 @@
 namespace lumbira::perintah {
 
 namespace tr = repo::transaksi;
+namespace im = repo::impor;
+
+HasilBaca<tr::IsianTransaksi> Pembaca<tr::IsianTransaksi>::baca(const json& v) {
+    using R = tr::IsianTransaksi;
+    static const Bidang<R> b[] = {
+        bidang("id", &R::id),
+        bidang("sumberDanaId", &R::sumber_dana_id),
+        bidang("tanggal", &R::tanggal),
+        bidang("jenis", &R::jenis),
+        bidang("kas", &R::kas),
+        bidang("nominal", &R::nominal),
+        bidang("noBukti", &R::no_bukti),
+        bidang("uraian", &R::uraian),
+        bidang("kodeKegiatan", &R::kode_kegiatan),
+        bidang("namaKegiatan", &R::nama_kegiatan),
+        bidang("kodeRekening", &R::kode_rekening),
+        bidang("namaRekening", &R::nama_rekening),
+        bidang("jenisPajak", &R::jenis_pajak),
+    };
+    return baca_rekaman<R>(v, nama, b);
+}
+
+HasilBaca<im::KepalaBku> Pembaca<im::KepalaBku>::baca(const json& v) {
+    using R = im::KepalaBku;
+    static const Bidang<R> b[] = {
+        bidang("npsn", &R::npsn),
+        bidang("namaSekolah", &R::nama_sekolah),
+        bidang("sumberDana", &R::sumber_dana),
+        bidang("bulan", &R::bulan),
+        bidang("tahun", &R::tahun),
+    };
+    return baca_rekaman<R>(v, nama, b);
+}
+
+HasilBaca<im::Saldo> Pembaca<im::Saldo>::baca(const json& v) {
+    using R = im::Saldo;
+    static const Bidang<R> b[] = {bidang("bank", &R::bank), bidang("tunai", &R::tunai)};
+    return baca_rekaman<R>(v, nama, b);
+}
+
+HasilBaca<im::BarisAsli> Pembaca<im::BarisAsli>::baca(const json& v) {
+    using R = im::BarisAsli;
+    static const Bidang<R> b[] = {
+        bidang("urutan", &R::urutan),
+        bidang("uraian", &R::uraian),
+        bidang("nominal", &R::nominal),
+        bidang("kodeKegiatan", &R::kode_kegiatan),
+        bidang("kodeRekening", &R::kode_rekening),
+        bidang("halaman", &R::halaman),
+    };
+    return baca_rekaman<R>(v, nama, b);
+}
+
+HasilBaca<im::UsulanTransaksi> Pembaca<im::UsulanTransaksi>::baca(const json& v) {
+    using R = im::UsulanTransaksi;
+    static const Bidang<R> b[] = {
+        bidang("kunci", &R::kunci),
+        bidang("tanggal", &R::tanggal),
+        bidang("jenis", &R::jenis),
+        bidang("kas", &R::kas),
+        bidang("nominal", &R::nominal),
+        bidang("noBukti", &R::no_bukti),
+        bidang("uraian", &R::uraian),
+        bidang("kodeKegiatan", &R::kode_kegiatan),
+        bidang("kodeRekening", &R::kode_rekening),
+        bidang("jenisPajak", &R::jenis_pajak),
+        bidang("indukKunci", &R::induk_kunci),
+        bidang("baris", &R::baris),
+    };
+    return baca_rekaman<R>(v, nama, b);
+}
+
+HasilBaca<im::DataImpor> Pembaca<im::DataImpor>::baca(const json& v) {
+    using R = im::DataImpor;
+    static const Bidang<R> b[] = {
+        bidang("sumberDanaId", &R::sumber_dana_id),
+        bidang("namaFile", &R::nama_file),
+        bidang("sha256", &R::sha256),
+        bidang("kepala", &R::kepala),
+        bidang("jumlahBaris", &R::jumlah_baris),
+        bidang("saldoAwal", &R::saldo_awal),
+        bidang("saldoAkhir", &R::saldo_akhir),
+        bidang("transaksi", &R::transaksi),
+        bidang_bawaan("isiSaldoAwalTahun", &R::isi_saldo_awal_tahun),
+    };
+    return baca_rekaman<R>(v, nama, b);
+}
 
 namespace {
 
+ojson enkode_baris_arkas(const tr::BarisArkas& a) {
+    ojson o = ojson::object();
+    o["urutan"] = a.urutan;
+    o["uraian"] = a.uraian;
+    o["nominal"] = a.nominal;
+    o["kodeKegiatan"] = opsional_json(a.kode_kegiatan);
+    o["kodeRekening"] = opsional_json(a.kode_rekening);
+    return o;
+}
 
 // A compact JSON writer for the book. Texts that need escaping or hold
 // bytes outside ASCII go through nlohmann itself, so escapes and the
 // replacement of invalid UTF-8 are exactly the library's.
 class PenulisJson {
 public:
-    explicit PenulisJson(std::size_t kira) { teks_.reserve(kira); }
-    std::string selesai() { return std::move(teks_); }
-
-    void mentah(std::string_view s) { teks_.append(s); }
-    void angka(std::int64_t v) {
-        char buf[24];
-        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        teks_.append(buf, p);
+    // The buffer is sized up front without being filled: pages never written
+    // are never touched, and appending is a copy and a pointer bump.
+    explicit PenulisJson(std::size_t kira) { tumbuh(kira); }
+    std::string selesai() {
+        teks_.resize(n_);
+        return std::move(teks_);
     }
-    void boolean(bool v) { teks_.append(v ? "true" : "false"); }
+
+    void mentah(std::string_view s) { salin(s.data(), s.size()); }
+    // Keys and punctuation: their length is known when compiling, so the
+    // copy is a few moves.
+    template <std::size_t N>
+    void mentah(const char (&s)[N]) {
+        salin(s, N - 1);
+    }
+    void angka(std::int64_t v) {
+        siap(24);
+        auto [p, ec] = std::to_chars(teks_.data() + n_, teks_.data() + n_ + 24, v);
+        n_ = static_cast<std::size_t>(p - teks_.data());
+    }
+    void boolean(bool v) {
+        if (v)
+            mentah("true");
+        else
+            mentah("false");
+    }
     void teks(std::string_view s) {
         if (polos(s)) {
-            teks_ += '"';
-            teks_.append(s);
-            teks_ += '"';
+            siap(s.size() + 2);
+            char* p = teks_.data() + n_;
+            *p = '"';
+            std::memcpy(p + 1, s.data(), s.size());
+            p[s.size() + 1] = '"';
+            n_ += s.size() + 2;
         } else {
-            teks_.append(ojson(std::string(s)).dump(-1, ' ', false, ojson::error_handler_t::replace));
+            mentah(std::string_view(ojson(std::string(s)).dump(-1, ' ', false, ojson::error_handler_t::replace)));
         }
     }
     void teks(const std::string& s) { teks(std::string_view(s)); }
@@ -41,13 +160,19 @@ public:
         if (s)
             teks(std::string_view(*s));
         else
-            teks_.append("null");
+            mentah("null");
+    }
+    void teks(const std::optional<std::string_view>& s) {
+        if (s)
+            teks(*s);
+        else
+            mentah("null");
     }
     void angka(const std::optional<std::int64_t>& v) {
         if (v)
             angka(*v);
         else
-            teks_.append("null");
+            mentah("null");
     }
 
 private:
@@ -72,10 +197,29 @@ private:
         }
         return true;
     }
+    void tumbuh(std::size_t minimal) {
+        std::size_t baru = std::max(minimal, teks_.size() * 2);
+        teks_.resize_and_overwrite(baru, [](char*, std::size_t n) { return n; });
+    }
+    void siap(std::size_t k) {
+        if (teks_.size() - n_ < k) tumbuh(n_ + k);
+    }
+    void salin(const char* s, std::size_t k) {
+        siap(k);
+        std::memcpy(teks_.data() + n_, s, k);
+        n_ += k;
+    }
     std::string teks_;
+    std::size_t n_ = 0;
 };
 
-void tulis_baris(PenulisJson& w, const tr::BarisBuku& b) {
+const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::BarisBuku& b) { return b.baris_arkas; }
+const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::TampilanBaris& b) { return *b.baris_arkas; }
+
+// One writer for the owning rows of a built book and the rows of the walk,
+// so both give the same bytes.
+template <class Baris>
+void tulis_baris(PenulisJson& w, const Baris& b) {
     w.mentah("{\"id\":"), w.angka(b.id);
     w.mentah(",\"tanggal\":"), w.teks(b.tanggal);
     w.mentah(",\"jenis\":"), w.teks(b.jenis);
@@ -94,8 +238,9 @@ void tulis_baris(PenulisJson& w, const tr::BarisBuku& b) {
     w.mentah(",\"adaSpj\":"), w.boolean(b.ada_spj);
     w.mentah(",\"indukId\":"), w.angka(b.induk_id);
     w.mentah(",\"barisArkas\":"), w.mentah("[");
-    for (std::size_t i = 0; i < b.baris_arkas.size(); ++i) {
-        const auto& a = b.baris_arkas[i];
+    const auto& arkas = baris_arkas_dari(b);
+    for (std::size_t i = 0; i < arkas.size(); ++i) {
+        const auto& a = arkas[i];
         w.mentah(i ? ",{\"urutan\":" : "{\"urutan\":"), w.angka(a.urutan);
         w.mentah(",\"uraian\":"), w.teks(a.uraian);
         w.mentah(",\"nominal\":"), w.angka(a.nominal);
@@ -119,14 +264,14 @@ Jawaban tulis_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view
     // at every step.
     PenulisJson w(4u << 20);
     bool pertama = true;
-    auto akhir = tr::jelajahi_buku_periode(
+    auto akhir = tr::jelajahi_tampilan_buku(
         k, sumber_dana_id, mulai, selesai,
         [&](const tr::SaldoBuku& s) {
             w.mentah("{\"saldoAwalTunai\":"), w.angka(s.tunai);
             w.mentah(",\"saldoAwalBank\":"), w.angka(s.bank);
             w.mentah(",\"baris\":[");
         },
-        [&](const tr::BarisBuku& b) {
+        [&](const tr::TampilanBaris& b) {
             if (!pertama) w.mentah(",");
             pertama = false;
             tulis_baris(w, b);
@@ -160,9 +305,85 @@ Jawaban h_buku_periode(Panggilan& p) {
     return tulis_buku(k->koneksi(), sumber_dana_id, mulai, selesai);
 }
 
+Jawaban h_simpan_transaksi(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(data, p.ambil<tr::IsianTransaksi>("data"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_nilai(tr::tulis_transaksi(k->koneksi(), data));
+}
+
+Jawaban h_ambil_transaksi(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(id, p.i64("id"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab(tr::baca_transaksi(k->koneksi(), id), enkode_detail_transaksi);
+}
+
+Jawaban h_batalkan_transaksi(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(id, p.i64("id"));
+    LUMBIRA_ARG(alasan, p.teks("alasan"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_kosong(tr::batalkan_baris_transaksi(k->koneksi(), id, alasan));
+}
+
+Jawaban h_pajak_terkait(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(id, p.i64("transaksiId"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab(tr::daftar_pajak_terkait(k->koneksi(), id),
+                 [](const auto& d) { return daftar_json(d, enkode_pajak_terkait); });
+}
+
+Jawaban h_pratinjau_impor(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(data, p.ambil<im::DataImpor>("data"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab(im::periksa_impor_bku(k->koneksi(), data), enkode_pratinjau_impor);
+}
+
+Jawaban h_simpan_impor(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(data, p.ambil<im::DataImpor>("data"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_nilai(im::tulis_impor(k->koneksi(), data));
+}
+
+Jawaban h_daftar_impor(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(sumber_dana_id, p.i64("sumberDanaId"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab(im::daftar_batch_impor(k->koneksi(), sumber_dana_id),
+                 [](const auto& d) { return daftar_json(d, enkode_impor_batch); });
+}
+
+Jawaban h_batalkan_impor(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    LUMBIRA_ARG(id, p.i64("id"));
+    LUMBIRA_ARG(alasan, p.teks("alasan"));
+    auto k = db.ambil_koneksi();
+    if (!k) return galat_ke_ipc(k.error());
+    return jawab_kosong(im::batalkan_batch_impor(k->koneksi(), id, alasan));
+}
+
 constexpr EntriPerintah entri[] = {
     {"buku_bulan", h_buku_bulan},
     {"buku_periode", h_buku_periode},
+    {"simpan_transaksi", h_simpan_transaksi},
+    {"ambil_transaksi", h_ambil_transaksi},
+    {"batalkan_transaksi", h_batalkan_transaksi},
+    {"pajak_terkait", h_pajak_terkait},
+    {"pratinjau_impor", h_pratinjau_impor},
+    {"simpan_impor", h_simpan_impor},
+    {"daftar_impor", h_daftar_impor},
+    {"batalkan_impor", h_batalkan_impor},
 };
 
 }  // namespace
@@ -171,6 +392,67 @@ std::string tulis_baris_buku(const tr::BarisBuku& b) {
     PenulisJson w(640);
     tulis_baris(w, b);
     return w.selesai();
+}
+
+ojson enkode_detail_transaksi(const tr::DetailTransaksi& d) {
+    ojson o = ojson::object();
+    o["id"] = d.id;
+    o["sumberDanaId"] = d.sumber_dana_id;
+    o["tahun"] = d.tahun;
+    o["tanggal"] = d.tanggal;
+    o["jenis"] = d.jenis;
+    o["kas"] = opsional_json(d.kas);
+    o["nominal"] = d.nominal;
+    o["noBukti"] = opsional_json(d.no_bukti);
+    o["uraian"] = d.uraian;
+    o["kodeKegiatan"] = opsional_json(d.kode_kegiatan);
+    o["namaKegiatan"] = opsional_json(d.nama_kegiatan);
+    o["kodeRekening"] = opsional_json(d.kode_rekening);
+    o["namaRekening"] = opsional_json(d.nama_rekening);
+    o["asal"] = d.asal;
+    o["dibatalkanPada"] = opsional_json(d.dibatalkan_pada);
+    o["adaSpj"] = d.ada_spj;
+    o["barisArkas"] = daftar_json(d.baris_arkas, enkode_baris_arkas);
+    return o;
+}
+
+ojson enkode_pajak_terkait(const tr::PajakTerkait& p) {
+    ojson o = ojson::object();
+    o["id"] = p.id;
+    o["tanggal"] = p.tanggal;
+    o["jenis"] = p.jenis;
+    o["jenisPajak"] = opsional_json(p.jenis_pajak);
+    o["nominal"] = p.nominal;
+    o["uraian"] = p.uraian;
+    return o;
+}
+
+ojson enkode_pratinjau_impor(const im::PratinjauImpor& p) {
+    ojson o = ojson::object();
+    o["galat"] = p.galat;
+    o["peringatan"] = p.peringatan;
+    ojson saldo = ojson::object();
+    saldo["bank"] = p.saldo_awal_db.bank;
+    saldo["tunai"] = p.saldo_awal_db.tunai;
+    o["saldoAwalDb"] = std::move(saldo);
+    o["bolehIsiSaldoAwalTahun"] = p.boleh_isi_saldo_awal_tahun;
+    return o;
+}
+
+ojson enkode_impor_batch(const im::ImporBatch& b) {
+    ojson o = ojson::object();
+    o["id"] = b.id;
+    o["tahun"] = b.tahun;
+    o["bulan"] = b.bulan;
+    o["namaFile"] = b.nama_file;
+    o["jumlahBaris"] = b.jumlah_baris;
+    o["jumlahTransaksi"] = b.jumlah_transaksi;
+    o["saldoAkhirBank"] = b.saldo_akhir_bank;
+    o["saldoAkhirTunai"] = b.saldo_akhir_tunai;
+    o["dibuatPada"] = b.dibuat_pada;
+    o["dibatalkanPada"] = opsional_json(b.dibatalkan_pada);
+    o["alasanBatal"] = opsional_json(b.alasan_batal);
+    return o;
 }
 
 std::span<const EntriPerintah> perintah_transaksi() { return entri; }

@@ -26,18 +26,37 @@ std::vector<std::string> tutup_daftar_pesan(DaftarPesanTerbatas&& d) {
     return hasil;
 }
 
-std::string format_rupiah(std::int64_t nilai) {
-    // The magnitude as unsigned, so the most negative value needs no case.
-    std::uint64_t besar = nilai < 0 ? 0u - static_cast<std::uint64_t>(nilai) : static_cast<std::uint64_t>(nilai);
-    std::string angka = std::to_string(besar);
+namespace {
+
+// Groups of three from the right, "." between them, "-" in front.
+std::string kelompokkan(std::string_view angka, bool negatif) {
     std::string hasil;
     hasil.reserve(angka.size() + angka.size() / 3 + 1);
-    if (nilai < 0) hasil += '-';
+    if (negatif) hasil += '-';
     for (std::size_t i = 0; i < angka.size(); ++i) {
         if (i != 0 && (angka.size() - i) % 3 == 0) hasil += '.';
         hasil += angka[i];
     }
     return hasil;
+}
+
+}  // namespace
+
+std::string format_rupiah(std::int64_t nilai) {
+    // The magnitude as unsigned, so the most negative value needs no case.
+    std::uint64_t besar = nilai < 0 ? 0u - static_cast<std::uint64_t>(nilai) : static_cast<std::uint64_t>(nilai);
+    return kelompokkan(std::to_string(besar), nilai < 0);
+}
+
+std::string format_rupiah_lebar(__int128 nilai) {
+    unsigned __int128 besar = nilai < 0 ? static_cast<unsigned __int128>(0) - static_cast<unsigned __int128>(nilai)
+                                        : static_cast<unsigned __int128>(nilai);
+    std::string angka;
+    do {
+        angka.insert(angka.begin(), static_cast<char>('0' + static_cast<int>(besar % 10)));
+        besar /= 10;
+    } while (besar > 0);
+    return kelompokkan(angka, nilai < 0);
 }
 
 }  // namespace lumbira::repo::pesan

@@ -26,5 +26,8 @@ void tambah_pesan_terbatas_teks(DaftarPesanTerbatas& d, std::string_view teks);
 
 // 1250000 -> "1.250.000", -500 -> "-500"; no currency word.
 [[nodiscard]] std::string format_rupiah(std::int64_t nilai);
+// The same for a sum kept wide (128 bits), so a sum past 64 bits is shown
+// as it is, never wrapped.
+[[nodiscard]] std::string format_rupiah_lebar(__int128 nilai);
 
 }  // namespace lumbira::repo::pesan

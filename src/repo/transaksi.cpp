@@ -1,11 +1,11 @@
 #include "repo/transaksi.hpp"
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <limits>
 
 #include "repo/anggaran.hpp"
+#include "repo/kode.hpp"
+#include "repo/pesan.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::transaksi {
@@ -24,7 +24,7 @@ bool muat_i64(__int128 v) {
 
 }  // namespace
 
-PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, const std::optional<std::string>& kas,
+PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, std::optional<std::string_view> kas,
                                       std::int64_t nominal) {
     const bool tunai = kas && *kas == "tunai";
     auto ke_akun = [&](std::int64_t n) { return tunai ? PerubahanSaldo{n, 0} : PerubahanSaldo{0, n}; };
@@ -70,31 +70,16 @@ db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t 
 
 namespace {
 
-// Refills a text in place, keeping its buffer: a book of thousands of rows
-// then allocates only for the longest text seen so far.
-void isi_teks(const db::Pernyataan& st, int kolom, std::string& ke) {
-    const unsigned char* p = sqlite3_column_text(st.mentah(), kolom);
-    if (!p) {
-        ke.clear();
-        return;
-    }
-    ke.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st.mentah(), kolom)));
-}
-
+void isi_teks(const db::Pernyataan& st, int kolom, std::string& ke) { st.salin_teks_ke(kolom, ke); }
 void isi_teks(const db::Pernyataan& st, int kolom, std::optional<std::string>& ke) {
-    if (sqlite3_column_type(st.mentah(), kolom) == SQLITE_NULL) {
-        ke.reset();
-        return;
-    }
-    if (!ke) ke.emplace();
-    isi_teks(st, kolom, *ke);
+    st.salin_teks_opsional_ke(kolom, ke);
 }
 
 }  // namespace
 
-db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
-                                           std::string_view selesai, const TerimaSaldo& awal,
-                                           const TerimaBaris& terima) {
+db::Hasil<SaldoBuku> jelajahi_tampilan_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                            std::string_view selesai, const TerimaSaldo& awal,
+                                            const TerimaTampilan& terima) {
     if (!validasi::tanggal_sah(mulai) || !validasi::tanggal_sah(selesai) || mulai > selesai)
         return db::gagal_validasi("Rentang tanggal tidak sah.");
     LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, sumber_dana_id));
@@ -108,14 +93,10 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
         __int128 bank = sumber.saldo_awal_bank;
         LUMBIRA_AMBIL(st, k.siapkan(sql::SALDO_SEBELUM));
         st.ikat_semua(sumber_dana_id, mulai);
-        std::string jenis;
-        std::optional<std::string> kas;
         for (;;) {
             LUMBIRA_AMBIL(ada, st.langkah());
             if (!ada) break;
-            isi_teks(st, 0, jenis);
-            isi_teks(st, 1, kas);
-            auto u = hitung_perubahan_saldo(jenis, kas, st.i64(2));
+            auto u = hitung_perubahan_saldo(st.lihat_teks(0), st.lihat_teks_opsional(1), st.i64(2));
             tunai += u.tunai;
             bank += u.bank;
         }
@@ -125,29 +106,37 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
     }
     awal(saldo);
 
-    LUMBIRA_AMBIL(peta, baca_baris_arkas_periode(k, sumber_dana_id, mulai, selesai));
+    // The lines come in book order too (date, then transaction id, then
+    // position), so each row takes its own from the front of the second
+    // statement: no map, and the row's line buffers are refilled in place.
+    LUMBIRA_AMBIL(arkas, k.siapkan(sql::BARIS_ARKAS_BUKU));
+    arkas.ikat_semua(sumber_dana_id, mulai, selesai);
+    LUMBIRA_AMBIL(ada_arkas, arkas.langkah());
+    std::vector<BarisArkas> cadangan;  // line records kept with their buffers
 
     LUMBIRA_AMBIL(st, k.siapkan(sql::BARIS));
     st.ikat_semua(sumber_dana_id, mulai, selesai);
-    BarisBuku b;
+    TampilanBaris b;
+    std::vector<BarisArkas> arkas_baris;
+    b.baris_arkas = &arkas_baris;
     for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
         if (!ada) break;
         b.id = st.i64(0);
-        isi_teks(st, 1, b.tanggal);
-        isi_teks(st, 2, b.jenis);
-        isi_teks(st, 3, b.kas);
+        b.tanggal = st.lihat_teks(1);
+        b.jenis = st.lihat_teks(2);
+        b.kas = st.lihat_teks_opsional(3);
         b.nominal = st.i64(4);
-        isi_teks(st, 5, b.no_bukti);
-        isi_teks(st, 6, b.uraian);
-        isi_teks(st, 7, b.kode_kegiatan);
-        isi_teks(st, 8, b.nama_kegiatan);
-        isi_teks(st, 9, b.kode_rekening);
-        isi_teks(st, 10, b.nama_rekening);
-        isi_teks(st, 11, b.jenis_pajak);
-        isi_teks(st, 12, b.asal);
-        isi_teks(st, 13, b.dibatalkan_pada);
-        isi_teks(st, 14, b.alasan_batal);
+        b.no_bukti = st.lihat_teks_opsional(5);
+        b.uraian = st.lihat_teks(6);
+        b.kode_kegiatan = st.lihat_teks_opsional(7);
+        b.nama_kegiatan = st.lihat_teks_opsional(8);
+        b.kode_rekening = st.lihat_teks_opsional(9);
+        b.nama_rekening = st.lihat_teks_opsional(10);
+        b.jenis_pajak = st.lihat_teks_opsional(11);
+        b.asal = st.lihat_teks(12);
+        b.dibatalkan_pada = st.lihat_teks_opsional(13);
+        b.alasan_batal = st.lihat_teks_opsional(14);
         b.ada_spj = st.i64(15) != 0;
         b.induk_id = st.i64_opsional(16);
         PerubahanSaldo u;
@@ -157,17 +146,72 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
         if (__builtin_add_overflow(saldo.tunai, b.ubah_tunai, &saldo.tunai) ||
             __builtin_add_overflow(saldo.bank, b.ubah_bank, &saldo.bank))
             return db::gagal_validasi("Saldo berjalan melebihi batas hitungan pada transaksi " + std::to_string(b.id) +
-                                      " tanggal " + b.tanggal + ".");
+                                      " tanggal " + std::string(b.tanggal) + ".");
         b.saldo_tunai = saldo.tunai;
         b.saldo_bank = saldo.bank;
-        b.baris_arkas.clear();
-        if (auto it = peta.find(b.id); it != peta.end()) {
-            b.baris_arkas = std::move(it->second);
-            peta.erase(it);
+        std::size_t n = 0;
+        while (ada_arkas && arkas.i64(0) == b.id) {
+            if (n == arkas_baris.size()) {
+                if (cadangan.empty()) {
+                    arkas_baris.emplace_back();
+                } else {
+                    arkas_baris.push_back(std::move(cadangan.back()));
+                    cadangan.pop_back();
+                }
+            }
+            BarisArkas& a = arkas_baris[n++];
+            a.urutan = arkas.i64(1);
+            isi_teks(arkas, 2, a.uraian);
+            a.nominal = arkas.i64(3);
+            isi_teks(arkas, 4, a.kode_kegiatan);
+            isi_teks(arkas, 5, a.kode_rekening);
+            LUMBIRA_AMBIL(lagi, arkas.langkah());
+            ada_arkas = lagi;
+        }
+        while (arkas_baris.size() > n) {
+            cadangan.push_back(std::move(arkas_baris.back()));
+            arkas_baris.pop_back();
         }
         terima(b);
     }
     return saldo;
+}
+
+db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
+                                           std::string_view selesai, const TerimaSaldo& awal,
+                                           const TerimaBaris& terima) {
+    BarisBuku b;
+    auto isi = [](std::optional<std::string>& ke, const std::optional<std::string_view>& dari) {
+        if (dari)
+            ke.emplace(*dari);
+        else
+            ke.reset();
+    };
+    return jelajahi_tampilan_buku(k, sumber_dana_id, mulai, selesai, awal, [&](const TampilanBaris& t) {
+        b.id = t.id;
+        b.tanggal.assign(t.tanggal);
+        b.jenis.assign(t.jenis);
+        isi(b.kas, t.kas);
+        b.nominal = t.nominal;
+        isi(b.no_bukti, t.no_bukti);
+        b.uraian.assign(t.uraian);
+        isi(b.kode_kegiatan, t.kode_kegiatan);
+        isi(b.nama_kegiatan, t.nama_kegiatan);
+        isi(b.kode_rekening, t.kode_rekening);
+        isi(b.nama_rekening, t.nama_rekening);
+        isi(b.jenis_pajak, t.jenis_pajak);
+        b.asal.assign(t.asal);
+        isi(b.dibatalkan_pada, t.dibatalkan_pada);
+        isi(b.alasan_batal, t.alasan_batal);
+        b.ada_spj = t.ada_spj;
+        b.induk_id = t.induk_id;
+        b.baris_arkas = *t.baris_arkas;
+        b.ubah_tunai = t.ubah_tunai;
+        b.ubah_bank = t.ubah_bank;
+        b.saldo_tunai = t.saldo_tunai;
+        b.saldo_bank = t.saldo_bank;
+        terima(b);
+    });
 }
 
 db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
@@ -183,6 +227,188 @@ db::Hasil<BukuKas> susun_buku_periode(db::Koneksi& k, std::int64_t sumber_dana_i
     buku.saldo_akhir_tunai = akhir.tunai;
     buku.saldo_akhir_bank = akhir.bank;
     return buku;
+}
+
+namespace {
+
+bool jenis_pajak_dikenal(std::string_view j) {
+    for (auto p : JENIS_PAJAK)
+        if (p == j) return true;
+    return false;
+}
+
+constexpr const char* TIDAK_DITEMUKAN = "Transaksi tidak ditemukan.";
+
+}  // namespace
+
+db::Hasil<std::int64_t> tulis_transaksi(db::Koneksi& k, const IsianTransaksi& data) {
+    validasi::DaftarPesan pesan;
+    const std::string_view jenis = data.jenis;
+    // 1-4: kind, date, description, amount.
+    validasi::periksa_pilihan(pesan, "Jenis transaksi", jenis, JENIS_TRANSAKSI);
+    const bool tanggal_benar = validasi::tanggal_sah(data.tanggal);
+    if (!tanggal_benar) pesan.emplace_back("Tanggal bukan tanggal yang benar.");
+    if (validasi::pangkas(data.uraian).empty()) pesan.emplace_back("Uraian wajib diisi.");
+    if (data.nominal < 1)
+        pesan.emplace_back("Nominal harus lebih dari 0.");
+    else if (data.nominal > NOMINAL_MAKS)
+        pesan.emplace_back("Nominal melebihi batas Rp " + pesan::format_rupiah(NOMINAL_MAKS) + ".");
+    // 5. Cash account, compared exactly.
+    if (jenis == "tarik_tunai" || jenis == "setor_tunai") {
+        if (data.kas) pesan.emplace_back("Tarik/setor tunai tidak memilih kas.");
+    } else if (jenis == "penerimaan_dana" || jenis == "bunga") {
+        if (data.kas != "bank") pesan.emplace_back("Penerimaan dana & bunga selalu masuk ke bank.");
+    } else if (data.kas != "tunai" && data.kas != "bank") {
+        pesan.emplace_back("Pilih kas: tunai atau bank.");
+    }
+    // 6. Tax kind.
+    const auto jenis_pajak = validasi::rapikan_teks_opsional(data.jenis_pajak);
+    if (jenis == "pungut_pajak" || jenis == "setor_pajak") {
+        if (!jenis_pajak)
+            pesan.emplace_back("Pilih jenis pajaknya (PPN, PPh 21, dst.).");
+        else if (!jenis_pajak_dikenal(*jenis_pajak))
+            validasi::periksa_pilihan(pesan, "Jenis pajak", *jenis_pajak, JENIS_PAJAK);
+    } else if (jenis_pajak) {
+        pesan.emplace_back("Jenis pajak hanya untuk transaksi pungut/setor pajak.");
+    }
+    // 7. Fund year; a missing fund fails alone.
+    if (tanggal_benar) {
+        LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, data.sumber_dana_id));
+        if (data.tanggal.substr(0, 4) != std::to_string(sumber.tahun))
+            pesan.emplace_back("Tanggal harus di tahun anggaran " + std::to_string(sumber.tahun) + " (" + sumber.nama +
+                               ").");
+    }
+    LUMBIRA_COBA(validasi::hasil_validasi(std::move(pesan)));
+
+    LUMBIRA_AMBIL(trx, db::Transaksi::mulai(k));
+    // 10-11. Codes; a new one is registered inside this transaction, so a
+    // failed save leaves it behind neither.
+    std::optional<std::string> kode_kegiatan;
+    std::optional<std::string> kode_rekening;
+    if (auto kk = validasi::rapikan_teks_opsional(data.kode_kegiatan)) {
+        LUMBIRA_AMBIL(normal, kode::pastikan_kode_dikenal(k, kode::JenisKode::Kegiatan, *kk, data.nama_kegiatan));
+        kode_kegiatan = std::move(normal);
+    }
+    if (auto kr = validasi::rapikan_teks_opsional(data.kode_rekening)) {
+        LUMBIRA_AMBIL(normal, kode::pastikan_kode_dikenal(k, kode::JenisKode::Rekening, *kr, data.nama_rekening));
+        kode_rekening = std::move(normal);
+    }
+
+    std::int64_t id = 0;
+    if (data.id) {
+        // 12. Edit.
+        LUMBIRA_AMBIL(baca, k.siapkan("SELECT t.dibatalkan_pada IS NOT NULL, t.jenis, "
+                                      "EXISTS (SELECT 1 FROM transaksi_spj s WHERE s.transaksi_id = t.id), "
+                                      "t.asal, t.sumber_dana_id, "
+                                      "EXISTS (SELECT 1 FROM transaksi p WHERE p.induk_id = t.id) "
+                                      "FROM transaksi t WHERE t.id = ?1"));
+        baca.ikat_i64(1, *data.id);
+        LUMBIRA_AMBIL(ada, baca.langkah());
+        if (!ada) return db::gagal_validasi(TIDAK_DITEMUKAN);
+        if (baca.i64(0) != 0) return db::gagal_validasi("Transaksi yang sudah dibatalkan tidak bisa diubah.");
+        if (baca.i64(2) != 0 && baca.teks(1) != data.jenis)
+            return db::gagal_validasi("Jenis transaksi tidak bisa diubah karena SPJ-nya sudah diisi.");
+        // An imported row belongs to its fund's batch, month and closing
+        // balances; a spending row with tax rows keeps them in its fund.
+        const bool pindah = baca.i64(4) != data.sumber_dana_id;
+        if (pindah && baca.teks(3) == "arkas")
+            return db::gagal_validasi(
+                "Transaksi dari ARKAS tidak bisa dipindah ke sumber dana lain. Batalkan import bulannya lalu "
+                "import ulang ke sumber dana yang benar.");
+        if (pindah && baca.i64(5) != 0)
+            return db::gagal_validasi(
+                "Transaksi ini punya baris pajak terkait, jadi tidak bisa dipindah ke sumber dana lain.");
+        LUMBIRA_AMBIL(ubah, k.siapkan("UPDATE transaksi SET sumber_dana_id = ?1, tanggal = ?2, jenis = ?3, kas = ?4, "
+                                      "nominal = ?5, no_bukti = ?6, uraian = ?7, kode_kegiatan = ?8, "
+                                      "kode_rekening = ?9, jenis_pajak = ?10, "
+                                      "diubah_pada = strftime('%Y-%m-%dT%H:%M:%SZ', 'now') WHERE id = ?11"));
+        ubah.ikat_semua(data.sumber_dana_id, data.tanggal, data.jenis, data.kas, data.nominal,
+                        validasi::rapikan_teks_opsional(data.no_bukti), validasi::pangkas(data.uraian), kode_kegiatan,
+                        kode_rekening, jenis_pajak, *data.id);
+        LUMBIRA_COBA(ubah.jalankan());
+        id = *data.id;
+    } else {
+        // 13. Create.
+        LUMBIRA_AMBIL(tambah,
+                      k.siapkan("INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, no_bukti, "
+                                "uraian, kode_kegiatan, kode_rekening, jenis_pajak) "
+                                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"));
+        tambah.ikat_semua(data.sumber_dana_id, data.tanggal, data.jenis, data.kas, data.nominal,
+                          validasi::rapikan_teks_opsional(data.no_bukti), validasi::pangkas(data.uraian), kode_kegiatan,
+                          kode_rekening, jenis_pajak);
+        LUMBIRA_COBA(tambah.jalankan());
+        id = k.id_terakhir();
+    }
+    LUMBIRA_COBA(trx.commit());
+    return id;
+}
+
+db::Hasil<DetailTransaksi> baca_transaksi(db::Koneksi& k, std::int64_t id) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT t.id, t.sumber_dana_id, s.tahun, t.tanggal, t.jenis, t.kas, t.nominal, "
+                                "t.no_bukti, t.uraian, t.kode_kegiatan, kg.nama, t.kode_rekening, rk.nama, t.asal, "
+                                "t.dibatalkan_pada, EXISTS (SELECT 1 FROM transaksi_spj x WHERE x.transaksi_id = t.id) "
+                                "FROM transaksi t JOIN sumber_dana s ON s.id = t.sumber_dana_id "
+                                "LEFT JOIN kegiatan kg ON kg.kode = t.kode_kegiatan "
+                                "LEFT JOIN rekening rk ON rk.kode = t.kode_rekening WHERE t.id = ?1"));
+    st.ikat_i64(1, id);
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (!ada) return db::gagal_validasi(TIDAK_DITEMUKAN);
+    DetailTransaksi d;
+    d.id = st.i64(0);
+    d.sumber_dana_id = st.i64(1);
+    d.tahun = st.i64(2);
+    d.tanggal = st.teks(3);
+    d.jenis = st.teks(4);
+    d.kas = st.teks_opsional(5);
+    d.nominal = st.i64(6);
+    d.no_bukti = st.teks_opsional(7);
+    d.uraian = st.teks(8);
+    d.kode_kegiatan = st.teks_opsional(9);
+    d.nama_kegiatan = st.teks_opsional(10);
+    d.kode_rekening = st.teks_opsional(11);
+    d.nama_rekening = st.teks_opsional(12);
+    d.asal = st.teks(13);
+    d.dibatalkan_pada = st.teks_opsional(14);
+    d.ada_spj = st.i64(15) != 0;
+    LUMBIRA_AMBIL(peta, baca_baris_arkas_periode(k, d.sumber_dana_id, d.tanggal, d.tanggal));
+    if (auto it = peta.find(d.id); it != peta.end()) d.baris_arkas = std::move(it->second);
+    return d;
+}
+
+db::Hasil<void> batalkan_baris_transaksi(db::Koneksi& k, std::int64_t id, std::string_view alasan) {
+    std::string_view rapi = validasi::pangkas(alasan);
+    if (rapi.empty()) return db::gagal_validasi("Alasan pembatalan wajib diisi.");
+    {
+        LUMBIRA_AMBIL(asal, k.siapkan("SELECT asal FROM transaksi WHERE id = ?1"));
+        asal.ikat_i64(1, id);
+        LUMBIRA_AMBIL(ada, asal.langkah());
+        if (ada && asal.teks(0) == "arkas")
+            return db::gagal_validasi(
+                "Transaksi dari ARKAS tidak bisa dibatalkan satu per satu. Batalkan import bulannya di halaman "
+                "Import ARKAS.");
+    }
+    // The origin is tested again in the statement itself: an imported row
+    // is never cancelled without the rest of its month.
+    LUMBIRA_AMBIL(batal, k.siapkan("UPDATE transaksi SET dibatalkan_pada = strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), "
+                                   "alasan_batal = ?2, diubah_pada = strftime('%Y-%m-%dT%H:%M:%SZ', 'now') "
+                                   "WHERE id = ?1 AND dibatalkan_pada IS NULL AND asal = 'manual'"));
+    batal.ikat_semua(id, rapi);
+    LUMBIRA_COBA(batal.jalankan());
+    if (k.perubahan() == 0) return db::gagal_validasi("Transaksi tidak ditemukan atau sudah dibatalkan.");
+    return {};
+}
+
+db::Hasil<std::vector<PajakTerkait>> daftar_pajak_terkait(db::Koneksi& k, std::int64_t transaksi_id) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT id, tanggal, jenis, jenis_pajak, nominal, uraian FROM transaksi "
+                                "WHERE induk_id = ?1 AND dibatalkan_pada IS NULL ORDER BY tanggal, id"));
+    st.ikat_i64(1, transaksi_id);
+    std::vector<PajakTerkait> hasil;
+    for (;;) {
+        LUMBIRA_AMBIL(ada, st.langkah());
+        if (!ada) break;
+        hasil.push_back(PajakTerkait{st.i64(0), st.teks(1), st.teks(2), st.teks_opsional(3), st.i64(4), st.teks(5)});
+    }
+    return hasil;
 }
 
 }  // namespace lumbira::repo::transaksi

@@ -24,11 +24,22 @@ describe('registry', () => {
   })
 
   it('lists a tab in its order, registered templates only, filtered by school status', () => {
-    expect(templatTab(konteksContoh, 'bulanan').map((t) => t.id)).toEqual([
+    const terdaftar = new Set(semuaTemplat.map((t) => t.id))
+    const harapan = (k: KonteksCetak, tab: keyof typeof tabLaporan) =>
+      tabLaporan[tab].templat.filter((id) => {
+        if (!terdaftar.has(id)) return false
+        const t = ambilTemplat(id)
+        return k.sekolah.status === 'swasta' ? !t.hanyaNegeri : !t.hanyaSwasta
+      })
+    const kas = new Set(['lap.bku', 'lap.buku-pembantu-kas', 'lap.buku-pembantu-bank', 'lap.buku-pembantu-pajak', 'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas', 'spj.daftar-honor'])
+    expect(templatTab(konteksContoh, 'bulanan').map((t) => t.id).filter((id) => kas.has(id))).toEqual([
       'lap.bku', 'lap.buku-pembantu-kas', 'lap.buku-pembantu-bank', 'lap.buku-pembantu-pajak',
       'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas', 'spj.daftar-honor',
     ])
-    expect(templatTab(swasta, 'tahunan').map((t) => t.id)).toEqual(['lap.bku'])
+    for (const tab of Object.keys(tabLaporan) as (keyof typeof tabLaporan)[]) {
+      expect(templatTab(konteksContoh, tab).map((t) => t.id)).toEqual(harapan(konteksContoh, tab))
+      expect(templatTab(swasta, tab).map((t) => t.id)).toEqual(harapan(swasta, tab))
+    }
   })
 })
 

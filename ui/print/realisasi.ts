@@ -9,7 +9,7 @@ import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahBagianKode, kodeTampil } from '../api/kode'
 import type { DetailRkas, ItemRkas, JudulRkas, RingkasanRkas } from '../api/rkas'
 import { angkaRomawi, jumlahkan, tanggalAngka } from './format'
-import { barisAktif, hariSebelum, type Periode } from './periode'
+import { barisAktif, hariSebelum, jumlahTahapTahun, type Periode } from './periode'
 
 export interface BarisRkas {
   readonly noUrut: number
@@ -214,7 +214,10 @@ function transaksiDari(b: BarisBuku): TransaksiRealisasi {
 
 export function hitungRealisasi(detail: DetailRkas, buku: BukuKas, periode: Periode): HasilRealisasi {
   const jumlahTahap = detail.ringkas.jumlahTahap
-  const pembandingTahap = periode.jenis === 'tahap' && periode.ke >= 1 && periode.ke <= jumlahTahap
+  // The report stages are the two half-years; a plan of three or four stages allocates over
+  // other months, so its stage n is not the half-year n and is compared with the year instead.
+  const tahapSetengahTahun = jumlahTahap === jumlahTahapTahun
+  const pembandingTahap = periode.jenis === 'tahap' && tahapSetengahTahun && periode.ke >= 1 && periode.ke <= jumlahTahap
   const anggaranItem = (it: ItemRkas) => (pembandingTahap ? (it.alokasi[periode.ke - 1] ?? 0) : it.jumlah)
   const labelAnggaran = pembandingTahap ? `Alokasi Tahap ${angkaRomawi(periode.ke)}` : 'Anggaran Setahun'
   const batas = hariSebelum(periode.mulai)
@@ -279,6 +282,10 @@ export function hitungRealisasi(detail: DetailRkas, buku: BukuKas, periode: Peri
   }
 
   const catatan: string[] = []
+  if (periode.jenis === 'tahap' && !tahapSetengahTahun)
+    catatan.push(
+      `RKAS ini terbagi ${jumlahTahap} tahap, tidak sama dengan tahap laporan (Januari–Juni dan Juli–Desember); realisasi dibandingkan dengan anggaran setahun.`,
+    )
   if (diLuar.length > 0)
     catatan.push(
       [

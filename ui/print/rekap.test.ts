@@ -97,11 +97,11 @@ describe('dataAset', () => {
     expect(data.aset).toEqual([
       {
         kodeBarang: '3.10.02.03', nama: 'Laptop', merk: 'Merek A', ukuran: '14 inci', tahunPerolehan: 2026, noBukti: laptop[0]!.noBukti,
-        tanggal: '2026-03-16', jumlah: 1, satuan: 'Unit', hargaSatuan: 7_000_000, kodeRekening: '5.2.02.10.01.0002',
+        tanggal: '2026-03-16', jumlah: 1, satuan: 'Unit', hargaSatuan: 7_000_000, jumlahHarga: 7_000_000, kodeRekening: '5.2.02.10.01.0002',
       },
       {
         nama: 'Tas laptop', tahunPerolehan: 2026, noBukti: laptop[0]!.noBukti, tanggal: '2026-03-16', jumlah: 3, satuan: 'Buah',
-        hargaSatuan: 166_667, kodeRekening: '5.2.02.10.01.0002',
+        hargaSatuan: 166_667, jumlahHarga: 500_001, kodeRekening: '5.2.02.10.01.0002',
       },
     ])
     expect(catatan).toEqual([

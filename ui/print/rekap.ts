@@ -156,6 +156,8 @@ export interface BarisAset {
   readonly jumlah: number
   readonly satuan: string
   readonly hargaSatuan: number
+  /** The line amount as the SPJ itself totals it, in whole rupiah; lists print and sum this. */
+  readonly jumlahHarga: number
   readonly kodeRekening: string
   readonly keterangan?: string
 }
@@ -204,6 +206,7 @@ export function dataAset(
         jumlah,
         satuan: it.satuan,
         hargaSatuan: it.hargaSatuan,
+        jumlahHarga: jumlahHarga(jumlah, it.hargaSatuan),
         kodeRekening: b.kodeRekening!,
       })
       total += jumlahHarga(jumlah, it.hargaSatuan)

@@ -4,6 +4,14 @@ import type { KonteksCetak } from '../konteks'
 import { bungkusDokumen, tabLaporan, type BagianDokumen, type KunciTab, type Templat } from '../mesin'
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from './bku'
 import { lapK7b, lapK7c } from './kas'
+import { lapForm1c, lapK7, lapK7a, lapK8, lapRekapBelanjaBos, lapRekapPengeluaranBos } from './lapBos'
+import { lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
+import { lapBpRob, lapBpRop, lapRealisasiPendapatanBelanja, lapRealisasiRekening } from './lapRealisasi'
+import { lapRkasPerbandingan, lapRkasTahap, lapRpuTahap } from './lapRkas'
+import { lapRekapBelanjaModalBarjas, lapRekapBmdAset, lapRekapPembelianBmd, lapRekapTagihan } from './lapAset'
+import { lapLaporanHibah, lapNphd, lapSptjmHibah } from './lapHibah'
+import { lapCoverSpj, lapPengantarSpj, lapSkTimBosp } from './lapSurat'
+import { lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 import { lapBukuPembantuPajak } from './pajak'
 import { templatBayar } from './spjBayar'
 import { templatPengadaan } from './spjPengadaan'
@@ -14,12 +22,42 @@ import { templatPerjalanan } from './spjPerjalanan'
 type TemplatApaSaja = Templat<any>
 
 export const semuaTemplat: readonly TemplatApaSaja[] = [
+  lapBaRekonsiliasi,
   lapBku,
+  lapBpRob,
+  lapBpRop,
   lapBukuPembantuBank,
   lapBukuPembantuKas,
   lapBukuPembantuPajak,
+  lapCoverSpj,
+  lapForm1c,
+  lapK7,
+  lapK7a,
   lapK7b,
   lapK7c,
+  lapK8,
+  lapLampiranBaRekonsiliasi,
+  lapLampiranSp2b,
+  lapLaporanHibah,
+  lapNphd,
+  lapPengantarSpj,
+  lapRealisasiPendapatanBelanja,
+  lapRealisasiRekening,
+  lapRekapBelanjaBos,
+  lapRekapBelanjaModalBarjas,
+  lapRekapBmdAset,
+  lapRekapPembelianBmd,
+  lapRekapPengeluaranBos,
+  lapRekapTagihan,
+  lapRkasPerbandingan,
+  lapRkasTahap,
+  lapRpuTahap,
+  lapSkTimBosp,
+  lapSp2b,
+  lapSp2t,
+  lapSpb,
+  lapSptjm,
+  lapSptjmHibah,
   ...templatPengadaan,
   ...templatBayar,
   ...templatPerjalanan,
@@ -67,4 +105,27 @@ export function renderBundelSpj(k: KonteksCetak, spj: { readonly noBukti: string
     ids.map((id) => ({ id, data: spj })),
     `SPJ ${spj.noBukti} - ${spj.uraian}`,
   )
+}
+
+/** A report of the Cetak Laporan page: one record, or one record per document (the object sub-ledgers). */
+export interface EntriLaporan {
+  readonly id: string
+  readonly data: unknown
+  readonly perDokumen?: boolean
+}
+
+/**
+ * The ticked reports in one document, and the ids of those that rendered at least one
+ * section: a report whose list of documents is empty prints nothing and is not logged.
+ */
+export function renderLaporan(k: KonteksCetak, entri: readonly EntriLaporan[], judul = 'Bundel Laporan'): { html: string; dicetak: string[] } {
+  const bagian: EntriBundel[] = []
+  const dicetak: string[] = []
+  for (const e of entri) {
+    const daftar = e.perDokumen ? (e.data as readonly unknown[]) : [e.data]
+    if (daftar.length === 0) continue
+    bagian.push(...daftar.map((data) => ({ id: e.id, data })))
+    dicetak.push(e.id)
+  }
+  return { html: renderBundel(k, bagian, judul), dicetak }
 }
