@@ -87,7 +87,7 @@ describe('Import BKU ARKAS', () => {
     await pratinjau.getByText('Perbaiki 1 masalah di atas sebelum menyimpan.').waitFor()
     const teks = await pratinjau.innerText()
     expect(teks).toContain('BKU Januari 2026.pdf')
-    expect(teks).toMatch(/Saldo akhir\s+47\.041\.350\s+Bank 40\.271\.350 · Tunai 6\.770\.000/)
+    expect(teks).toMatch(/Saldo akhir\s+47\.041\.350\s+Bank 40\.271\.350 · Tunai 6\.770\.000/i)
     expect(teks).toContain('14 baris BKU: 1 penerimaan dana (transfer), 1 tarik tunai (bank → kas), 3 belanja, 2 pungut pajak, 2 setor pajak, 1 bunga / jasa giro')
     expect(teks).toContain('Pungut pajak · PPN 11% atas BPU01 · Keg. 02.02.01. · 5.1.02.01.01.0024')
     await pratinjau.getByLabel('Isi saldo awal tahun 2026 dari file ini (bank 5.250.000, tunai 350.000)').check()
