@@ -28,5 +28,8 @@ export default defineConfig({
     environment: 'jsdom',
     include: ['**/*.test.ts'],
     restoreMocks: true,
+    // Generous limits: a busy machine (several builds at once) must not turn
+    // a slow module load into a failure.
+    testTimeout: 20_000,
   },
 })

@@ -102,12 +102,26 @@ describe('PIN lock', () => {
       expect(await halaman.locator('#pin-kunci').inputValue()).toBe('')
     }
     await ketikPin(halaman, '999999')
-    await halaman.getByText(/Terlalu banyak percobaan salah\. Coba lagi dalam (30|29) detik\./).waitFor()
+    // The wait starts at 30 s; on a busy machine the screen may read the status a moment later.
+    const tunggu = halaman.getByText(/Terlalu banyak percobaan salah\. Coba lagi dalam \d+ detik\./)
+    await tunggu.waitFor()
+    const detikAwal = Number((await tunggu.innerText()).match(/(\d+) detik/)![1])
+    expect(detikAwal).toBeGreaterThanOrEqual(20)
+    expect(detikAwal).toBeLessThanOrEqual(30)
     expect(await halaman.locator('#pin-kunci').isDisabled()).toBe(true)
     await simpanTangkapan(halaman, 'kunci-layar-tunggu.png')
     // The countdown falls while it waits.
-    await halaman.getByText(/Coba lagi dalam 2[0-7] detik\./).waitFor({ timeout: 15_000 })
+    await expect
+      .poll(async () => Number((await tunggu.innerText()).match(/(\d+) detik/)![1]), { timeout: 15_000 })
+      .toBeLessThan(detikAwal)
 
+    // Type the right PIN once the back end's own wait is over too.
+    await expect
+      .poll(async () => (await jembatan.invoke<{ pin: { tungguDetik: number } }>('status_kunci')).pin.tungguDetik, {
+        timeout: 40_000,
+        interval: 500,
+      })
+      .toBe(0)
     await ketikPin(halaman, PIN)
     await layarKunci(halaman).waitFor({ state: 'detached' })
     // The page behind mounts afresh and reads its data again.

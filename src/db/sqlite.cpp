@@ -284,24 +284,6 @@ std::optional<std::int64_t> Pernyataan::i64_opsional(int k) const {
     return i64(k);
 }
 
-void Pernyataan::salin_teks_ke(int k, std::string& ke) const {
-    const unsigned char* p = sqlite3_column_text(st_, k);
-    if (!p) {
-        ke.clear();
-        return;
-    }
-    ke.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, k)));
-}
-
-void Pernyataan::salin_teks_opsional_ke(int k, std::optional<std::string>& ke) const {
-    if (null(k)) {
-        ke.reset();
-        return;
-    }
-    if (!ke) ke.emplace();
-    salin_teks_ke(k, *ke);
-}
-
 std::string_view Pernyataan::lihat_teks(int k) const {
     const unsigned char* p = sqlite3_column_text(st_, k);
     if (!p) return {};

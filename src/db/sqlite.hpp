@@ -168,11 +168,6 @@ public:
     // "Integer {} out of range at index {}" when it does not fit.
     [[nodiscard]] Hasil<std::uint32_t> u32(int kolom) const;
 
-    // Refills a text in place, keeping its buffer (an SQL NULL gives the
-    // empty text / none): a loop over thousands of rows then allocates only
-    // for the longest text seen so far.
-    void salin_teks_ke(int kolom, std::string& ke) const;
-    void salin_teks_opsional_ke(int kolom, std::optional<std::string>& ke) const;
     // The column's text where the engine holds it: valid until the next
     // step, reset or finalize of the statement (NULL gives none).
     [[nodiscard]] std::string_view lihat_teks(int kolom) const;

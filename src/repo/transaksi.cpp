@@ -70,9 +70,9 @@ db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t 
 
 namespace {
 
-void isi_teks(const db::Pernyataan& st, int kolom, std::string& ke) { st.salin_teks_ke(kolom, ke); }
+void isi_teks(const db::Pernyataan& st, int kolom, std::string& ke) { st.teks_ke(kolom, ke); }
 void isi_teks(const db::Pernyataan& st, int kolom, std::optional<std::string>& ke) {
-    st.salin_teks_opsional_ke(kolom, ke);
+    st.teks_ke(kolom, ke);
 }
 
 }  // namespace

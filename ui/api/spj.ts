@@ -176,3 +176,76 @@ export function jenisTagihanDariKegiatan(kode: string | null | undefined): 'list
   if (k === '06.07.05') return 'internet'
   return undefined
 }
+
+// ---- Kinds and labels the SPJ pages show ----
+
+export const labelJenisPengadaan: Readonly<Record<JenisPengadaan, string>> = {
+  barang: 'Pengadaan barang',
+  jasa: 'Jasa',
+  konstruksi: 'Konstruksi / pekerjaan fisik',
+}
+
+export const jenisPajakSpj = ['PPN', 'PPh 21', 'PPh 22', 'PPh 23', 'PPh 4(2)', 'Pajak Daerah'] as const
+
+export const labelDokumen: Readonly<Record<JenisDokumen, string>> = {
+  perencanaan: 'Dokumen Perencanaan',
+  pesanan: 'Surat Pesanan',
+  balasan: 'Surat Balasan Penyedia',
+  faktur: 'Faktur / Nota',
+  bapp: 'BA Pemeriksaan & Penerimaan',
+  bast: 'BA Serah Terima',
+  kuitansi: 'Kuitansi',
+  bkp: 'Bukti Kas Pengeluaran',
+  spk: 'Surat Perintah Kerja (SPK)',
+  hasil_pemeriksaan: 'BA Hasil Pemeriksaan Pekerjaan',
+}
+
+export type KunciNomorSpj =
+  | 'noPerencanaan' | 'noPesanan' | 'noBalasan' | 'noFaktur' | 'noBapp'
+  | 'noBast' | 'noKuitansi' | 'noBkp' | 'noSpk' | 'noHasilPemeriksaan'
+
+export const kolomNomor: Readonly<Record<JenisDokumen, KunciNomorSpj>> = {
+  perencanaan: 'noPerencanaan',
+  pesanan: 'noPesanan',
+  balasan: 'noBalasan',
+  faktur: 'noFaktur',
+  bapp: 'noBapp',
+  bast: 'noBast',
+  kuitansi: 'noKuitansi',
+  bkp: 'noBkp',
+  spk: 'noSpk',
+  hasil_pemeriksaan: 'noHasilPemeriksaan',
+}
+
+/** The documents a SIPLah partner issues itself. */
+export const dokumenTerbitanSiplah: readonly JenisDokumen[] = ['pesanan', 'faktur', 'kuitansi', 'bast']
+
+/** The document kinds the back end numbers for an SPJ, in print order. */
+export function jenisDokumenBernomor(jenis: string, viaSiplah = false): JenisDokumen[] {
+  if (viaSiplah) return ['perencanaan', 'bkp']
+  if (jenis === 'barang') return ['perencanaan', 'pesanan', 'balasan', 'faktur', 'bapp', 'bast', 'kuitansi', 'bkp']
+  if (jenis === 'jasa') return ['kuitansi', 'bkp']
+  return ['perencanaan', 'spk', 'hasil_pemeriksaan', 'bast', 'kuitansi', 'bkp']
+}
+
+/** The number fields the SPJ form shows. */
+export function nomorDokumenDitampilkan(jenis: string, viaSiplah: boolean): JenisDokumen[] {
+  return viaSiplah ? ['perencanaan', 'pesanan', 'faktur', 'kuitansi', 'bast', 'bkp'] : jenisDokumenBernomor(jenis)
+}
+
+/** "2,5" → 250; "" or "2,555" → undefined. Quantities and rates are typed as text. */
+export function bacaX100(teks: string): number | undefined {
+  const t = teks.trim().replace(',', '.')
+  if (!/^\d+(\.\d{1,2})?$/.test(t)) return undefined
+  const [bulat, pecahan = ''] = t.split('.') as [string, string?]
+  // Whole and decimal parts apart: 0.29 × 100 is not 29 in binary floating point.
+  return Number(bulat) * 100 + Number((pecahan + '00').slice(0, 2))
+}
+
+/** 250 → "2,5"; 150000 → "1500": the text `bacaX100` reads back. */
+export function teksX100(n: number): string {
+  const bulat = Math.trunc(n / 100)
+  const sisa = Math.abs(n % 100)
+  if (sisa === 0) return String(bulat)
+  return `${bulat},${String(sisa).padStart(2, '0').replace(/0$/, '')}`
+}

@@ -4,7 +4,7 @@
 // exactly the boxes and texts drawn, then the clean months, every fault it must refuse
 // with its own message and page, and the notes on rows it can read but not import.
 import { execFileSync } from 'node:child_process'
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { dirname, join } from 'node:path'
 import { fileURLToPath } from 'node:url'
@@ -116,7 +116,7 @@ describe('a clean month', () => {
 
   // The back end's golden import record: printed by the fixture maker, it must read back whole.
   const emas = join(dirname(fileURLToPath(import.meta.url)), '../../tests/data/impor-bku-emas.json')
-  it.skipIf(!existsSync(emas))('reads the golden import record of the back-end tests back from its layout', async () => {
+  it('reads the golden import record of the back-end tests back from its layout', async () => {
     const { sumberDanaId: _s, namaFile: _n, sha256: _h, isiSaldoAwalTahun: _i, ...isi } = JSON.parse(readFileSync(emas, 'utf8'))
     const kosong = { kas: null, noBukti: null, kodeKegiatan: null, kodeRekening: null, jenisPajak: null, indukKunci: null }
     const data = {

@@ -16,11 +16,13 @@
 // can be read but not imported becomes a note, which the import page counts as an error
 // ("galat") or shows as a warning ("peringatan").
 import { kodeBertitikSah, normalkanKode } from '../api/kode'
+import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 import { bacaAngka, GalatImpor } from './rkas'
 
 export { sidikFile } from './rkas'
+export type { KepalaBku, Saldo }
 
 export const BATAS_UKURAN_BKU = 20 * 1024 * 1024
 export const BATAS_HALAMAN_BKU = 50
@@ -55,19 +57,6 @@ export interface HasilSelBku {
   readonly jumlahHalaman: number
   readonly baris: BarisSel[]
   readonly teksLepas: TeksLepas[]
-}
-
-export interface KepalaBku {
-  readonly npsn: string
-  readonly namaSekolah: string
-  readonly sumberDana: string
-  readonly bulan: number
-  readonly tahun: number
-}
-
-export interface Saldo {
-  readonly bank: number
-  readonly tunai: number
 }
 
 export interface BarisTabelBku {

@@ -398,7 +398,7 @@ export function susunKuitansiGabungan(
   }
   return tanpaKosong<TransaksiSPJ>({
     tanggal: isian.tanggal,
-    noBukti: rentangNoBukti(urut.map((b) => b.noBukti ?? '').filter((n) => n !== '')),
+    noBukti: rentangNoBukti(berbeda(urut.map((b) => b.noBukti))),
     kodeKegiatan: kodeSama ? berkode[0]!.kodeKegiatan! : undefined,
     namaKegiatan: kodeSama ? teks(berkode[0]!.namaKegiatan) : undefined,
     kodeRekening: berbeda(urut.map((b) => b.kodeRekening)).join(', '),

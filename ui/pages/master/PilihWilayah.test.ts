@@ -30,6 +30,7 @@ describe('region picker', () => {
     // The district module loads on first need.
     await vi.waitFor(() =>
       expect(nama.at(-1)).toEqual({ provinsi: 'Nusa Tenggara Barat', kabkota: 'Kabupaten Bima', kecamatan: '' }),
+      { timeout: 10_000 },
     )
     await w.find('#wilayah-kecamatan').setValue('52.06.03')
     expect(nama.at(-1)).toEqual({ provinsi: 'Nusa Tenggara Barat', kabkota: 'Kabupaten Bima', kecamatan: 'Woha' })
@@ -38,7 +39,9 @@ describe('region picker', () => {
 
   it('clears the regency and district when the province changes, and shows a stored district on mount', async () => {
     const { w, kode, nama } = pasang({ provinsi: '52', kabkota: '52.06', kecamatan: '52.06.03' })
-    await vi.waitFor(() => expect((w.find('#wilayah-kecamatan').element as HTMLSelectElement).value).toBe('52.06.03'))
+    await vi.waitFor(() => expect((w.find('#wilayah-kecamatan').element as HTMLSelectElement).value).toBe('52.06.03'), {
+      timeout: 10_000,
+    })
     await flushPromises()
     expect(nama).toEqual([])
     await w.find('#wilayah-provinsi').setValue('31')
