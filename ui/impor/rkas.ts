@@ -528,12 +528,12 @@ export async function sidikFile(bytes: Uint8Array): Promise<string> {
   return Array.from(sidik, (b) => b.toString(16).padStart(2, '0')).join('')
 }
 
-/** The budget page's wording of a failed read: the reader's own text, or pdf.js's kind of failure. */
-export function pesanGalatBaca(e: unknown): string {
+/** An import page's wording of a failed read: the reader's own text, or pdf.js's kind of failure. */
+export function pesanGalatBaca(e: unknown, dokumen: 'RKAS' | 'BKU' = 'RKAS'): string {
   if (e instanceof GalatImpor) return e.message
   const nama = typeof e === 'object' && e !== null ? (e as { name?: unknown }).name : undefined
-  if (nama === 'InvalidPDFException') return 'File ini bukan PDF yang sah atau rusak. Unduh ulang RKAS dari ARKAS.'
-  if (nama === 'PasswordException') return 'PDF ini dikunci kata sandi. Unduh ulang RKAS dari ARKAS tanpa kata sandi.'
+  if (nama === 'InvalidPDFException') return `File ini bukan PDF yang sah atau rusak. Unduh ulang ${dokumen} dari ARKAS.`
+  if (nama === 'PasswordException') return `PDF ini dikunci kata sandi. Unduh ulang ${dokumen} dari ARKAS tanpa kata sandi.`
   if (e instanceof Error) return e.message
   return String(e)
 }
