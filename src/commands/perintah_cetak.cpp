@@ -46,26 +46,23 @@ ojson enkode_konteks_dokumen(const rc::KonteksDokumen& k) {
 Jawaban h_catat_cetak(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, p.ambil<std::vector<rc::CatatCetak>>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(rc::tulis_riwayat_cetak(k->koneksi(), data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(rc::tulis_riwayat_cetak(k, data));
 }
 
 Jawaban h_riwayat_cetak_terbaru(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(batas, p.i64("batas"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(rc::baca_riwayat_cetak(k->koneksi(), batas),
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(rc::baca_riwayat_cetak(k, batas),
                  [](const auto& d) { return daftar_json(d, enkode_riwayat_cetak); });
 }
 
 Jawaban h_ambil_konteks(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tanggal, p.teks("tanggal"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(rc::susun_konteks_dokumen(k->koneksi(), tanggal), enkode_konteks_dokumen);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(rc::susun_konteks_dokumen(k, tanggal), enkode_konteks_dokumen);
 }
 
 constexpr EntriPerintah entri[] = {

@@ -20,33 +20,29 @@ Jawaban jawab_atau_null(db::Hasil<std::optional<T>>&& h, F&& enkode) {
 Jawaban h_simpan_spj(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, p.ambil<s::DataSPJ>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(s::tulis_spj(k->koneksi(), data), enkode_data_spj);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(s::tulis_spj(k, data), enkode_data_spj);
 }
 
 Jawaban h_ambil_spj(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(transaksi_id, p.i64("transaksiId"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_atau_null(s::baca_spj(k->koneksi(), transaksi_id), enkode_data_spj);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_atau_null(s::baca_spj(k, transaksi_id), enkode_data_spj);
 }
 
 Jawaban h_pelanggan_terakhir(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(jenis, p.teks("jenis"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_atau_null(s::pelanggan_tagihan_terakhir(k->koneksi(), jenis), enkode_pelanggan_terakhir);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_atau_null(s::pelanggan_tagihan_terakhir(k, jenis), enkode_pelanggan_terakhir);
 }
 
 Jawaban h_daftar_pola_nomor(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tahun, p.i64("tahun"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(s::daftar_pola_tahun(k->koneksi(), tahun),
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(s::daftar_pola_tahun(k, tahun),
                  [](const std::vector<s::PolaNomor>& d) { return daftar_json(d, enkode_pola_nomor); });
 }
 
@@ -54,9 +50,8 @@ Jawaban h_simpan_pola_nomor(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(tahun, p.i64("tahun"));
     LUMBIRA_ARG(data, p.ambil<std::vector<s::PolaNomor>>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(s::tulis_pola_nomor(k->koneksi(), tahun, data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(s::tulis_pola_nomor(k, tahun, data));
 }
 
 constexpr EntriPerintah entri[] = {

@@ -288,11 +288,10 @@ Jawaban h_buku_bulan(Panggilan& p) {
     LUMBIRA_ARG(sumber_dana_id, p.i64("sumberDanaId"));
     LUMBIRA_ARG(tahun, p.i64("tahun"));
     LUMBIRA_ARG(bulan, p.u32("bulan"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
+    LUMBIRA_KONEKSI(k, db);
     auto rentang = tr::rentang_bulan(tahun, bulan);
     if (!rentang) return galat_ke_ipc(rentang.error());
-    return tulis_buku(k->koneksi(), sumber_dana_id, rentang->first, rentang->second);
+    return tulis_buku(k, sumber_dana_id, rentang->first, rentang->second);
 }
 
 Jawaban h_buku_periode(Panggilan& p) {
@@ -300,67 +299,59 @@ Jawaban h_buku_periode(Panggilan& p) {
     LUMBIRA_ARG(sumber_dana_id, p.i64("sumberDanaId"));
     LUMBIRA_ARG(mulai, p.teks("mulai"));
     LUMBIRA_ARG(selesai, p.teks("selesai"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return tulis_buku(k->koneksi(), sumber_dana_id, mulai, selesai);
+    LUMBIRA_KONEKSI(k, db);
+    return tulis_buku(k, sumber_dana_id, mulai, selesai);
 }
 
 Jawaban h_simpan_transaksi(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, p.ambil<tr::IsianTransaksi>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_nilai(tr::tulis_transaksi(k->koneksi(), data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_nilai(tr::tulis_transaksi(k, data));
 }
 
 Jawaban h_ambil_transaksi(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(tr::baca_transaksi(k->koneksi(), id), enkode_detail_transaksi);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(tr::baca_transaksi(k, id), enkode_detail_transaksi);
 }
 
 Jawaban h_batalkan_transaksi(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
     LUMBIRA_ARG(alasan, p.teks("alasan"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(tr::batalkan_baris_transaksi(k->koneksi(), id, alasan));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(tr::batalkan_baris_transaksi(k, id, alasan));
 }
 
 Jawaban h_pajak_terkait(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("transaksiId"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(tr::daftar_pajak_terkait(k->koneksi(), id),
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(tr::daftar_pajak_terkait(k, id),
                  [](const auto& d) { return daftar_json(d, enkode_pajak_terkait); });
 }
 
 Jawaban h_pratinjau_impor(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, p.ambil<im::DataImpor>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(im::periksa_impor_bku(k->koneksi(), data), enkode_pratinjau_impor);
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(im::periksa_impor_bku(k, data), enkode_pratinjau_impor);
 }
 
 Jawaban h_simpan_impor(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(data, p.ambil<im::DataImpor>("data"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_nilai(im::tulis_impor(k->koneksi(), data));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_nilai(im::tulis_impor(k, data));
 }
 
 Jawaban h_daftar_impor(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(sumber_dana_id, p.i64("sumberDanaId"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab(im::daftar_batch_impor(k->koneksi(), sumber_dana_id),
+    LUMBIRA_KONEKSI(k, db);
+    return jawab(im::daftar_batch_impor(k, sumber_dana_id),
                  [](const auto& d) { return daftar_json(d, enkode_impor_batch); });
 }
 
@@ -368,9 +359,8 @@ Jawaban h_batalkan_impor(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(id, p.i64("id"));
     LUMBIRA_ARG(alasan, p.teks("alasan"));
-    auto k = db.ambil_koneksi();
-    if (!k) return galat_ke_ipc(k.error());
-    return jawab_kosong(im::batalkan_batch_impor(k->koneksi(), id, alasan));
+    LUMBIRA_KONEKSI(k, db);
+    return jawab_kosong(im::batalkan_batch_impor(k, id, alasan));
 }
 
 constexpr EntriPerintah entri[] = {
