@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window build-types clean
+.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window build-types bench clean
 
 all: build
 
@@ -49,6 +49,10 @@ build-types: ui configure
 	    { grep -E -A5 'error|warning' $(BUILD)/jenis-$$t.log | head -80; echo "build $$t gagal"; exit 1; }; \
 	  echo "build $$t: ok"; \
 	done
+
+# Every benchmark under benchmarks/, then one table of command against floor.
+bench: build
+	@scripts/bench
 
 clean:
 	rm -rf $(BUILD)
