@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window build-types bench clean
+.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window test-fuzz fuzz fuzz-build build-types bench clean
 
 all: build
 
@@ -25,7 +25,7 @@ run: build
 	$(BUILD)/lumbira
 
 test: build
-	@$(MAKE) --no-print-directory test-backend test-ui test-e2e test-window
+	@$(MAKE) --no-print-directory test-backend test-ui test-e2e test-window test-fuzz
 
 test-backend:
 	scripts/with-keyring $(BUILD)/lumbira-tests --gtest_brief=1
@@ -39,6 +39,23 @@ test-e2e:
 
 test-window:
 	@if [ -x scripts/uji-jendela-xvfb ] && [ -x $(BUILD)/lumbira ]; then scripts/with-keyring scripts/uji-jendela-xvfb; fi
+
+# The libFuzzer target over the message reader and the dispatcher (clang,
+# ASan+UBSan), built into $(BUILD)/fuzz against the main build's SQLCipher.
+# `make test` runs a bounded pass; `make fuzz` a long one (FUZZ_DETIK
+# seconds) whose corpus grows in $(BUILD)/fuzz/korpus between runs.
+FUZZ_DETIK ?= 1800
+fuzz-build: configure
+	@cmake --build $(BUILD) --target sqlcipher -j$(JOBS)
+	@cmake -S tests/fuzz -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 \
+	  -DLUMBIRA_SQLCIPHER_LIB=$(abspath $(BUILD))/libsqlcipher.a >/dev/null
+	@cmake --build $(BUILD)/fuzz -j$(JOBS)
+
+test-fuzz: fuzz-build
+	@scripts/fuzz $(BUILD)/fuzz uji
+
+fuzz: fuzz-build
+	@scripts/fuzz $(BUILD)/fuzz $(FUZZ_DETIK)
 
 # Compiles the Debug and Release configurations too (compile only, no tests):
 # every build type must build without a warning.

@@ -53,3 +53,17 @@ TEST(DaftarPesanTerbatas, DuaPuluhLaluBarisPenutup) {
     ASSERT_EQ(banyak.size(), 21u);
     EXPECT_EQ(banyak[20], "\xE2\x80\xA6 dan 1003 masalah lain.");
 }
+
+TEST(Cuplik, NilaiPanjangDipotongDiBatasKarakter) {
+    const std::string elipsis = "\xE2\x80\xA6";
+    const std::string pas(CUPLIKAN_MAKS, 'a');
+    EXPECT_EQ(cuplik(""), "");
+    EXPECT_EQ(cuplik(pas), pas);  // at the bound: whole, no ellipsis
+    EXPECT_EQ(cuplik(pas + "b"), pas + elipsis);
+    // Two-byte characters: the cut counts characters, never splits one.
+    std::string e_panjang;
+    for (std::size_t i = 0; i < CUPLIKAN_MAKS + 5; ++i) e_panjang += "\xC3\xA9";
+    EXPECT_EQ(cuplik(e_panjang), e_panjang.substr(0, 2 * CUPLIKAN_MAKS) + elipsis);
+    // Ten megabytes come back as the bound and the ellipsis.
+    EXPECT_EQ(cuplik(std::string(10u << 20, 'x')), std::string(CUPLIKAN_MAKS, 'x') + elipsis);
+}

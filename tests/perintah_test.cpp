@@ -2,10 +2,14 @@
 // refused arguments, lock and open-failure answers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "bantuan.hpp"
 #include "commands/argumen.hpp"
 #include "commands/konteks.hpp"
 #include "commands/saluran.hpp"
+#include "repo/pesan.hpp"
 
 using namespace lumbira;
 using perintah::json;
@@ -288,4 +292,230 @@ TEST(Saluran, MasukanRusakDitolakDiSetiapPerintah) {
         EXPECT_EQ(jawab(t), json({{"galat", galat}}));
     EXPECT_EQ(semua_baris(d), baris_awal);
     EXPECT_TRUE(jawab(R"({"perintah":"info_database"})").contains("hasil"));
+}
+
+namespace {
+
+std::vector<std::string> semua_perintah() {
+    std::vector<std::string> nama;
+    for (auto bagian : {perintah::perintah_database, perintah::perintah_sekolah, perintah::perintah_anggaran,
+                        perintah::perintah_transaksi, perintah::perintah_spj, perintah::perintah_cetak,
+                        perintah::perintah_backup})
+        for (const auto& e : bagian()) nama.emplace_back(e.nama);
+    return nama;
+}
+
+// The valid message of a command from the fuzz seed corpus (its first line).
+json pesan_benih(const std::string& nama) {
+    std::ifstream f(std::string(LUMBIRA_SUMBER) + "/tests/fuzz/korpus/" + nama + ".json");
+    std::string baris;
+    std::getline(f, baris);
+    return json::parse(baris, nullptr, false);
+}
+
+// Arguments whose absence reads as none rather than a refusal.
+bool boleh_tiada(std::string_view kunci) { return kunci == "tujuan" || kunci == "logo" || kunci == "gambar"; }
+
+// Reply to a message text: {"hasil"} or {"galat"}, nothing else.
+json jawab_teks(uji::DbUji& d, std::string_view teks) {
+    auto j = perintah::jawab_pesan(&d.keadaan(), teks);
+    EXPECT_TRUE(j.has_value());
+    auto v = json::parse(j.value_or(""), nullptr, false);
+    EXPECT_TRUE(v.is_object() && v.size() == 1 && (v.contains("hasil") || v.contains("galat")))
+        << std::string(teks.substr(0, 120)) << " -> " << j.value_or("").substr(0, 200);
+    return v;
+}
+
+std::string galat_dari(const json& jawaban) {
+    return jawaban.contains("galat") && jawaban["galat"].is_string() ? jawaban["galat"].get<std::string>()
+                                                                      : "<bukan galat: " + jawaban.dump() + ">";
+}
+
+std::string pesan_teks(const std::string& nama, const json& argumen) {
+    return json({{"perintah", nama}, {"argumen", argumen}}).dump();
+}
+
+// Every object inside the value gets one key no record defines.
+json dengan_kunci_asing(json v) {
+    if (v.is_object()) {
+        for (auto& [k, isi] : v.items()) isi = dengan_kunci_asing(isi);
+        v["kunciAsing"] = "tidak dikenal";
+    } else if (v.is_array()) {
+        for (auto& isi : v) isi = dengan_kunci_asing(isi);
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST(Saluran, KunciHilangAsingGandaDiSetiapPerintah) {
+    // From each command's valid message: a key taken away is refused by its
+    // name; a wrong value is refused alike whether unknown keys stand beside
+    // it (at the top and inside every record) or not; a key given twice is
+    // read with its last value, by the dispatcher and by any observer alike,
+    // except inside the RKAS file record, which refuses the repetition.
+    // None of it reaches a command body: nothing is written.
+    uji::DbUji d;
+    const std::int64_t baris_awal = semua_baris(d);
+    for (const auto& n : semua_perintah()) {
+        SCOPED_TRACE(n);
+        json benih = pesan_benih(n);
+        ASSERT_TRUE(benih.is_object()) << "tests/fuzz/korpus/" << n << ".json hilang: jalankan buat_korpus.py";
+        ASSERT_EQ(benih["perintah"], n);
+        const json& arg = benih["argumen"];
+        for (auto it = arg.begin(); it != arg.end(); ++it) {
+            const std::string k = it.key();
+            SCOPED_TRACE(k);
+            const std::string awalan = "invalid args `" + k + "` for command `" + n + "`: ";
+            json tanpa = arg;
+            tanpa.erase(k);
+            if (!boleh_tiada(k)) {
+                EXPECT_EQ(galat_dari(jawab_teks(d, pesan_teks(n, tanpa))),
+                          awalan + "command " + n + " missing required key " + k);
+            }
+
+            json salah = arg;
+            salah[k] = json::array({1});
+            const std::string tolak = galat_dari(jawab_teks(d, pesan_teks(n, salah)));
+            EXPECT_TRUE(tolak.starts_with(awalan)) << tolak;
+            EXPECT_EQ(galat_dari(jawab_teks(d, pesan_teks(n, dengan_kunci_asing(salah)))), tolak);
+
+            // The valid value first, the wrong one last.
+            std::string teks_arg = arg.dump();
+            teks_arg.pop_back();
+            std::string ganda = R"({"perintah":")" + n + R"(","argumen":)" + teks_arg + R"(,")" + k + R"(":[1]}})";
+            std::string diamati;
+            auto j = perintah::jawab_pesan(&d.keadaan(), ganda, {},
+                                           [&](const perintah::PesanIpc& p) { diamati = p.argumen.dump(); });
+            EXPECT_EQ(diamati, salah.dump());
+            const bool rkas = (n == "simpan_rkas" || n == "pratinjau_rkas") && k == "data";
+            EXPECT_EQ(galat_dari(json::parse(j.value_or("null"))), rkas ? awalan + "duplicate field `data`" : tolak);
+        }
+        d.keadaan().terkunci = false;
+    }
+    EXPECT_EQ(semua_baris(d), baris_awal);
+}
+
+TEST(Saluran, AngkaDiLuarJangkauanDitolakDiSetiapKunciBilangan) {
+    // Every integer argument of every command, written past 64 bits, past
+    // the integer kind, with a point or an exponent, or in a form JSON does
+    // not have: refused before the body, with the number as it was read.
+    uji::DbUji d;
+    const std::int64_t baris_awal = semua_baris(d);
+    const std::string bukan_json = "Pesan IPC bukan objek JSON.";
+    struct Kasus {
+        std::string teks;
+        std::string detail_i64, detail_u32;  // empty: accepted by that kind
+    };
+    const Kasus kasus[] = {
+        {"9223372036854775808", "invalid value: integer `9223372036854775808`, expected i64",
+         "invalid value: integer `9223372036854775808`, expected u32"},
+        {"18446744073709551616", "invalid type: floating point `1.8446744073709552e+19`, expected i64",
+         "invalid type: floating point `1.8446744073709552e+19`, expected u32"},
+        {"-9223372036854775809", "invalid type: floating point `-9.223372036854776e+18`, expected i64",
+         "invalid type: floating point `-9.223372036854776e+18`, expected u32"},
+        {"123456789012345678901234567890", "invalid type: floating point `1.2345678901234568e+29`, expected i64",
+         "invalid type: floating point `1.2345678901234568e+29`, expected u32"},
+        {"4294967296", "", "invalid value: integer `4294967296`, expected u32"},
+        {"-1", "", "invalid value: integer `-1`, expected u32"},
+        {"2026.0", "invalid type: floating point `2026.0`, expected i64",
+         "invalid type: floating point `2026.0`, expected u32"},
+        {"2.026e3", "invalid type: floating point `2026.0`, expected i64",
+         "invalid type: floating point `2026.0`, expected u32"},
+        {"1E2", "invalid type: floating point `100.0`, expected i64", "invalid type: floating point `100.0`, expected u32"},
+        {"-0.0", "invalid type: floating point `-0.0`, expected i64", "invalid type: floating point `-0.0`, expected u32"},
+        {"1e400", bukan_json, bukan_json},
+        {"01", bukan_json, bukan_json},
+        {"+1", bukan_json, bukan_json},
+        {"0x10", bukan_json, bukan_json},
+        {".5", bukan_json, bukan_json},
+        {"NaN", bukan_json, bukan_json},
+        {"-Infinity", bukan_json, bukan_json},
+    };
+    std::size_t diuji = 0;
+    for (const auto& n : semua_perintah()) {
+        json arg = pesan_benih(n)["argumen"];
+        for (auto it = arg.begin(); it != arg.end(); ++it) {
+            if (!it->is_number_integer()) continue;
+            const std::string k = it.key();
+            const bool u32 = n == "buku_bulan" && k == "bulan";
+            for (const auto& c : kasus) {
+                const std::string& detail = u32 ? c.detail_u32 : c.detail_i64;
+                if (detail.empty()) continue;
+                // The number spliced in as text: the JSON library would
+                // otherwise write it in its own form.
+                json tanda = arg;
+                tanda[k] = "@@angka@@";
+                std::string teks = pesan_teks(n, tanda);
+                teks.replace(teks.find("\"@@angka@@\""), 11, c.teks);
+                const std::string harap =
+                    detail == bukan_json ? detail : "invalid args `" + k + "` for command `" + n + "`: " + detail;
+                EXPECT_EQ(galat_dari(jawab_teks(d, teks)), harap) << teks;
+                ++diuji;
+            }
+        }
+    }
+    EXPECT_GT(diuji, 0u);
+    EXPECT_EQ(semua_baris(d), baris_awal);
+}
+
+TEST(Saluran, PenolakanMengutipNilaiPanjangSecukupnya) {
+    // A refused value is quoted by its first characters and an ellipsis, so
+    // a 10 MB text never comes back as a 10 MB answer: in the readers'
+    // details, in the not-found name, in a repeated key and in the texts of
+    // the command bodies, everything else of each text as it was.
+    uji::DbUji d;
+    const std::string elipsis = "\xE2\x80\xA6";
+    const std::string besar(10u << 20, 'x');
+    const std::string awal = std::string(repo::pesan::CUPLIKAN_MAKS, 'x') + elipsis;
+    EXPECT_EQ(galat_dari(jawab_teks(d, pesan_teks("daftar_rkas", {{"tahun", besar}}))),
+              "invalid args `tahun` for command `daftar_rkas`: invalid type: string \"" + awal + "\", expected i64");
+    EXPECT_EQ(galat_dari(jawab_teks(d, pesan_teks(besar, json::object()))), "Command " + awal + " not found");
+    EXPECT_EQ(galat_dari(jawab_teks(d, R"({"perintah":"simpan_rkas","argumen":{"data":{")" + besar + R"(":1,")" +
+                                           besar + R"(":2}}})")),
+              "invalid args `data` for command `simpan_rkas`: duplicate field `" + awal + "`");
+    EXPECT_EQ(galat_dari(jawab_teks(d, pesan_teks("simpan_pola_nomor",
+                                                  {{"tahun", 2026},
+                                                   {"data", json::array({{{"jenisDokumen", besar},
+                                                                          {"pola", "{urut}"},
+                                                                          {"nomorTerakhir", 0}}})}}))),
+              "Jenis dokumen tidak dikenal: \"" + awal + "\".");
+    // Short values are quoted whole.
+    EXPECT_EQ(galat_dari(jawab_teks(d, pesan_teks("daftar_rkas", {{"tahun", "2026"}}))),
+              "invalid args `tahun` for command `daftar_rkas`: invalid type: string \"2026\", expected i64");
+
+    // Every command, with a long text at each key of its own message and at
+    // each text inside its records, on a database that holds a school, a
+    // fund source, a transaction and its SPJ, so the bodies' own checks run.
+    std::ifstream awal_data(std::string(LUMBIRA_SUMBER) + "/tests/fuzz/korpus/rangkaian-awal.json");
+    for (std::string baris; std::getline(awal_data, baris);)
+        ASSERT_TRUE(jawab_teks(d, baris).contains("hasil")) << baris.substr(0, 80);
+    const std::string panjang(100'000, 'y');
+    constexpr std::size_t JAWABAN_MAKS = 4096;
+    for (const auto& n : semua_perintah()) {
+        SCOPED_TRACE(n);
+        const json arg = pesan_benih(n)["argumen"];
+        std::vector<json::json_pointer> teks_daun;
+        std::function<void(const json&, const json::json_pointer&)> cari = [&](const json& v,
+                                                                              const json::json_pointer& p) {
+            if (v.is_string()) teks_daun.push_back(p);
+            if (v.is_structured())
+                for (auto it = v.begin(); it != v.end(); ++it)
+                    cari(*it, v.is_object() ? p / it.key() : p / std::to_string(it - v.begin()));
+        };
+        cari(arg, json::json_pointer());
+        for (auto it = arg.begin(); it != arg.end(); ++it) teks_daun.push_back(json::json_pointer("/" + it.key()));
+        for (const auto& p : teks_daun) {
+            // Paths name files: a long one is no refusal of the reader.
+            if (p.to_string() == "/tujuan" || p.to_string() == "/path") continue;
+            json ubah = arg;
+            ubah[p] = panjang;
+            auto j = perintah::jawab_pesan(&d.keadaan(), pesan_teks(n, ubah));
+            d.keadaan().terkunci = false;
+            ASSERT_TRUE(j);
+            if (j->starts_with("{\"galat\":")) {
+                EXPECT_LE(j->size(), JAWABAN_MAKS) << p.to_string() << ": " << *j;
+            }
+        }
+    }
 }

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "repo/pesan.hpp"
+
 namespace lumbira::perintah {
 
 std::string jenis_ditemui(const json& v) {
@@ -15,7 +17,8 @@ std::string jenis_ditemui(const json& v) {
         case json::value_t::number_unsigned: return "integer `" + std::to_string(v.get<std::uint64_t>()) + "`";
         case json::value_t::number_float: return "floating point `" + v.dump() + "`";
         case json::value_t::string:
-            return "string " + v.dump(-1, ' ', false, json::error_handler_t::replace);
+            return "string " + json(repo::pesan::cuplik(v.get_ref<const std::string&>()))
+                                   .dump(-1, ' ', false, json::error_handler_t::replace);
         case json::value_t::array: return "sequence";
         case json::value_t::object: return "map";
         case json::value_t::binary: return "byte array";
@@ -127,7 +130,7 @@ public:
         if (kedalaman_ == 1) atas_terakhir_ = k;
         bool diperiksa = dalam_arg_ || (kedalaman_ == 1 && k == kunci_);
         if (!objek_.back().kunci.insert(k).second && diperiksa) {
-            ganda = "duplicate field `" + k + "`";
+            ganda = "duplicate field `" + repo::pesan::cuplik(k) + "`";
             return false;
         }
         return true;

@@ -5,6 +5,8 @@
 #include <array>
 #include <exception>
 
+#include "repo/pesan.hpp"
+
 namespace lumbira::perintah {
 
 Penangan cari_penangan(std::string_view nama) {
@@ -29,6 +31,8 @@ std::optional<Jawaban> arahkan_perintah(Panggilan& p) {
     }
 }
 
-std::string teks_tidak_ditemukan(std::string_view nama) { return "Command " + std::string(nama) + " not found"; }
+std::string teks_tidak_ditemukan(std::string_view nama) {
+    return "Command " + repo::pesan::cuplik(nama) + " not found";
+}
 
 }  // namespace lumbira::perintah

@@ -1,5 +1,6 @@
 #include "repo/anggaran.hpp"
 
+#include "repo/pesan.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::anggaran {
@@ -29,7 +30,7 @@ SumberDana baca_baris(const db::Pernyataan& st) {
 
 db::GalatAplikasi pesan_sumber_dana_ganda(db::GalatAplikasi galat, const SumberDana& s) {
     if (galat.jenis() == db::GalatAplikasi::Jenis::Sql && galat.sql().kode == SQLITE_CONSTRAINT_UNIQUE_)
-        return db::GalatAplikasi::validasi("Sumber dana \"" + std::string(validasi::pangkas(s.nama)) + "\" tahun " +
+        return db::GalatAplikasi::validasi("Sumber dana \"" + pesan::cuplik(validasi::pangkas(s.nama)) + "\" tahun " +
                                            std::to_string(s.tahun) + " sudah ada.");
     return galat;
 }

@@ -16,6 +16,8 @@ namespace lumbira::repo::impor {
 
 namespace {
 
+using pesan::awal_karakter;
+using pesan::cuplik;
 using pesan::DaftarPesanTerbatas;
 using pesan::format_rupiah;
 using pesan::tambah_pesan_terbatas;
@@ -31,21 +33,12 @@ constexpr std::string_view BULAN[] = {"Januari", "Februari", "Maret",     "April
 constexpr std::string_view DAPAT_DIIMPOR[] = {"penerimaan_dana", "belanja",     "tarik_tunai",
                                               "pungut_pajak",    "setor_pajak", "bunga"};
 
-// The first n characters (code points) of a UTF-8 text, never cutting one.
-std::string awal_karakter(std::string_view s, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t hitung = 0; i < s.size() && hitung < n; ++hitung) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return std::string(s.substr(0, i));
-}
 
 bool ada_nomor(const std::optional<std::string>& no) { return no && !pangkas(*no).empty(); }
 
 std::string label_baris(const UsulanTransaksi& u) {
-    if (ada_nomor(u.no_bukti)) return u.tanggal + " " + *u.no_bukti;
-    return u.tanggal + " \"" + awal_karakter(u.uraian, 30) + "\"";
+    if (ada_nomor(u.no_bukti)) return cuplik(u.tanggal) + " " + cuplik(*u.no_bukti);
+    return cuplik(u.tanggal) + " \"" + awal_karakter(u.uraian, 30) + "\"";
 }
 
 bool sama_tanpa_huruf_besar(std::string_view a, std::string_view b) {
@@ -118,7 +111,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
         } else {
             std::string npsn = st.teks(0);
             if (pangkas(npsn) != pangkas(kepala.npsn))
-                tambah_pesan_terbatas(galat, "File ini BKU milik " + kepala.nama_sekolah + " (NPSN " + kepala.npsn +
+                tambah_pesan_terbatas(galat, "File ini BKU milik " + cuplik(kepala.nama_sekolah) + " (NPSN " + cuplik(kepala.npsn) +
                                                  "), bukan " + st.teks(1) + " (NPSN " + npsn + ").");
         }
     }
@@ -130,7 +123,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
     const std::string bulan_tahun = bulan + " " + tahun;
     // 4. Year.
     if (kepala.tahun != sumber.tahun)
-        tambah_pesan_terbatas(galat, "File ini BKU tahun " + tahun + ", sedangkan sumber dana \"" + sumber.nama +
+        tambah_pesan_terbatas(galat, "File ini BKU tahun " + tahun + ", sedangkan sumber dana \"" + cuplik(sumber.nama) +
                                          "\" untuk tahun " + std::to_string(sumber.tahun) + ".");
     // 5-6. File data and row count.
     if (pangkas(data.nama_file).empty() || !sidik_sah(data.sha256))
@@ -138,8 +131,8 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
     if (data.jumlah_baris < 0) tambah_pesan_terbatas_teks(galat, "Jumlah baris tidak sah.");
     // 7. Fund name.
     if (!sama_tanpa_huruf_besar(sumber.nama, pangkas(kepala.sumber_dana)))
-        tambah_pesan_terbatas(peringatan, "Sumber dana di file \"" + kepala.sumber_dana + "\", akan dicatat ke \"" +
-                                              sumber.nama + "\". Pastikan sudah benar.");
+        tambah_pesan_terbatas(peringatan, "Sumber dana di file \"" + cuplik(kepala.sumber_dana) +
+                                              "\", akan dicatat ke \"" + cuplik(sumber.nama) + "\". Pastikan sudah benar.");
     // 8. Month range.
     LUMBIRA_AMBIL(rentang, transaksi::rentang_bulan(kepala.tahun, kepala.bulan));
     const std::string& hari_awal = rentang.first;
@@ -151,7 +144,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
         st.ikat_semua(data.sumber_dana_id, kepala.tahun, kepala.bulan);
         LUMBIRA_AMBIL(ada, st.langkah());
         if (ada) {
-            tambah_pesan_terbatas(galat, "BKU " + bulan_tahun + " sudah pernah diimport (file \"" + st.teks(0) +
+            tambah_pesan_terbatas(galat, "BKU " + bulan_tahun + " sudah pernah diimport (file \"" + cuplik(st.teks(0)) +
                                              "\"). Batalkan import itu dulu bila ingin mengganti.");
         } else {
             LUMBIRA_AMBIL(maks, k.siapkan("SELECT max(bulan) FROM impor_batch WHERE sumber_dana_id = ?1 AND "
@@ -194,7 +187,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             std::string tgl = st.teks(0);
             auto no = st.teks_opsional(1);
             std::int64_t nominal = st.i64(3);
-            std::string teks = tgl + " " + (no ? *no + " " : std::string()) + awal_karakter(st.teks(2), 40) + " Rp " +
+            std::string teks = tgl + " " + (no ? cuplik(*no) + " " : std::string()) + awal_karakter(st.teks(2), 40) + " Rp " +
                                format_rupiah(nominal);
             if (isi_file.contains({tgl, nominal, no ? std::optional<std::string_view>(*no) : std::nullopt}))
                 teks += " (sama dengan isi file)";
@@ -261,7 +254,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
         if (!validasi::tanggal_sah(u.tanggal) || u.tanggal < hari_awal || u.tanggal > hari_akhir)
             tambah("tanggal di luar " + bulan_tahun + ".");
         if (std::ranges::find(DAPAT_DIIMPOR, std::string_view(u.jenis)) == std::end(DAPAT_DIIMPOR)) {
-            tambah("jenis \"" + u.jenis + "\" tidak bisa diimport.");
+            tambah("jenis \"" + cuplik(u.jenis) + "\" tidak bisa diimport.");
             continue;
         }
         const bool pajak = u.jenis == "pungut_pajak" || u.jenis == "setor_pajak";
@@ -287,7 +280,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             tambah("jenis pajak tidak terbaca.");
         } else if (pajak && std::ranges::find(transaksi::JENIS_PAJAK, std::string_view(*u.jenis_pajak)) ==
                                 std::end(transaksi::JENIS_PAJAK)) {
-            tambah("jenis pajak \"" + *u.jenis_pajak + "\" tidak dikenal.");
+            tambah("jenis pajak \"" + cuplik(*u.jenis_pajak) + "\" tidak dikenal.");
         }
         // 8. Tax link. Taxes collected at the end of a month are paid over in
         // the next: such a deposit has no spending row in this file.
@@ -361,7 +354,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             cek.reset();
             cek.ikat_semua(data.sumber_dana_id, no);
             LUMBIRA_AMBIL(ada, cek.langkah());
-            if (ada && cek.i64(0) != 0) dipakai.push_back(no);
+            if (ada && cek.i64(0) != 0) dipakai.push_back(cuplik(no));
         }
         if (!dipakai.empty())
             tambah_pesan_terbatas(galat,
@@ -379,7 +372,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
                 LUMBIRA_AMBIL(di_tabel, kode::kode_ada(cek, kd));
                 ada = di_tabel;
             }
-            if (!ada) hilang.push_back(kd);
+            if (!ada) hilang.push_back(cuplik(kd));
         }
         if (!hilang.empty())
             tambah_pesan_terbatas(galat, "Kode " + std::string(kode::kata_jenis(jenis)) +

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "repo/pesan.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::kode {
@@ -107,7 +108,7 @@ db::Hasil<std::string> pastikan_kode_dikenal(db::Koneksi& k, JenisKode jenis, st
     std::string normal = normalkan_kode(kode);
     std::string kata(kata_jenis(jenis));
     if (!kode_bertitik_sah(normal))
-        return db::gagal_validasi("Kode " + kata + " \"" + normal +
+        return db::gagal_validasi("Kode " + kata + " \"" + pesan::cuplik(normal) +
                                   "\" tidak sah. Gunakan angka dipisah titik, mis. 5.1.02.01.01.0024.");
     LUMBIRA_AMBIL(cek, siapkan_cek_kode(k, jenis));
     LUMBIRA_AMBIL(ada, kode_ada(cek, normal));

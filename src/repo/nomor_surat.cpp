@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "repo/pesan.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::spj {
@@ -147,9 +148,9 @@ db::Hasil<void> tulis_pola_nomor(db::Koneksi& k, std::int64_t tahun, const std::
         validasi::periksa_pilihan(pesan, "Jenis dokumen", e.jenis_dokumen, JENIS_DOKUMEN);
         auto pola = pangkas(e.pola);
         if (!pola.empty() && pola.find("{urut}") == std::string_view::npos)
-            pesan.push_back("Pola \"" + std::string(pola) + "\" harus memuat {urut} (nomor urut dokumen).");
+            pesan.push_back("Pola \"" + pesan::cuplik(pola) + "\" harus memuat {urut} (nomor urut dokumen).");
         else if (auto asing = tempat_asing(pola))
-            pesan.push_back("Pola \"" + std::string(pola) + "\" memuat " + *asing +
+            pesan.push_back("Pola \"" + pesan::cuplik(pola) + "\" memuat " + pesan::cuplik(*asing) +
                             " yang tidak dikenal. Pakai {urut}, {kode}, {romawi}, {bulan}, {tahun} atau {npsn}.");
     }
     LUMBIRA_COBA(validasi::hasil_validasi(std::move(pesan)));

@@ -26,6 +26,21 @@ std::vector<std::string> tutup_daftar_pesan(DaftarPesanTerbatas&& d) {
     return hasil;
 }
 
+std::string awal_karakter(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t hitung = 0; i < s.size() && hitung < n; ++hitung) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return std::string(s.substr(0, i));
+}
+
+std::string cuplik(std::string_view s) {
+    std::string awal = awal_karakter(s, CUPLIKAN_MAKS);
+    if (awal.size() < s.size()) awal += "\xE2\x80\xA6";
+    return awal;
+}
+
 namespace {
 
 // Groups of three from the right, "." between them, "-" in front.

@@ -24,6 +24,16 @@ void tambah_pesan_terbatas_teks(DaftarPesanTerbatas& d, std::string_view teks);
 // The kept messages, then "… dan {n} masalah lain." when any were dropped.
 [[nodiscard]] std::vector<std::string> tutup_daftar_pesan(DaftarPesanTerbatas&& d);
 
+// The first n characters (UTF-8 code points) of s, cut on a character
+// boundary.
+[[nodiscard]] std::string awal_karakter(std::string_view s, std::size_t n);
+
+// A caller's value as it is quoted inside a message: at most CUPLIKAN_MAKS
+// characters, closed with "\u2026" when it was longer, so that a refused
+// 10 MB text never comes back as a 10 MB answer.
+inline constexpr std::size_t CUPLIKAN_MAKS = 60;
+[[nodiscard]] std::string cuplik(std::string_view s);
+
 // 1250000 -> "1.250.000", -500 -> "-500"; no currency word.
 [[nodiscard]] std::string format_rupiah(std::int64_t nilai);
 // The same for a sum kept wide (128 bits), so a sum past 64 bits is shown

@@ -101,7 +101,7 @@ db::Hasil<void> hitung_total_per_tahap(db::Koneksi& k, RingkasanRkas& r) {
     });
     if (!jalan)
         return std::unexpected(petakan_luapan(std::move(jalan).error(),
-                                              "Total per tahap RKAS \"" + r.nama_file + "\" melebihi batas hitungan."));
+                                              "Total per tahap RKAS \"" + pesan::cuplik(r.nama_file) + "\" melebihi batas hitungan."));
     r.total_per_tahap = std::move(total);
     return {};
 }
@@ -226,8 +226,8 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
         } else {
             std::string npsn = st.teks(0);
             if (pangkas(npsn) != pangkas(kepala.npsn))
-                pesan::tambah_pesan_terbatas(galat, "File ini RKAS milik " + kepala.nama_sekolah + " (NPSN " +
-                                                        kepala.npsn + "), bukan " + st.teks(1) + " (NPSN " + npsn +
+                pesan::tambah_pesan_terbatas(galat, "File ini RKAS milik " + pesan::cuplik(kepala.nama_sekolah) +
+                                                        " (NPSN " + pesan::cuplik(kepala.npsn) + "), bukan " + st.teks(1) + " (NPSN " + npsn +
                                                         ").");
         }
     }
@@ -236,7 +236,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
     // 3. Year.
     if (kepala.tahun != sumber.tahun)
         pesan::tambah_pesan_terbatas(galat, "File ini RKAS tahun " + std::to_string(kepala.tahun) +
-                                                ", sedangkan sumber dana \"" + sumber.nama + "\" untuk tahun " +
+                                                ", sedangkan sumber dana \"" + pesan::cuplik(sumber.nama) + "\" untuk tahun " +
                                                 std::to_string(sumber.tahun) + ".");
     // 4. Kind.
     if (kepala.jenis != "awal" && kepala.jenis != "perubahan") return db::gagal_validasi("Jenis RKAS tidak sah.");
@@ -251,7 +251,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
     if (kosong(kepala.tahap)) pesan::tambah_pesan_terbatas_teks(galat, "Tulisan tahap di kepala RKAS kosong.");
     // 7. Date, as sent.
     if (kepala.tanggal && !validasi::tanggal_sah(*kepala.tanggal))
-        pesan::tambah_pesan_terbatas(galat, "Tanggal dokumen \"" + *kepala.tanggal + "\" tidak sah.");
+        pesan::tambah_pesan_terbatas(galat, "Tanggal dokumen \"" + pesan::cuplik(*kepala.tanggal) + "\" tidak sah.");
     // 8. Number of stages.
     if (data.jumlah_tahap < 1 || data.jumlah_tahap > 4)
         return db::gagal_validasi("Jumlah tahap di RKAS harus 1 sampai 4.");
@@ -276,13 +276,13 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
     if (tersimpan) {
         std::string label = perubahan ? "RKAS Perubahan" : "RKAS";
         if (tersimpan->first) {
-            pesan::tambah_pesan_terbatas(galat, label + " \"" + sumber.nama + "\" tahun " +
+            pesan::tambah_pesan_terbatas(galat, label + " \"" + pesan::cuplik(sumber.nama) + "\" tahun " +
                                                     std::to_string(sumber.tahun) +
                                                     " sudah ada dan dikunci. Buka kuncinya dulu bila memang ingin "
                                                     "menggantinya.");
         } else if (tersimpan->second != data.sha256) {
             pesan::tambah_pesan_terbatas(
-                peringatan, label + " \"" + sumber.nama + "\" yang lama akan diganti dengan isi file ini.");
+                peringatan, label + " \"" + pesan::cuplik(sumber.nama) + "\" yang lama akan diganti dengan isi file ini.");
             hasil.menggantikan = true;
         } else {
             pesan::tambah_pesan_terbatas_teks(galat, "File RKAS ini sudah diimport sebelumnya.");
@@ -293,9 +293,9 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
     std::int64_t total_penerimaan = 0;
     for (const auto& p : data.penerimaan) {
         if (kosong(p.kode) || kosong(p.uraian) || p.jumlah < 0)
-            pesan::tambah_pesan_terbatas(galat, "Baris penerimaan \"" + p.uraian + "\" tidak sah.");
+            pesan::tambah_pesan_terbatas(galat, "Baris penerimaan \"" + pesan::cuplik(p.uraian) + "\" tidak sah.");
         if (!tambah_aman(total_penerimaan, p.jumlah))
-            return luapan("Baris penerimaan \"" + p.uraian + "\": total penerimaan melebihi batas hitungan.");
+            return luapan("Baris penerimaan \"" + pesan::cuplik(p.uraian) + "\": total penerimaan melebihi batas hitungan.");
     }
     // 13. Items present.
     if (data.item.empty()) pesan::tambah_pesan_terbatas_teks(galat, "Rincian belanja RKAS kosong.");
@@ -316,10 +316,10 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
         cek_nomor(it.no_urut);
         std::string kk = kode::normalkan_kode(it.kode_kegiatan);
         if (kode::jumlah_bagian_kode(kk) != 3)
-            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": kode kegiatan \"" + kk + "\" tidak sah.");
+            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": kode kegiatan \"" + pesan::cuplik(kk) + "\" tidak sah.");
         std::string kr = kode::normalkan_kode(it.kode_rekening);
         if (kode::jumlah_bagian_kode(kr) != 6)
-            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": kode rekening \"" + kr + "\" tidak sah.");
+            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": kode rekening \"" + pesan::cuplik(kr) + "\" tidak sah.");
         else
             rekening_dipakai.insert(kr);
         if (kosong(it.uraian)) pesan::tambah_pesan_terbatas(galat, "No. " + no + ": uraian kosong.");
@@ -358,7 +358,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
         std::size_t bagian = kode::jumlah_bagian_kode(kj);
         if (bagian < 1 || bagian > 3 || kosong(j.nama)) {
             pesan::tambah_pesan_terbatas(galat,
-                                         "Judul No. " + std::to_string(j.no_urut) + " (\"" + j.kode + "\") tidak sah.");
+                                         "Judul No. " + std::to_string(j.no_urut) + " (\"" + pesan::cuplik(j.kode) + "\") tidak sah.");
             continue;
         }
         if (!judul_sah.emplace(kj, std::string(pangkas(j.nama))).second)
@@ -375,7 +375,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
             if (!aman) return luapan("Judul No. " + std::to_string(j.no_urut) + ": subtotal melebihi batas hitungan.");
         }
         if (j.alokasi != per_tahap || j.jumlah != jumlah)
-            pesan::tambah_pesan_terbatas(galat, "Subtotal " + kj + " di file " + format_rupiah(j.jumlah) +
+            pesan::tambah_pesan_terbatas(galat, "Subtotal " + pesan::cuplik(kj) + " di file " + format_rupiah(j.jumlah) +
                                                     ", jumlah rinciannya " + format_rupiah(jumlah) + ".");
     }
     // 17. Activity codes: a heading for each, and new ones to add.
@@ -387,7 +387,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
             const std::string& kk = kegiatan_item[i];
             if (!dilihat.insert(kk).second) continue;
             if (!judul_sah.contains(kk)) {
-                pesan::tambah_pesan_terbatas(galat, "Kegiatan " + kk + " (No. " + std::to_string(data.item[i].no_urut) +
+                pesan::tambah_pesan_terbatas(galat, "Kegiatan " + pesan::cuplik(kk) + " (No. " + std::to_string(data.item[i].no_urut) +
                                                         ") tidak punya baris judul.");
                 continue;
             }
@@ -398,7 +398,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
         if (!baru.empty()) {
             std::ranges::sort(baru);
             std::string daftar;
-            for (const auto& b : baru) daftar += (daftar.empty() ? "" : ", ") + b;
+            for (const auto& b : baru) daftar += (daftar.empty() ? "" : ", ") + pesan::cuplik(b);
             pesan::tambah_pesan_terbatas(peringatan,
                                          "Kode kegiatan baru akan ditambahkan dengan nama dari RKAS: " + daftar + ".");
         }
@@ -410,7 +410,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
                                                 format_rupiah(total_penerimaan) + ".");
     // 19. Ceiling.
     if (sumber.pagu && *sumber.pagu > 0 && *sumber.pagu != total_belanja)
-        pesan::tambah_pesan_terbatas(peringatan, "Pagu sumber dana \"" + sumber.nama + "\" Rp " +
+        pesan::tambah_pesan_terbatas(peringatan, "Pagu sumber dana \"" + pesan::cuplik(sumber.nama) + "\" Rp " +
                                                      format_rupiah(*sumber.pagu) + ", sedangkan total RKAS Rp " +
                                                      format_rupiah(total_belanja) + ".");
     // 20. Account codes are never added by the import.
@@ -419,7 +419,7 @@ db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data
         std::string hilang;
         for (const auto& kr : rekening_dipakai) {  // std::set: already in ascending order
             LUMBIRA_AMBIL(ada, kode::kode_ada(cek, kr));
-            if (!ada) hilang += (hilang.empty() ? "" : ", ") + kr;
+            if (!ada) hilang += (hilang.empty() ? "" : ", ") + pesan::cuplik(kr);
         }
         if (!hilang.empty())
             pesan::tambah_pesan_terbatas(galat, "Kode rekening belum ada di Lumbira: " + hilang +

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "repo/pesan.hpp"
+
 namespace lumbira::repo::validasi {
 
 namespace {
@@ -53,7 +55,7 @@ void periksa_pilihan(DaftarPesan& p, std::string_view label, std::string_view ni
                      std::span<const std::string_view> boleh) {
     for (auto b : boleh)
         if (b == nilai) return;
-    p.push_back(std::string(label) + " tidak dikenal: \"" + std::string(nilai) + "\".");
+    p.push_back(std::string(label) + " tidak dikenal: \"" + pesan::cuplik(nilai) + "\".");
 }
 
 void periksa_pilihan(DaftarPesan& p, std::string_view label, std::string_view nilai,
