@@ -4,11 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <stdexcept>
 #include <sys/wait.h>
 
 #include "bantuan.hpp"
+#include "commands/tabel.hpp"
+#include "db/keadaan.hpp"
+#include "platform/perlindungan_data.hpp"
 
 using namespace lumbira;
+using perintah::json;
 
 namespace {
 
@@ -93,4 +99,123 @@ TEST(LumbiraPerintah, BarisSelaluDijawabSatuBarisPerBaris) {
     auto d = jalankan(alat() + " --data '" + data + "' simpan_rkas '{\"data\":{\"sha256\":\"a\",\"sha256\":\"b\"}}'");
     EXPECT_EQ(d.kode, 1);
     EXPECT_EQ(d.teks, "\"invalid args `data` for command `simpan_rkas`: duplicate field `sha256`\"\n");
+}
+
+namespace {
+
+// Rows of every table of the tool's data folder, opened as the tool opens it.
+std::map<std::string, std::int64_t> baris_per_tabel(const std::filesystem::path& data) {
+    auto pelindung = platform::buat_pelindung_keyring();
+    auto keadaan = db::buka_keadaan_database(data, *pelindung);
+    auto k = keadaan->ambil_koneksi_tanpa_kunci();
+    if (!k) throw std::runtime_error(k.error().pesan());
+    std::vector<std::string> tabel;
+    auto st = (*k)->siapkan("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    if (!st || !st->setiap_baris([&](const db::Pernyataan& r) { tabel.push_back(r.teks(0)); }))
+        throw std::runtime_error("daftar tabel gagal");
+    std::map<std::string, std::int64_t> hasil;
+    for (const auto& t : tabel) hasil[t] = std::stoll(uji::teks_pertama(**k, "SELECT count(*) FROM \"" + t + "\""));
+    return hasil;
+}
+
+std::vector<std::string> baris_baris(const std::string& teks) {
+    std::vector<std::string> baris;
+    std::size_t awal = 0;
+    for (std::size_t i; (i = teks.find('\n', awal)) != std::string::npos; awal = i + 1)
+        baris.push_back(teks.substr(awal, i - awal));
+    return baris;
+}
+
+json benih(const std::string& nama) {
+    std::ifstream f(std::string(LUMBIRA_SUMBER) + "/tests/fuzz/korpus/" + nama + ".json");
+    std::string baris;
+    std::getline(f, baris);
+    return json::parse(baris);
+}
+
+}  // namespace
+
+TEST(LumbiraPerintah, BarisBermusuhanDitolakTanpaMenulisDanBarisBerikutnyaDijawab) {
+    // A folder holding a school, a fund source, a transaction and its SPJ,
+    // then, for every command, its arguments of the wrong kind, none, only
+    // unknown ones, one repeated with a wrong last value, numbers past 64
+    // bits, with a point or an exponent; and the text-level faults: 10 MB
+    // texts, a 100 MB line, deep nesting, invalid UTF-8, a NUL byte, blank
+    // and non-JSON lines. Each is refused with a short text, the line after
+    // it is answered, and no table gains or loses a row.
+    if (!std::getenv("LUMBIRA_KEYRING_AKTIF")) GTEST_SKIP() << "jalankan lewat scripts/with-keyring";
+    uji::FolderSementara f;
+    const auto data = f.path / "data";
+    const std::string perintah_alat = alat() + " --data '" + data.string() + "' --baris < ";
+    {
+        auto a = jalankan(perintah_alat + "'" + LUMBIRA_SUMBER + "/tests/fuzz/korpus/rangkaian-awal.json'");
+        ASSERT_EQ(a.kode, 0);
+        for (const auto& b : baris_baris(a.teks)) ASSERT_TRUE(b.starts_with("{\"hasil\":")) << b.substr(0, 200);
+    }
+    const auto sebelum = baris_per_tabel(data);
+
+    std::vector<std::string> rusak;
+    auto pesan = [](const std::string& n, const json& arg) { return json({{"perintah", n}, {"argumen", arg}}).dump(); };
+    for (const auto& entri :
+         {perintah::perintah_database(), perintah::perintah_sekolah(), perintah::perintah_anggaran(),
+          perintah::perintah_transaksi(), perintah::perintah_spj(), perintah::perintah_cetak(),
+          perintah::perintah_backup()}) {
+        for (const auto& e : entri) {
+            const std::string n(e.nama);
+            const json arg = benih(n)["argumen"];
+            if (arg.empty()) continue;  // takes no argument: nothing to refuse
+            json salah = arg;
+            for (auto& [k, v] : salah.items()) v = json::array({1});
+            rusak.push_back(pesan(n, salah));
+            if (!(n == "buat_backup" || n == "simpan_logo_sekolah" || n == "simpan_gambar_sekolah" ||
+                  n == "simpan_logo_pemda")) {  // their one argument may be absent
+                rusak.push_back(pesan(n, json::object()));
+                rusak.push_back(pesan(n, {{"kunciAsing", 1}}));
+            }
+            std::string teks = arg.dump();
+            teks.pop_back();
+            rusak.push_back(R"({"perintah":")" + n + R"(","argumen":)" + teks + R"(,")" + arg.begin().key() +
+                            R"(":[1]}})");
+            for (auto it = arg.begin(); it != arg.end(); ++it) {
+                if (!it->is_number_integer()) continue;
+                for (const char* angka : {"18446744073709551616", "9223372036854775808", "1e400", "2026.0", "2e3"}) {
+                    json t = arg;
+                    t[it.key()] = "@@";
+                    std::string s = pesan(n, t);
+                    s.replace(s.find("\"@@\""), 4, angka);
+                    rusak.push_back(s);
+                }
+            }
+        }
+    }
+    const std::string sepuluh_mb(10u << 20, 'x');
+    rusak.push_back(pesan("simpan_transaksi", {{"data", sepuluh_mb}}));
+    rusak.push_back(pesan(sepuluh_mb, json::object()));
+    rusak.push_back(pesan("simpan_transaksi", {{"data", {{"uraian", std::string(100u << 20, 'y')}}}}));
+    rusak.push_back(R"({"perintah":"simpan_transaksi","argumen":{"data":)" + std::string(100'000, '[') +
+                    std::string(100'000, ']') + "}}");
+    rusak.push_back(R"({"perintah":"simpan_pegawai","argumen":{"data":{"nama":"\xC3\x28"}}})");
+    rusak.push_back(std::string(R"({"perintah":"simpan_pegawai","argumen":{"data":{"nama":"a)") + '\0' + R"("}}})");
+    for (const char* t : {"", " ", "\r", "bukan json", "{", "[]", "null", R"({"perintah":5})",
+                          R"({"perintah":"simpan_pegawai","argumen":[]})", R"({"perintah":"simpan_pegawai"},)"})
+        rusak.emplace_back(t);
+
+    const std::string penanda = R"({"perintah":"status_aplikasi"})";
+    {
+        std::ofstream masuk(f.path / "masuk.txt", std::ios::binary);
+        for (const auto& r : rusak) masuk << r << '\n' << penanda << '\n';
+    }
+    auto c = jalankan(perintah_alat + "'" + (f.path / "masuk.txt").string() + "'");
+    EXPECT_EQ(c.kode, 0);
+    const auto jawaban = baris_baris(c.teks);
+    ASSERT_EQ(jawaban.size(), 2 * rusak.size()) << c.teks.substr(0, 2000);
+    for (std::size_t i = 0; i < rusak.size(); ++i) {
+        const std::string& j = jawaban[2 * i];
+        auto v = json::parse(j, nullptr, false);
+        EXPECT_TRUE(v.is_object() && v.size() == 1 && v.contains("galat") && v["galat"].is_string() &&
+                    j.size() < 1024)
+            << rusak[i].substr(0, 200) << " -> " << j.substr(0, 300);
+        EXPECT_TRUE(jawaban[2 * i + 1].starts_with("{\"hasil\":")) << "sesudah " << rusak[i].substr(0, 200);
+    }
+    EXPECT_EQ(baris_per_tabel(data), sebelum);
 }

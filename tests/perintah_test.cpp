@@ -266,8 +266,12 @@ TEST(Saluran, MasukanRusakDitolakDiSetiapPerintah) {
             }
         }
         // A string of 10 MB at the command's first key, and the text-level classes.
-        (void)jawab(R"({"perintah":")" + n + R"(","argumen":{")" + (ada_arg ? it->second[0] : "x") + R"(":")" +
-                    sepuluh_mb + R"("}})");
+        // The refusal quotes its start only.
+        auto besar = jawab(R"({"perintah":")" + n + R"(","argumen":{")" + (ada_arg ? it->second[0] : "x") + R"(":")" +
+                           sepuluh_mb + R"("}})");
+        if (besar.contains("galat")) {
+            EXPECT_LT(besar.dump().size(), 1024u);
+        }
         const std::pair<std::string, std::string> teks_rusak[] = {
             {R"({"perintah":")" + n + R"(","argumen":{"data":)" + dalam + "}}",
              "Pesan IPC bersarang terlalu dalam (lebih dari 128 tingkat)."},

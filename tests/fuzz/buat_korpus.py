@@ -3,6 +3,7 @@
 message per command (a file named after it), and a few multi-line inputs
 that set up the state later messages need (a school, a fund source, a
 transaction, a PIN), as lumbira-perintah --baris reads them.
+It also writes perintah.dict, the fuzzer's dictionary of names and keys.
 Run it again after a command or a record changes; the files are kept in git.
 """
 import json
@@ -159,4 +160,22 @@ for nama in perintah:
     (keluar / (nama + ".json")).write_text(pesan(nama) + "\n")
 for nama, daftar in rangkaian.items():
     (keluar / (nama + ".json")).write_text("".join(pesan(n) + "\n" for n in daftar))
+# The fuzzer's dictionary: every command name and every key of the seeds.
+kata = set(perintah)
+
+
+def kunci_dari(v):
+    if isinstance(v, dict):
+        for k, isi in v.items():
+            kata.add(k)
+            kunci_dari(isi)
+    elif isinstance(v, list):
+        for isi in v:
+            kunci_dari(isi)
+
+
+for arg in perintah.values():
+    kunci_dari(arg)
+kata |= {"perintah", "argumen", "plugin:"}
+(akar / "perintah.dict").write_text("".join(json.dumps(k) + "\n" for k in sorted(kata)))
 print(f"{len(perintah)} perintah, {len(rangkaian)} rangkaian -> {keluar}")
