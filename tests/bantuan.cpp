@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <random>
 
 #include "db/log.hpp"
@@ -79,6 +80,22 @@ std::int64_t DbUji::hitung(std::string_view tabel) {
     auto r = st->langkah();
     if (!r || !*r) throw std::runtime_error("hitung gagal");
     return st->i64(0);
+}
+
+std::vector<std::string> nama_semua_perintah() {
+    std::vector<std::string> nama;
+    for (auto bagian : {perintah::perintah_database, perintah::perintah_sekolah, perintah::perintah_anggaran,
+                        perintah::perintah_transaksi, perintah::perintah_spj, perintah::perintah_cetak,
+                        perintah::perintah_backup})
+        for (const auto& e : bagian()) nama.emplace_back(e.nama);
+    return nama;
+}
+
+json pesan_benih(const std::string& nama) {
+    std::ifstream f(std::string(LUMBIRA_SUMBER) + "/tests/fuzz/korpus/" + nama + ".json");
+    std::string baris;
+    std::getline(f, baris);
+    return json::parse(baris, nullptr, false);
 }
 
 std::string teks_pertama(db::Koneksi& k, const std::string& sql) {

@@ -73,6 +73,12 @@ private:
     std::unique_ptr<db::KeadaanDatabase> keadaan_;
 };
 
+// Every command name of the dispatcher's table, in table order.
+std::vector<std::string> nama_semua_perintah();
+// The valid message of a command in the fuzz seed corpus
+// (tests/fuzz/korpus/{nama}.json, its first line); discarded when missing.
+json pesan_benih(const std::string& nama);
+
 // The first column of the first row as text ("NULL" for a null); throws
 // when the statement fails or answers no row.
 std::string teks_pertama(db::Koneksi& k, const std::string& sql);

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 
 #include "bantuan.hpp"
-#include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
 
@@ -126,13 +125,6 @@ std::vector<std::string> baris_baris(const std::string& teks) {
     return baris;
 }
 
-json benih(const std::string& nama) {
-    std::ifstream f(std::string(LUMBIRA_SUMBER) + "/tests/fuzz/korpus/" + nama + ".json");
-    std::string baris;
-    std::getline(f, baris);
-    return json::parse(baris);
-}
-
 }  // namespace
 
 TEST(LumbiraPerintah, BarisBermusuhanDitolakTanpaMenulisDanBarisBerikutnyaDijawab) {
@@ -156,35 +148,29 @@ TEST(LumbiraPerintah, BarisBermusuhanDitolakTanpaMenulisDanBarisBerikutnyaDijawa
 
     std::vector<std::string> rusak;
     auto pesan = [](const std::string& n, const json& arg) { return json({{"perintah", n}, {"argumen", arg}}).dump(); };
-    for (const auto& entri :
-         {perintah::perintah_database(), perintah::perintah_sekolah(), perintah::perintah_anggaran(),
-          perintah::perintah_transaksi(), perintah::perintah_spj(), perintah::perintah_cetak(),
-          perintah::perintah_backup()}) {
-        for (const auto& e : entri) {
-            const std::string n(e.nama);
-            const json arg = benih(n)["argumen"];
-            if (arg.empty()) continue;  // takes no argument: nothing to refuse
-            json salah = arg;
-            for (auto& [k, v] : salah.items()) v = json::array({1});
-            rusak.push_back(pesan(n, salah));
-            if (!(n == "buat_backup" || n == "simpan_logo_sekolah" || n == "simpan_gambar_sekolah" ||
-                  n == "simpan_logo_pemda")) {  // their one argument may be absent
-                rusak.push_back(pesan(n, json::object()));
-                rusak.push_back(pesan(n, {{"kunciAsing", 1}}));
-            }
-            std::string teks = arg.dump();
-            teks.pop_back();
-            rusak.push_back(R"({"perintah":")" + n + R"(","argumen":)" + teks + R"(,")" + arg.begin().key() +
-                            R"(":[1]}})");
-            for (auto it = arg.begin(); it != arg.end(); ++it) {
-                if (!it->is_number_integer()) continue;
-                for (const char* angka : {"18446744073709551616", "9223372036854775808", "1e400", "2026.0", "2e3"}) {
-                    json t = arg;
-                    t[it.key()] = "@@";
-                    std::string s = pesan(n, t);
-                    s.replace(s.find("\"@@\""), 4, angka);
-                    rusak.push_back(s);
-                }
+    for (const auto& n : uji::nama_semua_perintah()) {
+        const json arg = uji::pesan_benih(n)["argumen"];
+        if (arg.empty()) continue;  // takes no argument: nothing to refuse
+        json salah = arg;
+        for (auto& [k, v] : salah.items()) v = json::array({1});
+        rusak.push_back(pesan(n, salah));
+        if (!(n == "buat_backup" || n == "simpan_logo_sekolah" || n == "simpan_gambar_sekolah" ||
+              n == "simpan_logo_pemda")) {  // their one argument may be absent
+            rusak.push_back(pesan(n, json::object()));
+            rusak.push_back(pesan(n, {{"kunciAsing", 1}}));
+        }
+        std::string teks = arg.dump();
+        teks.pop_back();
+        rusak.push_back(R"({"perintah":")" + n + R"(","argumen":)" + teks + R"(,")" + arg.begin().key() +
+                        R"(":[1]}})");
+        for (auto it = arg.begin(); it != arg.end(); ++it) {
+            if (!it->is_number_integer()) continue;
+            for (const char* angka : {"18446744073709551616", "9223372036854775808", "1e400", "2026.0", "2e3"}) {
+                json t = arg;
+                t[it.key()] = "@@";
+                std::string s = pesan(n, t);
+                s.replace(s.find("\"@@\""), 4, angka);
+                rusak.push_back(s);
             }
         }
     }

@@ -223,11 +223,7 @@ TEST(Saluran, MasukanRusakDitolakDiSetiapPerintah) {
     // Kinds no key of any command takes.
     const json salah[] = {1.5, json::array(), json::object(), 18446744073709551615ull, -1e300,
                           json::array({json::array({1})})};
-    std::vector<std::string> nama;
-    for (auto bagian : {perintah::perintah_database, perintah::perintah_sekolah, perintah::perintah_anggaran,
-                        perintah::perintah_transaksi, perintah::perintah_spj, perintah::perintah_cetak,
-                        perintah::perintah_backup})
-        for (const auto& e : bagian()) nama.emplace_back(e.nama);
+    const std::vector<std::string> nama = uji::nama_semua_perintah();
     ASSERT_GE(nama.size(), 38u);
 
     const std::string dalam = std::string(200, '[') + std::string(200, ']');
@@ -300,23 +296,6 @@ TEST(Saluran, MasukanRusakDitolakDiSetiapPerintah) {
 
 namespace {
 
-std::vector<std::string> semua_perintah() {
-    std::vector<std::string> nama;
-    for (auto bagian : {perintah::perintah_database, perintah::perintah_sekolah, perintah::perintah_anggaran,
-                        perintah::perintah_transaksi, perintah::perintah_spj, perintah::perintah_cetak,
-                        perintah::perintah_backup})
-        for (const auto& e : bagian()) nama.emplace_back(e.nama);
-    return nama;
-}
-
-// The valid message of a command from the fuzz seed corpus (its first line).
-json pesan_benih(const std::string& nama) {
-    std::ifstream f(std::string(LUMBIRA_SUMBER) + "/tests/fuzz/korpus/" + nama + ".json");
-    std::string baris;
-    std::getline(f, baris);
-    return json::parse(baris, nullptr, false);
-}
-
 // Arguments whose absence reads as none rather than a refusal.
 bool boleh_tiada(std::string_view kunci) { return kunci == "tujuan" || kunci == "logo" || kunci == "gambar"; }
 
@@ -361,9 +340,9 @@ TEST(Saluran, KunciHilangAsingGandaDiSetiapPerintah) {
     // None of it reaches a command body: nothing is written.
     uji::DbUji d;
     const std::int64_t baris_awal = semua_baris(d);
-    for (const auto& n : semua_perintah()) {
+    for (const auto& n : uji::nama_semua_perintah()) {
         SCOPED_TRACE(n);
-        json benih = pesan_benih(n);
+        json benih = uji::pesan_benih(n);
         ASSERT_TRUE(benih.is_object()) << "tests/fuzz/korpus/" << n << ".json hilang: jalankan buat_korpus.py";
         ASSERT_EQ(benih["perintah"], n);
         const json& arg = benih["argumen"];
@@ -437,8 +416,8 @@ TEST(Saluran, AngkaDiLuarJangkauanDitolakDiSetiapKunciBilangan) {
         {"-Infinity", bukan_json, bukan_json},
     };
     std::size_t diuji = 0;
-    for (const auto& n : semua_perintah()) {
-        json arg = pesan_benih(n)["argumen"];
+    for (const auto& n : uji::nama_semua_perintah()) {
+        json arg = uji::pesan_benih(n)["argumen"];
         for (auto it = arg.begin(); it != arg.end(); ++it) {
             if (!it->is_number_integer()) continue;
             const std::string k = it.key();
@@ -496,9 +475,9 @@ TEST(Saluran, PenolakanMengutipNilaiPanjangSecukupnya) {
         ASSERT_TRUE(jawab_teks(d, baris).contains("hasil")) << baris.substr(0, 80);
     const std::string panjang(100'000, 'y');
     constexpr std::size_t JAWABAN_MAKS = 4096;
-    for (const auto& n : semua_perintah()) {
+    for (const auto& n : uji::nama_semua_perintah()) {
         SCOPED_TRACE(n);
-        const json arg = pesan_benih(n)["argumen"];
+        const json arg = uji::pesan_benih(n)["argumen"];
         std::vector<json::json_pointer> teks_daun;
         std::function<void(const json&, const json::json_pointer&)> cari = [&](const json& v,
                                                                               const json::json_pointer& p) {
