@@ -22,6 +22,7 @@
 #include "app/konfigurasi.hpp"
 #include "app/latar.hpp"
 #include "app/perintah_shell.hpp"
+#include "app/waktu_mulai.hpp"
 #include "commands/saluran.hpp"
 #include "db/keadaan.hpp"
 #include "db/log.hpp"
@@ -51,6 +52,7 @@ struct Aplikasi {
     std::unique_ptr<platform::PelindungData> pelindung;
     std::unique_ptr<db::KeadaanDatabase> db;  // the managed state `db`
     bool perintah_pertama = true;
+    bool pesan_pertama = true;  // for the start-up timing only
     PekerjaanLatar latar;  // backup, check and restore in progress
 };
 
@@ -61,11 +63,27 @@ Aplikasi& aplikasi() {
 
 // ---- the dispatcher as the window's message receiver ----
 
+// With LUMBIRA_WAKTU_MULAI set (the window benchmark), the first page
+// message's arrival and answer are logged; the answer is otherwise untouched.
+void catat_waktu_pesan_pertama(platform::Balas& balas) {
+    Aplikasi& a = aplikasi();
+    if (!a.pesan_pertama) return;
+    a.pesan_pertama = false;
+    auto tiba = baris_waktu_mulai("perintah pertama tiba");
+    if (!tiba) return;
+    log::info(TARGET_LOG, *tiba);
+    balas = [asli = std::move(balas)](std::string teks) {
+        asli(std::move(teks));
+        if (auto b = baris_waktu_mulai("perintah pertama dijawab")) log::info(TARGET_LOG, *b);
+    };
+}
+
 void terima_pesan(std::string teks, platform::Balas balas) {
     Aplikasi& a = aplikasi();
 #if LUMBIRA_UJI_LOG_IPC
     log::info(TARGET_LOG, "UJI IPC " + teks);
 #endif
+    catat_waktu_pesan_pertama(balas);
     auto amati = [&a](const PesanIpc& p) {
         if (!a.perintah_pertama) return;
         a.perintah_pertama = false;
