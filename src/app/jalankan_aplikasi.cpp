@@ -3,9 +3,11 @@
 //      (single instance: a second start activates the first and ends), then
 //      the dialog, opener, updater and process parts;
 //   2. the setup hook `siapkan_aplikasi`, run at the first activation right
-//      after the window `main` exists and before the page loads;
-//   3. the dispatcher as the receiver of every page message (backup, check
-//      and restore on threads of their own, answered through the main loop);
+//      after the window `main` exists: it starts opening the database on a
+//      thread of its own, and the page starts loading beside it;
+//   3. the dispatcher as the receiver of every page message (messages that
+//      arrive before the database is open wait for it; backup, check and
+//      restore on threads of their own, answered through the main loop);
 //   4. the application context, built on a thread of its own (8 MiB stack)
 //      that the main thread waits for;
 //   5. the event loop on the main thread until the application ends.
@@ -21,7 +23,9 @@
 #include "app/ipc.hpp"
 #include "app/konfigurasi.hpp"
 #include "app/latar.hpp"
+#include "app/pembukaan_db.hpp"
 #include "app/perintah_shell.hpp"
+#include "app/waktu_mulai.hpp"
 #include "commands/saluran.hpp"
 #include "db/keadaan.hpp"
 #include "db/log.hpp"
@@ -49,8 +53,9 @@ struct Aplikasi {
     GtkApplication* gtk = nullptr;
     KonteksAplikasi konteks;
     std::unique_ptr<platform::PelindungData> pelindung;
-    std::unique_ptr<db::KeadaanDatabase> db;  // the managed state `db`
+    PembukaanDatabase db;  // the managed state `db`, once open
     bool perintah_pertama = true;
+    bool pesan_pertama = true;  // for the start-up timing only
     PekerjaanLatar latar;  // backup, check and restore in progress
 };
 
@@ -61,11 +66,23 @@ Aplikasi& aplikasi() {
 
 // ---- the dispatcher as the window's message receiver ----
 
-void terima_pesan(std::string teks, platform::Balas balas) {
+// With LUMBIRA_WAKTU_MULAI set (the window benchmark), the first page
+// message's arrival and answer are logged; the answer is otherwise untouched.
+void catat_waktu_pesan_pertama(platform::Balas& balas) {
     Aplikasi& a = aplikasi();
-#if LUMBIRA_UJI_LOG_IPC
-    log::info(TARGET_LOG, "UJI IPC " + teks);
-#endif
+    if (!a.pesan_pertama) return;
+    a.pesan_pertama = false;
+    auto tiba = baris_waktu_mulai("perintah pertama tiba");
+    if (!tiba) return;
+    log::info(TARGET_LOG, *tiba);
+    balas = [asli = std::move(balas)](std::string teks) {
+        asli(std::move(teks));
+        if (auto b = baris_waktu_mulai("perintah pertama dijawab")) log::info(TARGET_LOG, *b);
+    };
+}
+
+void jawab(db::KeadaanDatabase* db, const std::string& teks, platform::Balas balas) {
+    Aplikasi& a = aplikasi();
     auto amati = [&a](const PesanIpc& p) {
         if (!a.perintah_pertama) return;
         a.perintah_pertama = false;
@@ -84,13 +101,25 @@ void terima_pesan(std::string teks, platform::Balas balas) {
     auto alihkan = [&](PesanIpc& p) {
         if (!perintah_latar(p.perintah)) return false;
         a.latar.jalankan(perintah_pulih(p.perintah),
-                         [db = a.db.get(), m = std::move(p), balas = std::move(balas)]() mutable {
+                         [db, m = std::move(p), balas = std::move(balas)]() mutable {
                              auto j = perintah::jalankan_pesan(db, m);
                              jawab_dari_utas(std::move(balas), perintah::jawaban(j.sukses, j.json_teks));
                          });
         return true;
     };
-    if (auto j = perintah::jawab_pesan(a.db.get(), teks, shell, amati, alihkan)) balas(std::move(*j));
+    if (auto j = perintah::jawab_pesan(db, teks, shell, amati, alihkan)) balas(std::move(*j));
+}
+
+// Every message, the shell's too, waits for the database while it opens, so
+// the page's messages keep their order.
+void terima_pesan(std::string teks, platform::Balas balas) {
+#if LUMBIRA_UJI_LOG_IPC
+    log::info(TARGET_LOG, "UJI IPC " + teks);
+#endif
+    catat_waktu_pesan_pertama(balas);
+    aplikasi().db.saat_siap([teks = std::move(teks), balas = std::move(balas)](db::KeadaanDatabase* db) mutable {
+        jawab(db, teks, std::move(balas));
+    });
 }
 
 // Closing while a restore replaces the data file would leave the swap half
@@ -133,10 +162,15 @@ void tampilkan_jendela_utama() {
 
 void siapkan_aplikasi() {
     Aplikasi& a = aplikasi();
-    std::filesystem::path folder = platform::folder_data();
     a.pelindung = platform::buat_pelindung_keyring();
-    // Never fails: an opening failure is kept in the state and logged there.
-    a.db = db::buka_keadaan_database(folder, *a.pelindung);
+    // The keyring, and on a first start the key and the schema, take long
+    // enough to hold up the first screen: the page loads meanwhile.
+    a.db.mulai(
+        [folder = platform::folder_data(), pelindung = a.pelindung.get()] {
+            // Never fails: an opening failure is kept in the state and logged there.
+            return db::buka_keadaan_database(folder, *pelindung);
+        },
+        ke_utas_utama);
     sesuaikan_jendela_utama();
 }
 
@@ -234,7 +268,9 @@ int jalankan_aplikasi(int argc, char** argv) {
     log::info(TARGET_LOG, "Lumbira " + std::string(VERSI) + " mulai");
     char* av[] = {argv[0], nullptr};
     int kode = g_application_run(G_APPLICATION(a.gtk), 1, av);
-    // A backup or check still running finishes before the state goes away.
+    // A backup or check still running finishes before the state goes away,
+    // and so does an opening the window did not wait for.
+    a.db.selesai();
     a.latar.tunggu_semua();
     g_object_unref(a.gtk);
     return kode;

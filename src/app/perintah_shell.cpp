@@ -27,12 +27,6 @@
 
 namespace lumbira::app {
 
-namespace {
-
-using nlohmann::json;
-namespace pb = platform::pembaruan;
-constexpr const char* TARGET_LOG = "lumbira_lib::shell";
-
 void ke_utas_utama(std::function<void()> f) {
     auto* p = new std::function<void()>(std::move(f));
     g_idle_add_full(
@@ -43,6 +37,12 @@ void ke_utas_utama(std::function<void()> f) {
         },
         p, +[](gpointer d) { delete static_cast<std::function<void()>*>(d); });
 }
+
+namespace {
+
+using nlohmann::json;
+namespace pb = platform::pembaruan;
+constexpr const char* TARGET_LOG = "lumbira_lib::shell";
 
 std::string hasil(const json& v) { return jawaban_hasil(v.dump(-1, ' ', false, json::error_handler_t::replace)); }
 

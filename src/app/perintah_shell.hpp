@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
+
 #include "app/ipc.hpp"
 #include "platform/jendela.hpp"
 
@@ -12,6 +14,9 @@ namespace lumbira::app {
 
 // Answers one granted shell command through `balas` (main thread, once).
 void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platform::Balas balas);
+
+// Runs `f` on the main loop; callable from any thread.
+void ke_utas_utama(std::function<void()> f);
 
 // Hands an answer made on another thread to the main loop, which calls
 // `balas` with it.
