@@ -5,7 +5,9 @@
 // Every call needs the per-run token that the served index.html carries in
 // <meta name="lumbira-jembatan">; requests naming another Host, or sent
 // from another Origin, are refused, so no other page or site the browser
-// visits can reach the back end.
+// visits can reach the back end. Under `make test` it also records its
+// traffic and, when it stops, a copy of its data folder for the secret
+// scan (rekam.hpp).
 #include <httplib.h>
 #include <signal.h>
 #include <sodium.h>
@@ -25,6 +27,7 @@
 #include "dialog_uji.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
+#include "rekam.hpp"
 
 namespace fs = std::filesystem;
 using namespace lumbira;
@@ -109,8 +112,11 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &sinyal, nullptr);
 
     const std::string token = token_acak();
+    auto rekam = uji::rekam::Perekam::dari_lingkungan("jembatan");
+    if (rekam) rekam->salurkan_stderr();
     auto pelindung = platform::buat_pelindung_keyring();
     auto keadaan = db::buka_keadaan_database(folder_data, *pelindung);
+    if (rekam) rekam->catat_kunci_folder(folder_data, *pelindung);
     std::mutex satu_per_satu;
 
     httplib::Server svr;
@@ -150,7 +156,9 @@ int main(int argc, char** argv) {
             if (auto d = dialog_uji.jawab(n, p.argumen)) return std::move(*d);
             return app::jawaban_galat_teks(PESAN_LUAR_DESKTOP);
         };
+        if (rekam) rekam->catat_pesan(q.body);
         std::string jawab = *perintah::jawab_pesan(keadaan.get(), q.body, shell);
+        if (rekam) rekam->catat_jawaban(jawab);
         r.set_content(jawab, "application/json");
     });
 
@@ -202,5 +210,11 @@ int main(int argc, char** argv) {
 
     std::cout << "LUMBIRA_JEMBATAN http://" << host_sah << "/" << std::endl;
     svr.listen_after_bind();
+    if (rekam) {
+        // Closed first, so the copy is the whole database in one file.
+        keadaan.reset();
+        rekam->catat_kunci_folder(folder_data, *pelindung);
+        rekam->salin_folder_data(folder_data);
+    }
     return 0;
 }
