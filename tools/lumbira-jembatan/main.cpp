@@ -204,17 +204,19 @@ int main(int argc, char** argv) {
     std::thread penjaga([&] {
         int s = 0;
         sigwait(&sinyal, &s);
+        if (rekam) {
+            // Before the server winds down (open keep-alive connections can
+            // hold it for seconds): with no command running, the folder's
+            // files together are the whole database.
+            std::lock_guard g(satu_per_satu);
+            rekam->catat_kunci_folder(folder_data, *pelindung);
+            rekam->salin_folder_data(folder_data);
+        }
         svr.stop();
     });
     penjaga.detach();
 
     std::cout << "LUMBIRA_JEMBATAN http://" << host_sah << "/" << std::endl;
     svr.listen_after_bind();
-    if (rekam) {
-        // Closed first, so the copy is the whole database in one file.
-        keadaan.reset();
-        rekam->catat_kunci_folder(folder_data, *pelindung);
-        rekam->salin_folder_data(folder_data);
-    }
     return 0;
 }

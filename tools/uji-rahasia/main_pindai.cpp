@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -56,6 +57,8 @@ struct Jarum {
     std::vector<Rahasia> rahasia;
     std::set<std::string> izin;
     std::size_t berkas = 0;
+    // The keys each process recorded, by its id (the name before .jarum).
+    std::map<std::string, std::vector<Rahasia>> kunci_proses;
 };
 
 void tambah_unik(std::vector<Rahasia>& v, Rahasia r) {
@@ -76,7 +79,10 @@ Jarum baca_jarum(const fs::path& folder) {
             if (sp == std::string::npos || baris[0] == '#') continue;
             std::string jenis = baris.substr(0, sp), nilai = baris.substr(sp + 1);
             if (jenis == "kunci") {
-                if (auto b = dari_hex(nilai)) tambah_unik(j.rahasia, {Jenis::Kunci, *b});
+                if (auto b = dari_hex(nilai)) {
+                    tambah_unik(j.rahasia, {Jenis::Kunci, *b});
+                    tambah_unik(j.kunci_proses[e.path().stem().string()], {Jenis::Kunci, *b});
+                }
             } else if (jenis == "pin") {
                 tambah_unik(j.rahasia, {Jenis::Pin, nilai});
             } else if (jenis == "kode") {
@@ -135,7 +141,11 @@ bool nama_database(const fs::path& p) {
 
 // A database of a copied data folder, opened with the key recorded beside
 // it or, failing that, any key of the run.
-void pindai_salinan(const fs::path& p, const std::vector<Rahasia>& kunci, const Pemindai& pemindai, Laporan& lap) {
+void pindai_salinan(const fs::path& p, const Jarum& j, const Pemindai& pemindai, Laporan& lap) {
+    std::vector<Rahasia> kunci;
+    if (auto it = j.kunci_proses.find(p.parent_path().stem().string()); it != j.kunci_proses.end()) kunci = it->second;
+    for (const auto& r : j.rahasia)
+        if (r.jenis == Jenis::Kunci) tambah_unik(kunci, r);
     for (const auto& r : kunci) {
         db::KunciDatabase k;
         std::copy(r.nilai.begin(), r.nilai.end(), k.byte.begin());
@@ -194,6 +204,9 @@ int main(int argc, char** argv) {
     }
     Pemindai pemindai(j.rahasia);
     Laporan lap;
+    // A copy opened with another process's key first fails by design; the
+    // engine need not say so on stderr each time.
+    if (auto senyap = db::Koneksi::buka(":memory:")) (void)senyap->jalankan("PRAGMA cipher_log_level = NONE;");
 
     std::vector<fs::path> akar{rekaman};
     for (int i = 2; i < argc; ++i)
@@ -206,7 +219,7 @@ int main(int argc, char** argv) {
             if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
             if (p.extension() == ".jarum" || p.filename() == uji::rekam::PENANDA) continue;
             pindai_berkas(p, pemindai, j, lap);
-            if (nama_database(p) && p.parent_path().extension() == ".data") pindai_salinan(p, kunci, pemindai, lap);
+            if (nama_database(p) && p.parent_path().extension() == ".data") pindai_salinan(p, j, pemindai, lap);
         }
     }
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - mulai).count();
