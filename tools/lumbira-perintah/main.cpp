@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     if (!baris) {
         auto argumen = perintah::baca_argumen(teks_argumen);
         if (!argumen) {
-            if (rekam) rekam->catat_pesan(teks_argumen);
+            if (rekam) rekam->catat_pesan_tak_terbaca(teks_argumen);
             std::fprintf(stderr, "%s\n", argumen.error().c_str());
             return 2;
         }
@@ -60,12 +60,22 @@ int main(int argc, char** argv) {
         return j.sukses ? 0 : 1;
     }
 
+    bool terbaca = false;
+    perintah::PengamatPesan amati;
+    if (rekam)
+        amati = [&](const perintah::PesanIpc& p) {
+            terbaca = true;
+            rekam->catat_perintah(p.perintah, p.argumen);
+        };
     std::string masuk;
     while (std::getline(std::cin, masuk)) {
-        if (rekam) rekam->catat_pesan(masuk);
+        terbaca = false;
         // No shell here: "plugin:…" names are not commands of this tool.
-        auto jawab = *perintah::jawab_pesan(keadaan.get(), masuk);
-        if (rekam) rekam->catat_jawaban(jawab);
+        auto jawab = *perintah::jawab_pesan(keadaan.get(), masuk, {}, amati);
+        if (rekam) {
+            if (!terbaca) rekam->catat_pesan_tak_terbaca(masuk);
+            rekam->catat_jawaban(jawab);
+        }
         std::cout << jawab << std::endl;  // flushed before the next read
     }
     return 0;

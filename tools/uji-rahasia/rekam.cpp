@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <regex>
 
-#include "commands/saluran.hpp"
 #include "platform/acak.hpp"
 #include "pindai.hpp"
 
@@ -156,12 +155,7 @@ void Perekam::catat_kunci_folder(const fs::path& folder, platform::PelindungData
     jarum("kunci", db::hex_kunci(*k).teks());
 }
 
-void Perekam::catat_pesan(std::string_view teks) {
-    auto pesan = perintah::baca_pesan(teks);
-    if (pesan) {
-        catat_perintah(pesan->perintah, pesan->argumen);
-        return;
-    }
+void Perekam::catat_pesan_tak_terbaca(std::string_view teks) {
     std::lock_guard g(mutex_);
     perintah_terakhir_.clear();
     // A message that does not parse may still carry a PIN that its refusal

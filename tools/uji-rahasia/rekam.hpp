@@ -41,10 +41,10 @@ public:
     void salurkan_stderr();
     // The key of the data folder, when it opens with the keyring at hand.
     void catat_kunci_folder(const std::filesystem::path& folder, platform::PelindungData& pelindung);
-    // A whole message text, as the bridge or the tool's line mode reads it.
-    void catat_pesan(std::string_view teks);
-    // A message already split into name and arguments.
+    // A message as the reader split it into name and arguments.
     void catat_perintah(std::string_view nama, const perintah::json& argumen);
+    // A message text the reader refused.
+    void catat_pesan_tak_terbaca(std::string_view teks);
     // The reply to the last message.
     void catat_jawaban(std::string_view jawaban);
     // Copies the data folder beside the recording (the caller has closed
