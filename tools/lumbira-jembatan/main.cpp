@@ -156,19 +156,7 @@ int main(int argc, char** argv) {
             if (auto d = dialog_uji.jawab(n, p.argumen)) return std::move(*d);
             return app::jawaban_galat_teks(PESAN_LUAR_DESKTOP);
         };
-        bool terbaca = false;
-        perintah::PengamatPesan amati;
-        if (rekam)
-            amati = [&](const perintah::PesanIpc& p) {
-                terbaca = true;
-                rekam->catat_perintah(p.perintah, p.argumen);
-            };
-        std::string jawab = *perintah::jawab_pesan(keadaan.get(), q.body, shell, amati);
-        if (rekam) {
-            if (!terbaca) rekam->catat_pesan_tak_terbaca(q.body);
-            rekam->catat_jawaban(jawab);
-        }
-        r.set_content(jawab, "application/json");
+        r.set_content(uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), q.body, shell), "application/json");
     });
 
     svr.Get(R"(/.*)", [&](const httplib::Request& q, httplib::Response& r) {

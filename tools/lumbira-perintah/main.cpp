@@ -60,23 +60,10 @@ int main(int argc, char** argv) {
         return j.sukses ? 0 : 1;
     }
 
-    bool terbaca = false;
-    perintah::PengamatPesan amati;
-    if (rekam)
-        amati = [&](const perintah::PesanIpc& p) {
-            terbaca = true;
-            rekam->catat_perintah(p.perintah, p.argumen);
-        };
     std::string masuk;
     while (std::getline(std::cin, masuk)) {
-        terbaca = false;
         // No shell here: "plugin:…" names are not commands of this tool.
-        auto jawab = *perintah::jawab_pesan(keadaan.get(), masuk, {}, amati);
-        if (rekam) {
-            if (!terbaca) rekam->catat_pesan_tak_terbaca(masuk);
-            rekam->catat_jawaban(jawab);
-        }
-        std::cout << jawab << std::endl;  // flushed before the next read
+        std::cout << uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), masuk) << std::endl;  // flushed before the next read
     }
     return 0;
 }

@@ -214,4 +214,18 @@ void Perekam::salin_folder_data(const fs::path& folder) {
     fs::copy(folder, folder_ / (id_ + ".data"), fs::copy_options::recursive | fs::copy_options::skip_symlinks, ec);
 }
 
+std::string jawab_terekam(Perekam* rekam, db::KeadaanDatabase* db, std::string_view teks,
+                          const perintah::PenjawabShell& shell) {
+    if (!rekam) return *perintah::jawab_pesan(db, teks, shell);
+    bool terbaca = false;
+    auto amati = [&](const perintah::PesanIpc& p) {
+        terbaca = true;
+        rekam->catat_perintah(p.perintah, p.argumen);
+    };
+    std::string jawab = *perintah::jawab_pesan(db, teks, shell, amati);
+    if (!terbaca) rekam->catat_pesan_tak_terbaca(teks);
+    rekam->catat_jawaban(jawab);
+    return jawab;
+}
+
 }  // namespace lumbira::uji::rekam

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "commands/konteks.hpp"
+#include "commands/saluran.hpp"
 #include "db/kunci.hpp"
 
 namespace lumbira::uji::rekam {
@@ -68,5 +69,10 @@ private:
     int fd_pipa_tulis_ = -1;
     std::thread penyalur_;
 };
+
+// The reply to a message text (jawab_pesan), with message and reply
+// recorded when `rekam` is not null. The shell hook must answer at once.
+std::string jawab_terekam(Perekam* rekam, db::KeadaanDatabase* db, std::string_view teks,
+                          const perintah::PenjawabShell& shell = {});
 
 }  // namespace lumbira::uji::rekam
