@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window test-fuzz fuzz fuzz-build build-types bench clean
+.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window test-fuzz fuzz fuzz-build test-rahasia build-types bench clean
 
 all: build
 
@@ -24,21 +24,32 @@ build: ui configure
 run: build
 	$(BUILD)/lumbira
 
+# Every suite runs with its traffic, logs and output recorded under
+# $(REKAM_UJI); test-rahasia then requires that no secret of the run shows.
+REKAM_UJI = $(abspath $(BUILD))/rekam-uji
+
 test: build
-	@$(MAKE) --no-print-directory test-backend test-ui test-e2e test-window test-fuzz
+	@rm -rf $(REKAM_UJI) && mkdir -p $(REKAM_UJI) && touch $(REKAM_UJI)/.rekaman-uji
+	@LUMBIRA_UJI_REKAM=$(REKAM_UJI) $(MAKE) --no-print-directory test-backend test-ui test-e2e test-window test-fuzz
+	@$(MAKE) --no-print-directory test-rahasia
 
 test-backend:
-	scripts/with-keyring $(BUILD)/lumbira-tests --gtest_brief=1
-	@if [ -x $(BUILD)/lumbira-shell-tests ]; then scripts/with-keyring $(BUILD)/lumbira-shell-tests --gtest_brief=1; fi
+	scripts/rekam-keluaran backend scripts/with-keyring $(BUILD)/lumbira-tests --gtest_brief=1
+	@if [ -x $(BUILD)/lumbira-shell-tests ]; then scripts/rekam-keluaran shell scripts/with-keyring $(BUILD)/lumbira-shell-tests --gtest_brief=1; fi
 
 test-ui:
-	@if [ -f ui/index.html ]; then npm run --silent test:unit; fi
+	@if [ -f ui/index.html ]; then scripts/rekam-keluaran ui npm run --silent test:unit; fi
 
 test-e2e:
-	@if [ -d e2e ] && [ -x $(BUILD)/lumbira-jembatan ]; then npm run --silent test:e2e; fi
+	@if [ -d e2e ] && [ -x $(BUILD)/lumbira-jembatan ]; then scripts/rekam-keluaran e2e npm run --silent test:e2e; fi
 
 test-window:
-	@if [ -x scripts/uji-jendela-xvfb ] && [ -x $(BUILD)/lumbira ]; then scripts/with-keyring scripts/uji-jendela-xvfb; fi
+	@if [ -x scripts/uji-jendela-xvfb ] && [ -x $(BUILD)/lumbira ]; then scripts/rekam-keluaran jendela scripts/with-keyring scripts/uji-jendela-xvfb; fi
+
+# The secret scan over what the last `make test` recorded (and the window
+# test's logs): no database key, PIN or recovery code in the clear.
+test-rahasia:
+	@if [ -x $(BUILD)/lumbira-pindai-rahasia ]; then $(BUILD)/lumbira-pindai-rahasia $(REKAM_UJI) $(abspath $(BUILD))/uji-jendela; fi
 
 # The libFuzzer target over the message reader and the dispatcher (clang,
 # ASan+UBSan), built into $(BUILD)/fuzz against the main build's SQLCipher.

@@ -2,6 +2,7 @@
 // private keyring, Debian's chromium driven by playwright-core, and seeding through the
 // bridge's public commands (never by writing tables).
 import { spawn, type ChildProcess } from 'node:child_process'
+import { appendFileSync, existsSync } from 'node:fs'
 import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
@@ -179,10 +180,23 @@ export function bukaPeramban(): Promise<Browser> {
   })
 }
 
+/**
+ * Under `make test` (LUMBIRA_UJI_REKAM naming the recording folder) every console message of
+ * the pages, for the secret scan: a page must not log a PIN or a code either.
+ */
+const FOLDER_REKAMAN = process.env['LUMBIRA_UJI_REKAM']
+const KONSOL_REKAMAN =
+  FOLDER_REKAMAN && existsSync(join(FOLDER_REKAMAN, '.rekaman-uji')) ? join(FOLDER_REKAMAN, `konsol-${process.pid}.log`) : null
+
 /** A 1280 × 800 page that records script errors and failed requests for the test to check. */
 export async function halamanBaru(peramban: Browser): Promise<{ halaman: Page; masalah: string[] }> {
   const halaman = await peramban.newPage({ viewport: { width: 1280, height: 800 } })
   const masalah: string[] = []
+  if (KONSOL_REKAMAN) {
+    const berkas = KONSOL_REKAMAN
+    halaman.on('console', (m) => appendFileSync(berkas, `${m.type()}: ${m.text()}\n`))
+    halaman.on('pageerror', (e) => appendFileSync(berkas, `pageerror: ${e.message}\n`))
+  }
   halaman.on('pageerror', (e) => masalah.push(`pageerror: ${e.message}`))
   halaman.on('console', (m) => {
     // Failed loads are reported with their address by the response handler below.

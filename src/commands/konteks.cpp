@@ -39,6 +39,15 @@ Jawaban Panggilan::tolak(std::string_view kunci, std::string_view detail) const 
                       "`: " + std::string(detail));
 }
 
+Panggilan::Arg<std::string> Panggilan::teks_rahasia(std::string_view kunci) const {
+    const json* v = cari(kunci);
+    if (!v) return std::unexpected(tolak(kunci, detail_hilang(kunci)));
+    if (v->is_string()) return v->get<std::string>();
+    std::string jenis = jenis_ditemui(*v);
+    if (auto i = jenis.find(" `"); i != std::string::npos) jenis.resize(i);
+    return std::unexpected(tolak(kunci, "invalid type: " + jenis + ", expected a string"));
+}
+
 Panggilan::Arg<std::optional<std::string>> Panggilan::teks_opsional(std::string_view kunci) const {
     if (!muatan) return std::unexpected(tolak(kunci, detail_hilang(kunci)));
     const json* v = cari(kunci);

@@ -54,6 +54,9 @@ struct Panggilan {
     [[nodiscard]] Arg<bool> boolean(std::string_view kunci) const { return ambil<bool>(kunci); }
     [[nodiscard]] Arg<std::string> teks(std::string_view kunci) const { return ambil<std::string>(kunci); }
     [[nodiscard]] Arg<std::optional<std::string>> teks_opsional(std::string_view kunci) const;
+    // For a PIN or a code: a value of the wrong kind is refused by its kind
+    // alone, so the refusal never quotes what may be the secret.
+    [[nodiscard]] Arg<std::string> teks_rahasia(std::string_view kunci) const;
     [[nodiscard]] Arg<std::map<std::string, std::string>> peta_teks(std::string_view kunci) const;
 
     // Records and lists of records through Pembaca<T>.

@@ -136,20 +136,20 @@ Jawaban h_kunci_sekarang(Panggilan& p) {
 
 Jawaban h_buka_kunci(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(masukan, p.teks("pin"));
+    LUMBIRA_ARG(masukan, p.teks_rahasia("pin"));
     return jawab_kosong(buka_kunci(db, masukan));
 }
 
 Jawaban h_atur_ulang_pin(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(kode, p.teks("kode"));
-    LUMBIRA_ARG(baru, p.teks("pinBaru"));
+    LUMBIRA_ARG(kode, p.teks_rahasia("kode"));
+    LUMBIRA_ARG(baru, p.teks_rahasia("pinBaru"));
     return jawab_nilai(atur_ulang_pin(db, kode, baru));
 }
 
 Jawaban h_aktifkan_pin(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(masukan, p.teks("pin"));
+    LUMBIRA_ARG(masukan, p.teks_rahasia("pin"));
     auto k = db.ambil_koneksi();
     if (!k) return galat_ke_ipc(k.error());
     return jawab_nilai(pin::aktifkan_pin(**k, masukan, db::sekarang_detik()));
@@ -157,8 +157,8 @@ Jawaban h_aktifkan_pin(Panggilan& p) {
 
 Jawaban h_ubah_pin(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(lama, p.teks("pinLama"));
-    LUMBIRA_ARG(baru, p.teks("pinBaru"));
+    LUMBIRA_ARG(lama, p.teks_rahasia("pinLama"));
+    LUMBIRA_ARG(baru, p.teks_rahasia("pinBaru"));
     auto k = db.ambil_koneksi();
     if (!k) return galat_ke_ipc(k.error());
     return jawab_kosong(pin::ubah_pin(**k, lama, baru, db::sekarang_detik()));
@@ -166,7 +166,7 @@ Jawaban h_ubah_pin(Panggilan& p) {
 
 Jawaban h_matikan_pin(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(masukan, p.teks("pin"));
+    LUMBIRA_ARG(masukan, p.teks_rahasia("pin"));
     auto k = db.ambil_koneksi();
     if (!k) return galat_ke_ipc(k.error());
     return jawab_kosong(pin::matikan_pin(**k, masukan, db::sekarang_detik()));
@@ -211,13 +211,13 @@ Jawaban h_buat_backup(Panggilan& p) {
 Jawaban h_periksa_backup(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(path, p.teks("path"));
-    LUMBIRA_ARG(kode, p.teks("kode"));
+    LUMBIRA_ARG(kode, p.teks_rahasia("kode"));
     return jawab(bk::periksa_backup(db, path, kode), enkode_periksa);
 }
 
 Jawaban h_pulihkan_backup(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(kode, p.teks("kode"));
+    LUMBIRA_ARG(kode, p.teks_rahasia("kode"));
     return jawab_nilai(bk::pulihkan_backup(db, kode));
 }
 

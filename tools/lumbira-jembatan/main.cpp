@@ -5,7 +5,9 @@
 // Every call needs the per-run token that the served index.html carries in
 // <meta name="lumbira-jembatan">; requests naming another Host, or sent
 // from another Origin, are refused, so no other page or site the browser
-// visits can reach the back end.
+// visits can reach the back end. Under `make test` it also records its
+// traffic and, when it stops, a copy of its data folder for the secret
+// scan (rekam.hpp).
 #include <httplib.h>
 #include <signal.h>
 #include <sodium.h>
@@ -25,6 +27,7 @@
 #include "dialog_uji.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
+#include "rekam.hpp"
 
 namespace fs = std::filesystem;
 using namespace lumbira;
@@ -109,8 +112,11 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &sinyal, nullptr);
 
     const std::string token = token_acak();
+    auto rekam = uji::rekam::Perekam::dari_lingkungan("jembatan");
+    if (rekam) rekam->salurkan_stderr();
     auto pelindung = platform::buat_pelindung_keyring();
     auto keadaan = db::buka_keadaan_database(folder_data, *pelindung);
+    if (rekam) rekam->catat_kunci_folder(folder_data, *pelindung);
     std::mutex satu_per_satu;
 
     httplib::Server svr;
@@ -150,8 +156,7 @@ int main(int argc, char** argv) {
             if (auto d = dialog_uji.jawab(n, p.argumen)) return std::move(*d);
             return app::jawaban_galat_teks(PESAN_LUAR_DESKTOP);
         };
-        std::string jawab = *perintah::jawab_pesan(keadaan.get(), q.body, shell);
-        r.set_content(jawab, "application/json");
+        r.set_content(uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), q.body, shell), "application/json");
     });
 
     svr.Get(R"(/.*)", [&](const httplib::Request& q, httplib::Response& r) {
@@ -196,6 +201,14 @@ int main(int argc, char** argv) {
     std::thread penjaga([&] {
         int s = 0;
         sigwait(&sinyal, &s);
+        if (rekam) {
+            // Before the server winds down (open keep-alive connections can
+            // hold it for seconds): with no command running, the folder's
+            // files together are the whole database.
+            std::lock_guard g(satu_per_satu);
+            rekam->catat_kunci_folder(folder_data, *pelindung);
+            rekam->salin_folder_data(folder_data);
+        }
         svr.stop();
     });
     penjaga.detach();

@@ -2,7 +2,8 @@
 //   lumbira-perintah --data DIR COMMAND [JSON-ARGS]
 //   lumbira-perintah --data DIR --baris   (one {"perintah","argumen"} per line)
 // Both forms go through the same reader and dispatcher as the app window;
-// in --baris every input line gets exactly one reply line.
+// in --baris every input line gets exactly one reply line. Under `make
+// test` it also records its traffic for the secret scan (rekam.hpp).
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "commands/saluran.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
+#include "rekam.hpp"
 
 using namespace lumbira;
 
@@ -37,17 +39,23 @@ int main(int argc, char** argv) {
     }
     if (folder.empty() || (baris == !nama.empty())) return pakai();
 
+    auto rekam = uji::rekam::Perekam::dari_lingkungan("perintah");
+    if (rekam) rekam->salurkan_stderr();
     auto pelindung = platform::buat_pelindung_keyring();
     auto keadaan = db::buka_keadaan_database(folder, *pelindung);
+    if (rekam) rekam->catat_kunci_folder(folder, *pelindung);
 
     if (!baris) {
         auto argumen = perintah::baca_argumen(teks_argumen);
         if (!argumen) {
+            if (rekam) rekam->catat_pesan_tak_terbaca(teks_argumen);
             std::fprintf(stderr, "%s\n", argumen.error().c_str());
             return 2;
         }
+        if (rekam) rekam->catat_perintah(nama, *argumen);
         perintah::PesanIpc pesan{nama, std::move(*argumen), teks_argumen};
         auto j = perintah::jalankan_pesan(keadaan.get(), pesan);
+        if (rekam) rekam->catat_jawaban(perintah::jawaban(j.sukses, j.json_teks));
         std::cout << j.json_teks << std::endl;
         return j.sukses ? 0 : 1;
     }
@@ -55,7 +63,7 @@ int main(int argc, char** argv) {
     std::string masuk;
     while (std::getline(std::cin, masuk)) {
         // No shell here: "plugin:…" names are not commands of this tool.
-        std::cout << *perintah::jawab_pesan(keadaan.get(), masuk) << std::endl;  // flushed before the next read
+        std::cout << uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), masuk) << std::endl;  // flushed before the next read
     }
     return 0;
 }
