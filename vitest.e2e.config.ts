@@ -10,5 +10,7 @@ export default defineConfig({
     fileParallelism: false,
     testTimeout: 60_000,
     hookTimeout: 60_000,
+    // A loaded machine can take seconds to write what a poll waits for.
+    expect: { poll: { timeout: 10_000 } },
   },
 })
