@@ -80,7 +80,8 @@ export const TEKS_POLOS = 'Teks Biasa Uji'
 
 /**
  * Keys whose texts steer the layout instead of being printed as they are (dates, kinds,
- * paper): they keep their values so the document still renders the hostile names.
+ * paper), and the column labels the report builders word themselves: they keep their
+ * values so the document still renders the hostile names.
  */
 const KUNCI_TETAP = new Set(['jenis', 'arah', 'kas', 'asal', 'status', 'kertas', 'jenisPajak'])
 /** Dates and months. */
@@ -90,10 +91,11 @@ const POLA_KODE = /^\d+(\.\d+)*\.?$/
 /** Free texts that only look like codes in the fixtures. */
 const KUNCI_BEBAS = new Set(['kodeBarang', 'noRekening', 'kodeSurat'])
 
-/** A deep copy with every free text replaced by `teks`. */
+/** A deep copy with every free text replaced by `teks`; an empty text stays empty. */
 export function racuni<T>(nilai: T, teks: string, kunci = ''): T {
+  if (kunci.startsWith('label')) return nilai
   if (typeof nilai === 'string') {
-    const tetap = KUNCI_TETAP.has(kunci) || POLA_TANGGAL.test(nilai) || (POLA_KODE.test(nilai) && !KUNCI_BEBAS.has(kunci))
+    const tetap = nilai === '' || KUNCI_TETAP.has(kunci) || POLA_TANGGAL.test(nilai) || (POLA_KODE.test(nilai) && !KUNCI_BEBAS.has(kunci))
     return (tetap ? nilai : teks) as T
   }
   if (Array.isArray(nilai)) return nilai.map((v) => racuni(v, teks, kunci)) as T
@@ -105,7 +107,10 @@ export function racuni<T>(nilai: T, teks: string, kunci = ''): T {
 }
 
 export interface BagianBerbahaya {
-  /** Tag names with their counts, in one line: equal to those of the same section with plain text. */
+  /**
+   * Tag names with their counts, in one line: equal to those of the same section with plain
+   * text. The break opportunities the escaping puts into overlong runs do not count.
+   */
   readonly tag: string
   /** How often `teks` shows in the section's text, case and blanks aside. */
   readonly kemunculan: number
@@ -120,6 +125,8 @@ export interface TemuanBerbahaya {
   readonly skrip: string[]
   /** Attributes whose name starts with "on", anywhere in the document. */
   readonly atributOn: string[]
+  /** What reaches past the widest printable page, which would make the print engine shrink every page. */
+  readonly lewatDokumen: string[]
   /** Tag names with their counts over the whole document, head included. */
   readonly tagDokumen: string
   /** Per section, in bundle order. */
@@ -165,6 +172,8 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
     await writeFile(berkas, pdf)
 
     await halaman.emulateMedia({ media: 'print' })
+    // The widest page is the landscape one: anything past it makes the print engine shrink every page.
+    await halaman.setViewportSize({ width: Math.ceil((lebarCetak(kertas, true) * 96) / 25.4), height: 1000 })
     await halaman.addStyleTag({ content: `.doc { width: ${lebarCetak(kertas, false)}mm !important } .doc.landscape { width: ${lebarCetak(kertas, true)}mm !important }` })
     const dom = await halaman.evaluate((teksDicari) => {
       const rapat = (t: string) => t.toLowerCase().replace(/\s+/g, '')
@@ -175,7 +184,7 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
       const jelaskan = (el: Element) => `${el.tagName.toLowerCase()}${el.className && typeof el.className === 'string' ? '.' + el.className.trim().replace(/\s+/g, '.') : ''}`
       const bagian = Array.from(document.querySelectorAll('section.doc')).map((sec) => {
         const hitung = new Map<string, number>()
-        for (const el of sec.querySelectorAll('*')) hitung.set(el.tagName.toLowerCase(), (hitung.get(el.tagName.toLowerCase()) ?? 0) + 1)
+        for (const el of sec.querySelectorAll(':not(wbr)')) hitung.set(el.tagName.toLowerCase(), (hitung.get(el.tagName.toLowerCase()) ?? 0) + 1)
         const tag = [...hitung].sort(([a], [b]) => a.localeCompare(b)).map(([t, c]) => `${t}:${c}`).join(' ')
         const isi = rapat(sec.textContent ?? '')
         const kemunculan = dicari === '' ? 0 : isi.split(dicari).length - 1
@@ -193,16 +202,22 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
             const rentang = document.createRange()
             rentang.selectNodeContents(node)
             const kanan = Math.max(...Array.from(rentang.getClientRects()).map((r) => r.right))
-            if (kanan > batas) lewatLebar.push(`text in ${jelaskan(node.parentElement!)} +${Math.round(kanan - batas)}px: ${node.textContent.trim().slice(0, 40)}`)
+            if (kanan > batas) lewatLebar.unshift(`text in ${jelaskan(node.parentElement!)} (${getComputedStyle(node.parentElement!).whiteSpace}) +${Math.round(kanan - batas)}px: ${node.textContent.trim().slice(0, 40)}`)
           }
         }
         return { tag, kemunculan, lewatLebar }
       })
       const semua = new Map<string, number>()
-      for (const el of document.querySelectorAll('*')) semua.set(el.tagName.toLowerCase(), (semua.get(el.tagName.toLowerCase()) ?? 0) + 1)
+      for (const el of document.querySelectorAll(':not(wbr)')) semua.set(el.tagName.toLowerCase(), (semua.get(el.tagName.toLowerCase()) ?? 0) + 1)
       const tagDokumen = [...semua].sort(([a], [b]) => a.localeCompare(b)).map(([t, c]) => `${t}:${c}`).join(' ')
       const panggilan = (window as unknown as { diracunUji: string[] }).diracunUji
-      return { atributOn, bagian, tagDokumen, panggilan }
+      const lewatDokumen = Array.from(document.querySelectorAll('body *'))
+        .map((el) => ({ el, kanan: el.getBoundingClientRect().right }))
+        .filter(({ el, kanan }) => kanan > window.innerWidth + 0.5 && !el.closest('.watermark'))
+        .slice(-3)
+        .map(({ el, kanan }) => `${jelaskan(el)} +${Math.round(kanan - window.innerWidth)}px`)
+      if (document.documentElement.scrollWidth > window.innerWidth) lewatDokumen.push(`document +${document.documentElement.scrollWidth - window.innerWidth}px`)
+      return { atributOn, bagian, tagDokumen, panggilan, lewatDokumen }
     }, teks)
     skrip.push(...dom.panggilan)
 
@@ -211,7 +226,7 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
     if (halamanPdf.at(-1) === '') halamanPdf.pop()
     const awal = dom.bagian.map((_, i) => halamanPdf.findIndex((t) => t.includes(TANDA_BAGIAN(i))))
     const bagian = dom.bagian.map((b, i) => ({ ...b, halaman: awal[i]! < 0 ? 0 : (i + 1 < awal.length ? awal[i + 1]! : halamanPdf.length) - awal[i]! }))
-    return { skrip, atributOn: dom.atributOn, tagDokumen: dom.tagDokumen, bagian, teksPdf: rapat(stdout), berkas }
+    return { skrip, atributOn: dom.atributOn, lewatDokumen: dom.lewatDokumen, tagDokumen: dom.tagDokumen, bagian, teksPdf: rapat(stdout), berkas }
   } finally {
     await halaman.close()
   }
