@@ -32,7 +32,7 @@ const semuaDokumen: readonly { readonly id: string; readonly data: unknown; read
 ]
 
 /** The documents looked at as paper, by the page their section starts on. */
-const DILIHAT = ['lap.bku', 'lap.k7a', 'lap.rkas-tahap', 'lap.sk-tim-bosp', 'spj.kuitansi', 'spj.daftar-honor', 'spj.sppd', 'spj.surat-balasan']
+const DILIHAT = ['lap.bku', 'lap.rekap-bmd-aset', 'spj.kuitansi', 'spj.daftar-honor', 'spj.rincian-tagihan']
 
 /** Every document of the fixtures in one bundle, every text of it and of its context replaced by `teks`. */
 function bundel(kertas: 'A4' | 'F4', teks: string): string {
@@ -119,7 +119,7 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
     })]
     expect(masalah).toEqual([])
     expect(t.teksPdf).toContain(teks.toLowerCase().replace(/\s+/g, ''))
-    if (nama === 'kataPanjang' || nama === 'namaPanjang' || (nama === 'gambar' && kertas === 'A4')) {
+    if (nama === 'kataPanjang' || (kertas === 'A4' && (nama === 'namaPanjang' || nama === 'gambar'))) {
       let halaman = 1
       for (const [i, d] of semuaDokumen.entries()) {
         if (DILIHAT.includes(d.id)) await gambarHalaman(t.berkas, `cetak-berbahaya-${nama}-${d.id.replace('.', '-')}-${kertas}`, halaman)

@@ -109,7 +109,7 @@ export function racuni<T>(nilai: T, teks: string, kunci = ''): T {
 export interface BagianBerbahaya {
   /**
    * Tag names with their counts, in one line: equal to those of the same section with plain
-   * text. The break opportunities the escaping puts into overlong runs do not count.
+   * text. The spans the escaping sets overlong runs in do not count.
    */
   readonly tag: string
   /** How often `teks` shows in the section's text, case and blanks aside. */
@@ -184,7 +184,7 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
       const jelaskan = (el: Element) => `${el.tagName.toLowerCase()}${el.className && typeof el.className === 'string' ? '.' + el.className.trim().replace(/\s+/g, '.') : ''}`
       const bagian = Array.from(document.querySelectorAll('section.doc')).map((sec) => {
         const hitung = new Map<string, number>()
-        for (const el of sec.querySelectorAll(':not(wbr)')) hitung.set(el.tagName.toLowerCase(), (hitung.get(el.tagName.toLowerCase()) ?? 0) + 1)
+        for (const el of Array.from(sec.querySelectorAll(':not(span.putus)'))) hitung.set(el.tagName.toLowerCase(), (hitung.get(el.tagName.toLowerCase()) ?? 0) + 1)
         const tag = [...hitung].sort(([a], [b]) => a.localeCompare(b)).map(([t, c]) => `${t}:${c}`).join(' ')
         const isi = rapat(sec.textContent ?? '')
         const kemunculan = dicari === '' ? 0 : isi.split(dicari).length - 1
@@ -208,7 +208,7 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
         return { tag, kemunculan, lewatLebar }
       })
       const semua = new Map<string, number>()
-      for (const el of document.querySelectorAll(':not(wbr)')) semua.set(el.tagName.toLowerCase(), (semua.get(el.tagName.toLowerCase()) ?? 0) + 1)
+      for (const el of Array.from(document.querySelectorAll(':not(span.putus)'))) semua.set(el.tagName.toLowerCase(), (semua.get(el.tagName.toLowerCase()) ?? 0) + 1)
       const tagDokumen = [...semua].sort(([a], [b]) => a.localeCompare(b)).map(([t, c]) => `${t}:${c}`).join(' ')
       const panggilan = (window as unknown as { diracunUji: string[] }).diracunUji
       const lewatDokumen = Array.from(document.querySelectorAll('body *'))

@@ -24,14 +24,16 @@ const POLA_KATA_PANJANG = new RegExp(`(\\S{${KATA_TERPANJANG + 1},})`)
 
 /**
  * Text for HTML, never markup: every value from the books or the settings goes through here.
- * A run longer than any real word may break after each character (`<wbr>`), so it wraps
- * inside its cell; every shorter word prints exactly as before.
+ * A run longer than any real word is set in a `putus` span, which the print style sheet lets
+ * break between any two characters, so it wraps inside its cell; every shorter word prints
+ * exactly as before.
  */
 export function amanHtml(v: unknown): string {
   if (v === null || v === undefined) return ''
   return String(v)
     .split(POLA_KATA_PANJANG)
-    .map((bagian, i) => (i % 2 === 1 ? Array.from(bagian, amanAtribut).join('<wbr>') : amanAtribut(bagian)))
+    // A line of dots is a blank to be filled in by hand: drawn at its own length.
+    .map((bagian, i) => (i % 2 === 1 && !/^\.+$/.test(bagian) ? `<span class="putus">${amanAtribut(bagian)}</span>` : amanAtribut(bagian)))
     .join('')
 }
 

@@ -96,6 +96,8 @@ td.r, th.r { white-space: nowrap; }
 .i { font-style: italic; }
 .u { text-decoration: underline; }
 .nw { white-space: nowrap; }
+/* A run of text longer than any word (see amanHtml) may break between any two characters. */
+.putus { overflow-wrap: anywhere; }
 .pl { white-space: pre-line; }
 .indent { padding-left: 6mm !important; }
 .just { text-align: justify; }
