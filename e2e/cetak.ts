@@ -114,7 +114,7 @@ export interface BagianBerbahaya {
   readonly tag: string
   /** How often `teks` shows in the section's text, case and blanks aside. */
   readonly kemunculan: number
-  /** Boxes and runs of text whose right edge passes the printable width of the page. */
+  /** Boxes and runs of text whose right edge passes the printable width of the page, and text set below 6 pt. */
   readonly lewatLebar: string[]
   /** How many pages the section takes in the printed PDF. */
   readonly halaman: number
@@ -192,7 +192,8 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
         const lewatLebar: string[] = []
         const jalan = document.createTreeWalker(sec, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
           // The watermark is drawn across the page on purpose, and clipped to it.
-          acceptNode: (node) => (node instanceof Element && node.classList.contains('watermark') ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT),
+          acceptNode: (node) =>
+            node instanceof Element && (node.classList.contains('watermark') || node.classList.contains('tanda-uji')) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT,
         })
         for (let node = jalan.nextNode(); node; node = jalan.nextNode()) {
           if (node instanceof Element) {
@@ -202,6 +203,9 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
             const rentang = document.createRange()
             rentang.selectNodeContents(node)
             const kanan = Math.max(...Array.from(rentang.getClientRects()).map((r) => r.right))
+            // Shrunk to fit is no fit: below 6 pt nobody reads it.
+            const huruf = parseFloat(getComputedStyle(node.parentElement!).fontSize)
+            if (huruf < 8) lewatLebar.unshift(`text in ${jelaskan(node.parentElement!)} at ${huruf.toFixed(1)}px: ${node.textContent.trim().slice(0, 40)}`)
             if (kanan > batas) lewatLebar.unshift(`text in ${jelaskan(node.parentElement!)} (${getComputedStyle(node.parentElement!).whiteSpace}) +${Math.round(kanan - batas)}px: ${node.textContent.trim().slice(0, 40)}`)
           }
         }

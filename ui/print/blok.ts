@@ -16,7 +16,10 @@ export function gambarLogo(src: string | null | undefined): string {
   return src ? `<img src="${amanAtribut(src)}" alt="">` : '<span></span>'
 }
 
-/** The address line's size in pt, so that it fits on one line of the letterhead. */
+/**
+ * The address line's size in pt, so that it fits on one line of the letterhead; never below
+ * 7 pt, to stay legible: a longer address wraps onto a second line.
+ */
 export function ukuranHurufAlamat(teks: string): number {
   let lebar = 0
   for (const c of teks) {
@@ -25,7 +28,7 @@ export function ukuranHurufAlamat(teks: string): number {
     else lebar += 0.26
   }
   if (lebar === 0) return 12
-  return Math.min(12, Math.floor((485 / lebar) * 10) / 10)
+  return Math.max(7, Math.min(12, Math.floor((485 / lebar) * 10) / 10))
 }
 
 function alamatSekolah(k: KonteksCetak): string {
