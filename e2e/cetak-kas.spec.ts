@@ -1,21 +1,18 @@
 // The cash books and cash-closing documents as paper: each rendered from a year's book in
 // Chromium's print engine on A4 and F4, its text read back from the PDF, its first page
 // kept as a picture; a 200-row month paginates with the header on every page and no row
-// cut; and hostile names print as text.
+// cut.
 import { execFile } from 'node:child_process'
 import { promisify } from 'node:util'
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { Browser } from 'playwright-core'
-import type { BukuKas } from '../ui/api/transaksi'
 import { konteksContoh, type KonteksCetak } from '../ui/print/konteks'
-import { buatPeriode, bukuCetak } from '../ui/print/periode'
+import { bukuCetak } from '../ui/print/periode'
 import { renderBundel } from '../ui/print/template'
-import { bukuPembantuBank, bukuPembantuKas } from '../ui/print/template/bku'
-import { dataPemeriksaanKas, pecahanKertas, pecahanLogam } from '../ui/print/template/kas'
-import { bukuPajak } from '../ui/print/template/pajak'
 import { barisBuku, bukuTahunContoh, potongBuku, susunBuku } from '../ui/print/uji/buku'
 import { bukaPeramban } from './bantuan'
-import { cetakPdf, gambarHalaman, mmKePt, periksaTeksBerbahaya, racuni, ukuranHalaman } from './cetak'
+import { cetakPdf, gambarHalaman, mmKePt, ukuranHalaman } from './cetak'
+import { dokumenKas, maret } from './dokumenCetak'
 
 let peramban: Browser
 
@@ -26,30 +23,10 @@ afterAll(async () => {
   await peramban?.close()
 })
 
-const maret = buatPeriode('bulan', 3, 2026)
 const tahun = bukuTahunContoh()
 const bukuMaret = potongBuku(tahun, maret.mulai, maret.selesai)
 const bukuSdMaret = potongBuku(tahun, '2026-01-01', maret.selesai)
 const rp = (n: number) => n.toLocaleString('id-ID')
-
-// 5 notes of 100.000, 3 of 20.000 and 4 coins of 500: 562.000 counted.
-const isianKas = {
-  nomorBA: '900/017/SD/2026',
-  uangKertas: pecahanKertas.map((nilai) => ({ nilai, lembar: nilai === 100000 ? 5 : nilai === 20000 ? 3 : 0 })),
-  uangLogam: pecahanLogam.map((nilai) => ({ nilai, lembar: nilai === 500 ? 4 : 0 })),
-}
-
-/** Each template with its data from the fixture book and what its paper must say. */
-function dokumen(buku: { maret: BukuKas; sdMaret: BukuKas }) {
-  return [
-    { id: 'lap.bku', data: bukuCetak(buku.maret, maret), landscape: true },
-    { id: 'lap.buku-pembantu-kas', data: bukuPembantuKas(buku.maret, maret), landscape: true },
-    { id: 'lap.buku-pembantu-bank', data: bukuPembantuBank(buku.maret, maret), landscape: true },
-    { id: 'lap.buku-pembantu-pajak', data: bukuPajak(buku.sdMaret, maret), landscape: true },
-    { id: 'lap.k7b-register-penutupan-kas', data: dataPemeriksaanKas(buku.sdMaret, maret, isianKas), landscape: false },
-    { id: 'lap.k7c-ba-pemeriksaan-kas', data: dataPemeriksaanKas(buku.sdMaret, maret, isianKas), landscape: false },
-  ]
-}
 
 const saldoBkuMaret = bukuMaret.saldoAkhirTunai + bukuMaret.saldoAkhirBank
 const dihitung = 562_000 + bukuSdMaret.saldoAkhirBank
@@ -130,7 +107,7 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
   const k: KonteksCetak = { ...konteksContoh, pengaturan: { ...pengaturan, kertas } }
   const ukuran = kertas === 'A4' ? { w: 210, h: 297 } : { w: 215, h: 330 }
 
-  it.each(dokumen({ maret: bukuMaret, sdMaret: bukuSdMaret }).map((d) => [d.id, d] as const))('%s', async (id, d) => {
+  it.each(dokumenKas({ maret: bukuMaret, sdMaret: bukuSdMaret }).map((d) => [d.id, d] as const))('%s', async (id, d) => {
     const { berkas, halaman } = await cetakPdf(peramban, renderBundel(k, [{ id, data: d.data }], id), `${id}-${kertas}`)
     const semua = halaman.join('\n')
     for (const h of harapan[id]!) {
@@ -236,7 +213,7 @@ async function hitungHalaman(html: string, kertas: 'A4' | 'F4'): Promise<number>
 
 describe('a bundle of both orientations', () => {
   it('turns the paper for landscape sections only, starts each on a new page and prints in Liberation fonts', async () => {
-    const [bku, , , , k7b] = dokumen({ maret: bukuMaret, sdMaret: bukuSdMaret })
+    const [bku, , , , k7b] = dokumenKas({ maret: bukuMaret, sdMaret: bukuSdMaret })
     const html = renderBundel(konteksContoh, [
       { id: 'lap.k7b-register-penutupan-kas', data: k7b!.data },
       { id: 'lap.bku', data: bku!.data },
@@ -254,24 +231,4 @@ describe('a bundle of both orientations', () => {
     expect(stdout).toMatch(/LiberationSerif/)
     expect(stdout).not.toMatch(/DejaVu/)
   })
-})
-
-describe('hostile names and descriptions', () => {
-  it.each(dokumen({ maret: racuni(bukuMaret), sdMaret: racuni(bukuSdMaret) }).map((d) => [d.id, d] as const))(
-    '%s prints them as text and runs nothing',
-    async (id, d) => {
-      const k = racuni(konteksContoh)
-      const html = renderBundel(k, [{ id, data: racuni(d.data) }], racuni('judul'))
-      const temuan = await periksaTeksBerbahaya(peramban, html)
-      expect(temuan.elemenSusupan).toBe(0)
-      expect(temuan.atributOn).toEqual([])
-      expect(temuan.dialog).toEqual([])
-      expect(temuan.kemunculanTeks).toBeGreaterThan(0)
-      if (id === 'lap.bku') {
-        const { berkas, halaman } = await cetakPdf(peramban, html, 'lap.bku-berbahaya')
-        expect(halaman.join('\n')).toContain('<img src=x onerror=alert(1)>&"\'')
-        await gambarHalaman(berkas, 'cetak-bku-berbahaya')
-      }
-    },
-  )
 })

@@ -1,25 +1,14 @@
 // The report families as paper: each template rendered from the fixture year in Chromium's
 // print engine on A4 and F4 in its own orientation, its figures and signers read back from
-// the PDF, its first page kept as a picture, wide landscape tables inside the page width,
-// and hostile names printed as text.
+// the PDF, its first page kept as a picture, wide landscape tables inside the page width.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { Browser } from 'playwright-core'
 import { konteksContoh, type KonteksCetak } from '../ui/print/konteks'
-import { buatPeriode } from '../ui/print/periode'
-import { bagianRealisasiPenerimaan, bandingkanRkas, barisRealisasiBelanja, hitungRealisasi, rkasSatuTahap, susunBarisRkas, realisasiPerRekening, ringkasanPendapatanBelanja } from '../ui/print/realisasi'
-import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPengeluaran } from '../ui/print/rekapBos'
 import { ambilTemplat, renderBundel } from '../ui/print/template'
-import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../ui/print/template/lapPernyataan'
-import { dataRekonsiliasi } from '../ui/print/template/lapRekonsiliasi'
-import { dataCover, dataPengantar, isianSuratBawaan } from '../ui/print/template/lapSurat'
-import { timBospUntukCetak } from '../ui/api/timBosp'
-import { dataRekapTagihan } from '../ui/print/template/lapAset'
-import { dataAset, rekapBelanja } from '../ui/print/rekap'
-import { dataLaporanHibah, dataNphd, dataSptjmHibah } from '../ui/print/template/lapHibah'
-import { potongBuku } from '../ui/print/uji/buku'
-import { TAHUN, tahunContoh, type TahunContoh } from '../ui/print/uji/tahun'
+import { tahunContoh } from '../ui/print/uji/tahun'
 import { bukaPeramban } from './bantuan'
-import { cetakPdf, gambarHalaman, mmKePt, periksaTeksBerbahaya, racuni, ukuranHalaman } from './cetak'
+import { cetakPdf, gambarHalaman, mmKePt, ukuranHalaman } from './cetak'
+import { dokumenLaporan, konteksDokumen } from './dokumenCetak'
 
 let peramban: Browser
 
@@ -32,61 +21,6 @@ afterAll(async () => {
 
 const rp = (n: number) => n.toLocaleString('id-ID')
 const th0 = tahunContoh()
-const tahun = buatPeriode('tahun', 1, TAHUN)
-const semester2 = buatPeriode('semester', 2, TAHUN)
-const agustus = buatPeriode('bulan', 8, TAHUN)
-
-const swastaK: KonteksCetak = { ...konteksContoh, sekolah: { ...konteksContoh.sekolah, status: 'swasta', nama: 'SD Swasta Contoh' } }
-
-/** Each template with its data from the fixture year, as the Cetak Laporan page assembles it. */
-function dokumen(th: TahunContoh) {
-  const sdAgustus = potongBuku(th.reguler.buku, `${TAHUN}-01-01`, agustus.selesai)
-  const hAgustus = hitungRealisasi(th.rkasPerubahan, sdAgustus, agustus)
-  const hTahun = hitungRealisasi(th.rkasPerubahan, th.reguler.buku, tahun)
-  // A deep copy for the hostile-text run loses the Map of SPJ records: the SPJ texts then stay as they are.
-  const spj = th.spj instanceof Map ? th.spj : th0.spj
-  const sem = [th.reguler, th.kinerja].map((s) => ({ ...s, buku: potongBuku(s.buku, semester2.mulai, semester2.selesai) }))
-  return [
-    { id: 'lap.k7a', data: dataK7a(th.reguler.buku, tahun) },
-    { id: 'lap.k7', data: dataK7(sem, semester2).data },
-    { id: 'lap.k8', data: dataK8(th.rkasPerubahan, th.reguler.buku, tahun) },
-    { id: 'lap.rekap-belanja-bos', data: dataRekapBelanjaTahap(th.reguler.buku, tahun) },
-    { id: 'lap.form-1c', data: dataForm1C(th.reguler.buku, tahun).data },
-    { id: 'lap.rekap-pengeluaran-bos', data: dataRekapPengeluaran(th.reguler.buku, tahun) },
-    { id: 'lap.bp-rob', data: barisRealisasiBelanja(hAgustus).find((o) => o.kodeRekening === '5.1.02.01.01.0024') ?? barisRealisasiBelanja(hAgustus)[0]! },
-    { id: 'lap.bp-rop', data: bagianRealisasiPenerimaan(hTahun) },
-    { id: 'lap.realisasi-rekening', data: realisasiPerRekening(hTahun) },
-    { id: 'lap.realisasi-pendapatan-belanja', data: ringkasanPendapatanBelanja(hTahun) },
-    { id: 'lap.pengantar-spj', data: dataPengantar(semester2, { ...isianSuratBawaan(konteksContoh, {}), nomor: '421.2/015/SD' }, ['Format K7', 'SPTJM'], th.reguler.nama) },
-    { id: 'lap.cover-spj', data: dataCover(semester2, isianSuratBawaan(konteksContoh, {})) },
-    {
-      id: 'lap.sk-tim-bosp',
-      data: timBospUntukCetak({
-        tahun: TAHUN, nomorSk: '421.2/001/SD/2026', tanggalSk: `${TAHUN}-01-02`, menimbang: 'bahwa perlu dibentuk tim;\nbahwa perlu ditetapkan keputusan;',
-        mengingat: 'Undang-Undang Nomor 20 Tahun 2003;', memperhatikan: null, tugas: 'menyusun RKAS;\nmelaporkan penggunaan dana.',
-        anggota: [{ nama: 'Rina Contoh, S.Pd.', nip: '197505052000032005', unsur: 'Kepala Sekolah', jabatanTim: 'Penanggung Jawab' }, { nama: 'Agus Contoh, S.Pd.', nip: null, unsur: 'Guru', jabatanTim: 'Bendahara' }],
-      }),
-    },
-    { id: 'lap.rekap-belanja-modal-barjas', data: rekapBelanja(potongBuku(th.reguler.buku, agustus.mulai, agustus.selesai), agustus) },
-    { id: 'lap.rekap-bmd-aset', data: dataAset(th.reguler.buku, tahun, spj).data },
-    { id: 'lap.rekap-pembelian-bmd', data: dataAset(th.reguler.buku, tahun, spj).data },
-    { id: 'lap.rekap-tagihan', data: dataRekapTagihan(sem[0]!.buku, semester2, spj).data },
-    { id: 'lap.nphd', data: dataNphd(swastaK, { nama: 'BOSP Reguler', jenis: 'bos', skema: 'reguler' }, TAHUN, { nomor: '045/NPHD/2026', tanggal: `${TAHUN}-01-20`, jumlahPesertaDidik: 180 }, th.rkasPerubahan), swasta: true },
-    { id: 'lap.laporan-hibah', data: dataLaporanHibah(ringkasanPendapatanBelanja(hTahun), { nama: 'BOSP Reguler', jenis: 'bos', skema: 'reguler' }), swasta: true },
-    { id: 'lap.sptjm-hibah', data: dataSptjmHibah(dataSptjm(sem[0]!.buku, semester2, th.reguler).data, { nomor: '045/NPHD/2026', tanggal: `${TAHUN}-01-20` }), swasta: true },
-    { id: 'lap.rkas-tahap', data: susunBarisRkas(th.rkasPerubahan) },
-    { id: 'lap.rpu-tahap', data: rkasSatuTahap(th.rkasPerubahan, 2) },
-    { id: 'lap.rkas-perbandingan', data: bandingkanRkas(th.rkasAwal, th.rkasPerubahan) },
-    { id: 'lap.sptjm', data: dataSptjm(sem[0]!.buku, semester2, th.reguler, '900/12/SD/2026').data },
-    { id: 'lap.sp2b', data: dataSp2b(sem[0]!.buku, semester2, th.reguler, '4.2.01.01.01.') },
-    { id: 'lap.lampiran-sp2b', data: dataSp2b(sem[0]!.buku, semester2, th.reguler, '4.2.01.01.01.') },
-    { id: 'lap.spb', data: dataSpb(sem[0]!.buku, semester2) },
-    { id: 'lap.sp2t', data: dataSp2t(sem[0]!.buku, semester2, '4.2.01.01.01.') },
-    { id: 'lap.ba-rekonsiliasi', data: dataRekonsiliasi(sem[0]!.buku, semester2, { nama: th.reguler.nama, skema: 'reguler' }, konteksContoh).data },
-    { id: 'lap.lampiran-ba-rekonsiliasi', data: dataRekonsiliasi(sem[1]!.buku, semester2, { nama: th.kinerja.nama, skema: 'kinerja' }, konteksContoh).data },
-  ]
-}
-
 const belanjaTahun = th0.reguler.buku.baris.filter((b) => b.jenis === 'belanja' && !b.dibatalkanPada).reduce((s, b) => s + b.nominal, 0)
 const anggaran = th0.rkasPerubahan.item.reduce((s, i) => s + i.jumlah, 0)
 /** The parts in this order, blanks between them, anything between parts joined by " .* ". */
@@ -136,9 +70,9 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
   const k: KonteksCetak = { ...konteksContoh, pengaturan: { ...pengaturan, kertas } }
   const ukuran = kertas === 'A4' ? { w: 210, h: 297 } : { w: 215, h: 330 }
 
-  it.each(dokumen(th0).map((d) => [d.id, d] as const))('%s', async (id, d) => {
+  it.each(dokumenLaporan(th0).map((d) => [d.id, d] as const))('%s', async (id, d) => {
     const landscape = ambilTemplat(id).orientasi === 'landscape'
-    const html = renderBundel('swasta' in d ? { ...swastaK, pengaturan: k.pengaturan } : k, [{ id, data: d.data }], id)
+    const html = renderBundel(konteksDokumen(d, k), [{ id, data: d.data }], id)
     const { berkas, halaman } = await cetakPdf(peramban, html, `${id}-${kertas}`)
     const semua = halaman.join('\n')
     for (const h of harapan[id] ?? []) {
@@ -165,15 +99,5 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
       await p.close()
     }
     await gambarHalaman(berkas, `laporan-${id.slice(4)}-${kertas}`)
-  })
-})
-
-describe('hostile names and descriptions', () => {
-  it.each(dokumen(racuni(th0)).map((d) => [d.id, d] as const))('%s prints them as text', async (id, d) => {
-    const temuan = await periksaTeksBerbahaya(peramban, renderBundel(racuni(konteksContoh), [{ id, data: d.data }]))
-    expect(temuan.elemenSusupan).toBe(0)
-    expect(temuan.atributOn).toEqual([])
-    expect(temuan.dialog).toEqual([])
-    expect(temuan.kemunculanTeks).toBeGreaterThan(0)
   })
 })

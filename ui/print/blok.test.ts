@@ -12,6 +12,7 @@ describe('school letterhead', () => {
   it.each([
     ['A'.repeat(40), 12],
     ['a1'.repeat(75), 7.3],
+    ['a1'.repeat(200), 7],
     ['', 12],
     ['Jl. Merdeka No. 10 Desa Sukamaju Kec. Cileunyi Kab. Bandung', 12],
   ])('sizes the address %j at %d pt', (teks, pt) => {

@@ -1,7 +1,7 @@
 // Building blocks shared by the documents: letterheads, the title block, label tables, the
 // school identity, the place-and-date line and the signature table. Each returns HTML
 // text; every value from the context or the data is inserted through amanHtml.
-import { amanHtml, tanggalPanjang, terbilang } from './format'
+import { amanAtribut, amanHtml, tanggalPanjang, terbilang } from './format'
 import type { KonteksCetak, PejabatCetak } from './konteks'
 
 /** A signer: `nip` present (even null) gives the NIP line; `label` a line above the position. */
@@ -13,10 +13,13 @@ export interface Penandatangan {
 }
 
 export function gambarLogo(src: string | null | undefined): string {
-  return src ? `<img src="${amanHtml(src)}" alt="">` : '<span></span>'
+  return src ? `<img src="${amanAtribut(src)}" alt="">` : '<span></span>'
 }
 
-/** The address line's size in pt, so that it fits on one line of the letterhead. */
+/**
+ * The address line's size in pt, so that it fits on one line of the letterhead; never below
+ * 7 pt, to stay legible: a longer address wraps onto a second line.
+ */
 export function ukuranHurufAlamat(teks: string): number {
   let lebar = 0
   for (const c of teks) {
@@ -25,7 +28,7 @@ export function ukuranHurufAlamat(teks: string): number {
     else lebar += 0.26
   }
   if (lebar === 0) return 12
-  return Math.min(12, Math.floor((485 / lebar) * 10) / 10)
+  return Math.max(7, Math.min(12, Math.floor((485 / lebar) * 10) / 10))
 }
 
 function alamatSekolah(k: KonteksCetak): string {
@@ -101,7 +104,7 @@ export function judulDokumen(judul: string, opsi: { sub?: string | readonly stri
 
 /** Label ":" value rows; the label is escaped, the value is HTML the caller built. */
 export function tabelInfo(baris: readonly (readonly [string, string])[], lebarLabel?: string): string {
-  const gaya = lebarLabel ? ` style="width: ${amanHtml(lebarLabel)}"` : ''
+  const gaya = lebarLabel ? ` style="width: ${amanAtribut(lebarLabel)}"` : ''
   return (
     '<table class="info">' +
     baris.map(([label, nilai]) => `<tr><td class="lbl"${gaya}>${amanHtml(label)}</td><td class="tk">:</td><td>${nilai}</td></tr>`).join('') +

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import {
+  amanAtribut,
   amanHtml,
   angkaRomawi,
   bacaTanggal,
@@ -29,6 +30,16 @@ describe('amanHtml', () => {
     ['&lt;', '&amp;lt;'],
   ])('%j → %j', (v, hasil) => {
     expect(amanHtml(v)).toBe(hasil)
+    expect(amanAtribut(v)).toBe(hasil)
+  })
+
+  it('lets a run longer than any word break inside, escaped, and leaves words as they are', () => {
+    // Codes, NIP, NPWP and the longest words keep their 20 characters whole.
+    expect(amanHtml(`01.234.567.8-901.000 197505052000032005 ${'a'.repeat(20)}`)).toBe(`01.234.567.8-901.000 197505052000032005 ${'a'.repeat(20)}`)
+    expect(amanHtml(`x ${'<&'.repeat(11)} y`)).toBe(`x <span class="putus">${'&lt;&amp;'.repeat(11)}</span> y`)
+    expect(amanHtml('.'.repeat(40))).toBe('.'.repeat(40))
+    // An attribute gets no markup: a logo's data address is one long run.
+    expect(amanAtribut('data:image/png;base64,' + 'A'.repeat(40))).toBe('data:image/png;base64,' + 'A'.repeat(40))
   })
 })
 

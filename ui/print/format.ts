@@ -3,8 +3,8 @@
 // arguments; none reads the clock.
 import type { Periode } from './periode'
 
-/** Text for HTML, never markup: every value from the books or the settings goes through here. */
-export function amanHtml(v: unknown): string {
+/** A value for an attribute or the title, never markup: only escaped. */
+export function amanAtribut(v: unknown): string {
   if (v === null || v === undefined) return ''
   return String(v)
     .replace(/&/g, '&amp;')
@@ -12,6 +12,29 @@ export function amanHtml(v: unknown): string {
     .replace(/>/g, '&gt;')
     .replace(/"/g, '&quot;')
     .replace(/'/g, '&#39;')
+}
+
+/**
+ * More characters without a blank than any word, name, code or number of a document has:
+ * such a run is text typed or imported without spaces, and left whole it would widen its
+ * table cell past the page.
+ */
+const KATA_TERPANJANG = 20
+const POLA_KATA_PANJANG = new RegExp(`(\\S{${KATA_TERPANJANG + 1},})`)
+
+/**
+ * Text for HTML, never markup: every value from the books or the settings goes through here.
+ * A run longer than any real word is set in a `putus` span, which the print style sheet lets
+ * break between any two characters, so it wraps inside its cell; every shorter word prints
+ * exactly as before.
+ */
+export function amanHtml(v: unknown): string {
+  if (v === null || v === undefined) return ''
+  return String(v)
+    .split(POLA_KATA_PANJANG)
+    // A line of dots is a blank to be filled in by hand: drawn at its own length.
+    .map((bagian, i) => (i % 2 === 1 && !/^\.+$/.test(bagian) ? `<span class="putus">${amanAtribut(bagian)}</span>` : amanAtribut(bagian)))
+    .join('')
 }
 
 /** A value as a whole number: non-numbers count 0, halves round upwards. */

@@ -87,13 +87,17 @@ table.info td { padding: .5mm 1mm; vertical-align: top; }
 table.info td.lbl { width: 42mm; white-space: nowrap; }
 table.info td.tk { width: 4mm; text-align: center; }
 .ident { display: grid; grid-template-columns: 1fr 1fr; gap: 0 8mm; margin-bottom: 2mm; }
-.r { text-align: right; white-space: nowrap; }
+.r { text-align: right; }
+/* Amounts stay on one line; a line of text set to the right may wrap. */
+td.r, th.r { white-space: nowrap; }
 .c { text-align: center; }
 .l { text-align: left; }
 .b { font-weight: bold; }
 .i { font-style: italic; }
 .u { text-decoration: underline; }
 .nw { white-space: nowrap; }
+/* A run of text longer than any word (see amanHtml) may break between any two characters. */
+.putus { overflow-wrap: anywhere; }
 .pl { white-space: pre-line; }
 .indent { padding-left: 6mm !important; }
 .just { text-align: justify; }
@@ -114,7 +118,7 @@ table.ttd .materai { display: inline-block; border: .75pt dashed #777; color: #7
 .kotak-ganda { border: 3px double var(--garis); padding: 4mm 5mm; }
 .terbilang-box { background: var(--abu); border: .75pt solid var(--garis); padding: 1.5mm 3mm; font-style: italic; font-weight: bold; }
 .nominal-box { display: inline-block; border: 1.5pt solid var(--garis); padding: 1.5mm 5mm; font-weight: bold; font-size: 1.15em; }
-.watermark { position: absolute; inset: 0; display: flex; align-items: center; justify-content: center; pointer-events: none; z-index: 9; }
+.watermark { position: absolute; inset: 0; overflow: hidden; display: flex; align-items: center; justify-content: center; pointer-events: none; z-index: 9; }
 .watermark span { font-family: var(--font-sans); font-size: 110pt; font-weight: bold; color: rgba(200,0,0,.10);
   transform: rotate(-35deg); white-space: nowrap; letter-spacing: 8px; }
 .doc.landscape .kop { grid-template-columns: 16mm 1fr 16mm; }
@@ -137,7 +141,7 @@ table.ttd .materai { display: inline-block; border: .75pt dashed #777; color: #7
 .kop.kop-sekolah .l2, .doc.landscape .kop.kop-sekolah .l2 { font-size: 12pt; }
 .kop.kop-sekolah .l3, .doc.landscape .kop.kop-sekolah .l3 { font-size: 16pt; letter-spacing: 0; }
 .kop.kop-sekolah .l4, .doc.landscape .kop.kop-sekolah .l4 { grid-column: 1 / -1; padding-right: 3mm; text-align: center; line-height: 1.35;
-  white-space: nowrap; font-style: italic; }
+  font-style: italic; text-wrap: balance; }
 .kop-sekolah + .kop-garis { border-top-width: 6pt; border-bottom: 0; height: 0; margin: .5mm 0 2mm; }
 .doc.landscape .kop-sekolah + .kop-garis { margin: .5mm 0 1mm; }
 .catatan-kaki { font-size: .8em; color: #333; margin-top: 4mm; border-top: .5pt solid #999; padding-top: 1.5mm; }

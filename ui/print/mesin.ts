@@ -1,6 +1,6 @@
 // The frame every report and document shares: the template record, the report tabs of the
 // Cetak Laporan page and the wrapping of document sections into one printable page.
-import { amanHtml } from './format'
+import { amanAtribut, amanHtml } from './format'
 import { gayaHalaman } from './gaya'
 import type { KonteksCetak } from './konteks'
 
@@ -92,7 +92,7 @@ export function bungkusDokumen(k: KonteksCetak, bagian: readonly BagianDokumen[]
   return (
     '<!doctype html><html lang="id"><head><meta charset="utf-8">' +
     '<meta name="viewport" content="width=device-width, initial-scale=1">' +
-    `<title>${amanHtml(judul)}</title><style>${gayaHalaman(k.pengaturan.kertas, k.pengaturan.fontPt)}</style></head>` +
+    `<title>${amanAtribut(judul)}</title><style>${gayaHalaman(k.pengaturan.kertas, k.pengaturan.fontPt)}</style></head>` +
     `<body>${isi}</body></html>`
   )
 }

@@ -72,7 +72,7 @@ export const lapRekapBmdAset = templat<DataAset & { readonly tanggalTtd?: string
     const isi = d.aset
       .map(
         (a, i) =>
-          `<tr><td class="c">${i + 1}</td><td class="c nw">${amanHtml(a.kodeBarang ?? '')}</td><td>${amanHtml(a.nama)}</td><td>${amanHtml(a.merk ?? '')}</td>` +
+          `<tr><td class="c">${i + 1}</td><td class="c">${amanHtml(a.kodeBarang ?? '')}</td><td>${amanHtml(a.nama)}</td><td>${amanHtml(a.merk ?? '')}</td>` +
           `<td>${amanHtml(a.ukuran ?? '')}</td><td></td><td class="c">${a.tahunPerolehan}</td>` +
           `<td>${amanHtml(a.noBukti ?? '')}<br>${amanHtml(tanggalAngka(a.tanggal))}</td><td class="r">${amanHtml(formatVolume(a.jumlah))}</td>` +
           `<td>${amanHtml(a.satuan)}</td><td class="r">${formatAngka(a.hargaSatuan)}</td><td class="r">${formatAngka(a.jumlahHarga)}</td>` +

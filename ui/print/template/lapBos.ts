@@ -2,7 +2,7 @@
 // record assembled by the recap functions; the only arithmetic here is adding up the
 // printed cells of a table, so that every total is the sum of what stands above it.
 import { barisNomorKolom, catatanKaki, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, labelRentang, namaBulan } from '../format'
+import { amanAtribut, amanHtml, formatAngka, jumlahkan, labelPeriode, labelRentang, namaBulan } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'
@@ -81,7 +81,7 @@ export function tabelMatriks(d: DataMatriks): string {
   const totalBaris = baris.map((b) => jumlahkan(kolom, (c) => selMatriks(d.rekap, b.kode, c.kode)))
   const kepala =
     barisKepala([['No', '8mm', 1, 2], [d.labelBaris || 'Standar / Program', '42mm', 1, 2], ['Komponen Penggunaan Dana (Rp)', '', kolom.length], ['Jumlah (Rp)', '26mm', 1, 2]]) +
-    `<tr>${kolom.map((c) => `<th title="${amanHtml(c.nama)}">${amanHtml(c.kode)}</th>`).join('')}</tr>` +
+    `<tr>${kolom.map((c) => `<th title="${amanAtribut(c.nama)}">${amanHtml(c.kode)}</th>`).join('')}</tr>` +
     barisNomorKolom(kolom.length + 3)
   const isi = barisMatriks(d, totalBaris)
   const total =

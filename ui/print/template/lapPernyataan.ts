@@ -198,7 +198,7 @@ export function renderSptjm(k: KonteksCetak, d: DataSPTJM, hibah?: VarianHibah):
           ['4.', `Kegiatan ${keg}`, isianTitik(d.kodeKegiatan, 30)],
         ]
     )
-      .map(([n, l, v]) => `<tr><td>${n}</td><td class="lbl" style="width: ${hibah ? 40 : 62}mm">${l}</td><td class="tk">:</td><td>${v}</td></tr>`)
+      .map(([n, l, v]) => `<tr><td>${n}</td><td class="lbl" style="width: ${hibah ? 40 : 62}mm; white-space: normal">${l}</td><td class="tk">:</td><td>${v}</td></tr>`)
       .join('') +
     '</table>' +
     `<p class="just">Saya yang bertanda tangan dibawah ini menyatakan bahwa bertanggung jawab secara formal dan material atas kebenaran realisasi penerimaan dan pengeluaran ${keg} serta kebenaran perhitungan dan setoran pajak yang telah dipungut atas penggunaan ${keg} ${hibah ? `tahun anggaran ${d.periode.tahun} (${amanHtml(labelPeriode(d.periode))})` : `pada ${frasa ? `${amanHtml(frasa)} ` : ''}tahun anggaran ${d.periode.tahun}`} dengan rincian sebagai berikut:</p>` +

@@ -2,7 +2,7 @@
 // cover of the accountability report and the head of school's decree forming the BOSP team.
 import type { TimBospCetak } from '../../api/timBosp'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
-import { amanHtml, labelPeriode, tanggalPanjang } from '../format'
+import { amanAtribut, amanHtml, labelPeriode, tanggalPanjang } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'
@@ -135,7 +135,7 @@ export const lapCoverSpj = templat<DataCover>({
       blok(`LAPORAN PERTANGGUNGJAWABAN<br>PENGGUNAAN DANA ${amanHtml(dana)}`, 'font-size: 1.6em; font-weight: bold; line-height: 1.25') +
       (d.periode.jenis === 'tahun' ? '' : blok(amanHtml(tanpaTahun(d.periode).toUpperCase()), 'font-size: 1.3em; font-weight: bold')) +
       blok(`TAHUN ANGGARAN ${d.periode.tahun}`, 'font-size: 1.25em; font-weight: bold') +
-      (logo ? `<div style="margin: 3mm 0"><img src="${amanHtml(logo)}" alt="" style="width: 38mm; height: 38mm; object-fit: contain"></div>` : '') +
+      (logo ? `<div style="margin: 3mm 0"><img src="${amanAtribut(logo)}" alt="" style="width: 38mm; height: 38mm; object-fit: contain"></div>` : '') +
       blok(`Ditujukan kepada:<br><span class="b">${amanHtml(d.kepada.toUpperCase())}</span>${d.cq ? `<br>Cq. ${amanHtml(d.cq.toUpperCase())}` : ''}`) +
       '</div>' +
       '<div style="margin-top: 3mm"><p class="b c">Diajukan oleh:</p>' +

@@ -114,8 +114,9 @@ export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: b
     `<td class="r">${formatAngka(jumlahkan(tagihan, (b) => b.nominalTagihan))}</td>` +
     `<td class="r">${formatAngka(jumlahkan(tagihan, (b) => b.biayaAdmin))}</td>` +
     `<td class="r">${formatAngka(jumlahkan(tagihan, jumlahTagihan))}</td></tr>`
+  // Up to ten columns on an upright page: set small, as the other wide lists are.
   return (
-    '<table class="grid"><thead><tr>' +
+    '<table class="grid kecil"><thead><tr>' +
     kolom.map(([t, w]) => `<th${w ? ` style="width: ${w}"` : ''}>${e(t)}</th>`).join('') +
     `</tr></thead><tbody>${baris}${total}</tbody></table>`
   )
