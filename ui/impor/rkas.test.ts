@@ -9,7 +9,17 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { PDFDocument, StandardFonts } from 'pdf-lib'
 import { afterAll, describe, expect, it } from 'vitest'
-import { bacaAngka, bacaBarisTeks, bacaRkasArkas, bacaTempatTanggal, pesanGalatBaca, sidikFile, type HasilBacaRkas } from './rkas'
+import {
+  bacaAngka,
+  bacaBarisTeks,
+  bacaRkasArkas,
+  bacaTempatTanggal,
+  pesanGalatBaca,
+  sidikFile,
+  susunBaris,
+  susunDataRkas,
+  type HasilBacaRkas,
+} from './rkas'
 import emas from '../../tests/data/rkas-emas.json'
 import { buatPdfRkas, rencanaDariData, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
 import { muatPdfJsNode } from './uji/pdfjsNode'
@@ -205,6 +215,29 @@ describe('a broken RKAS', () => {
     expect(await galatDari({ ...rencanaContoh, ...ubah }, g)).toBe(pesan)
   })
 
+  it('refuses a rate past 2^53 − 1 rather than take it rounded into a matching product', async () => {
+    // As Numbers, 0,5 × 9007199254740993 gives the printed 4.503.599.627.370.496; the true
+    // product has half a rupiah more. The texts are swapped in after layout: a real rate
+    // that long would not fit its column.
+    const rencana: RencanaRkas = {
+      ...rencanaContoh,
+      penerimaan: [{ kode: '4.3.1.01', uraian: 'BOSP Reguler' }],
+      baris: [
+        { jenis: 'judul', kode: '02', nama: 'Pengembangan Standar Isi' },
+        { jenis: 'judul', kode: '02.02', nama: 'Pengembangan Perpustakaan' },
+        { jenis: 'judul', kode: '02.02.01', nama: 'Pemberdayaan Perpustakaan' },
+        { jenis: 'item', rekening: '5.1.02.01.01.0024', uraian: 'Kertas', volume: 0.5, satuan: 'Rim', tarif: 14, alokasi: [7, 0] },
+      ],
+    }
+    const { halaman } = await buatPdfRkas(rencana)
+    const ganti: Record<string, string> = { '7': '4.503.599.627.370.496', '14': '9007199254740993' }
+    const teks = halaman.map((h, i) => ({
+      halaman: i + 1,
+      baris: susunBaris(h.map((t) => ({ ...t, teks: ganti[t.teks] ?? t.teks }))),
+    }))
+    expect(() => susunDataRkas(teks)).toThrow('Nominal "9007199254740993" melebihi batas Rp 9.007.199.254.740.991. (halaman 1)')
+  })
+
   it('refuses a PDF that is not an RKAS per stage', async () => {
     const doc = await PDFDocument.create()
     const font = await doc.embedFont(StandardFonts.Helvetica)
@@ -255,6 +288,12 @@ describe('the small readers', () => {
     ])
     for (const t of ['1250000', '1.25.000', '1,250,000', '', '-500'])
       expect(() => bacaAngka(t, 3), t).toThrow(`Angka "${t}" tidak dikenali (halaman 3)`)
+  })
+
+  it('refuses an amount past 2^53 − 1 rather than rounding it', () => {
+    expect(bacaAngka('Rp 9.007.199.254.740.991', 1)).toBe(Number.MAX_SAFE_INTEGER)
+    for (const t of ['9.007.199.254.740.992', '9.007.199.254.740.993', 'Rp 100.000.000.000.000.000.000'])
+      expect(() => bacaAngka(t, 2), t).toThrow(`Nominal "${t}" melebihi batas Rp 9.007.199.254.740.991. (halaman 2)`)
   })
 
   it('reads the place and date only when the date exists', () => {

@@ -140,11 +140,22 @@ export function bacaAngka(teks: string, halaman: number): number {
     .replace(/^(?::\s*)?rp\.?\s*(?::\s*)?/i, '')
     .trim()
   if (!/^\d{1,3}(\.\d{3})*$/.test(isi)) throw new GalatImpor(`Angka "${teks}" tidak dikenali`, halaman)
-  return Number(isi.replace(/\./g, ''))
+  return dalamBatas(Number(isi.replace(/\./g, '')), teks, halaman)
+}
+
+/**
+ * Past 2^53 − 1 a Number no longer holds every whole rupiah: the figure would be rounded
+ * and every sum checked against it could agree by accident. Such a figure is refused,
+ * with the limit the back end applies to every amount.
+ */
+function dalamBatas(n: number, teks: string, halaman: number): number {
+  if (!Number.isSafeInteger(n))
+    throw new GalatImpor(`Nominal "${teks}" melebihi batas Rp ${angka(Number.MAX_SAFE_INTEGER)}.`, halaman)
+  return n
 }
 
 function bacaTarif(teks: string, halaman: number): number {
-  return /^\d+$/.test(teks) ? Number(teks) : bacaAngka(teks, halaman)
+  return /^\d+$/.test(teks) ? dalamBatas(Number(teks), teks, halaman) : bacaAngka(teks, halaman)
 }
 
 const BULAN = [
