@@ -19,7 +19,7 @@ import { kodeBertitikSah, normalkanKode } from '../api/kode'
 import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
-import { bacaAngka, GalatImpor } from './rkas'
+import { bacaAngka, GalatImpor, rapikan } from './rkas'
 
 export { sidikFile } from './rkas'
 export type { KepalaBku, Saldo }
@@ -140,12 +140,6 @@ function angka(n: number): string {
   return FORMAT_ANGKA.format(n)
 }
 
-/** Whitespace other than single inner spaces: only then is there something to tidy. */
-const TIDAK_RAPI = /[^\S ]| {2}|^ | $/
-
-function rapikan(teks: string): string {
-  return TIDAK_RAPI.test(teks) ? teks.replace(/\s+/g, ' ').trim() : teks
-}
 
 function setengah(n: number): number {
   return Math.round(n * 2) / 2

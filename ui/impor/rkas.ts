@@ -10,7 +10,7 @@
 // bounds are fixed, the others come from the table header found again on every page.
 import { kodeSah, normalkanKode } from '../api/kode'
 import type { ItemImpor, JenisRkas, JudulImpor, KepalaRkas, PenerimaanRkas } from '../api/rkas'
-import { muatPdfJs, type PdfJs } from './pdfjs'
+import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 
 export const BATAS_UKURAN_BYTE = 20 * 1024 * 1024
 export const BATAS_HALAMAN = 200
@@ -78,8 +78,12 @@ export function teksBaris(baris: BarisTeks): string {
   return rapikan(baris.potongan.map((p) => p.teks).join(' '))
 }
 
-function rapikan(teks: string): string {
-  return teks.replace(/\s+/g, ' ').trim()
+/** Whitespace other than single inner spaces: only then is there something to tidy. */
+const TIDAK_RAPI = /[^\S ]| {2}|^ | $/
+
+/** Runs of whitespace as single spaces, none at either end. */
+export function rapikan(teks: string): string {
+  return TIDAK_RAPI.test(teks) ? teks.replace(/\s+/g, ' ').trim() : teks
 }
 
 /** Groups a page's text items into lines, top to bottom, each line left to right. */
@@ -97,15 +101,7 @@ export function susunBaris(item: ItemTeks[]): BarisTeks[] {
 
 export async function bacaBarisTeks(pdfjs: PdfJs, bytes: Uint8Array): Promise<HalamanTeks[]> {
   if (bytes.byteLength > BATAS_UKURAN_BYTE) throw new Error('Ukuran file lebih dari 20 MB. Pastikan ini file dari ARKAS.')
-  const tugas = pdfjs.getDocument({
-    // pdf.js hands its buffer to the worker; the copy keeps the caller's bytes usable.
-    data: bytes.slice(),
-    disableFontFace: true,
-    useSystemFonts: false,
-    enableXfa: false,
-    isEvalSupported: false,
-    verbosity: pdfjs.VerbosityLevel.ERRORS,
-  })
+  const tugas = bukaPdf(pdfjs, bytes)
   try {
     const dokumen = await tugas.promise
     if (dokumen.numPages > BATAS_HALAMAN) throw new Error(`File berisi ${dokumen.numPages} halaman — terlalu banyak.`)
@@ -258,7 +254,8 @@ export function susunDataRkas(halaman: HalamanTeks[]): HasilBacaRkas {
   }
 
   for (const j of judul) {
-    const tercakup = item.filter((it) => it.kodeKegiatan === j.kode || it.kodeKegiatan.startsWith(`${j.kode}.`))
+    const awalan = `${j.kode}.`
+    const tercakup = item.filter((it) => it.kodeKegiatan === j.kode || it.kodeKegiatan.startsWith(awalan))
     const jumlah = tercakup.reduce((s, it) => s + it.jumlah, 0)
     const cocokTahap = j.alokasi.every((a, k) => a === tercakup.reduce((s, it) => s + (it.alokasi[k] ?? 0), 0))
     if (jumlah !== j.jumlah || !cocokTahap)
@@ -425,7 +422,9 @@ function bacaTabel(halaman: HalamanTeks[]) {
         const sel = new Map<KunciKolom, string[]>()
         for (const p of b.potongan) {
           const k = kolomDariX(p.x, kolom)
-          sel.set(k, [...(sel.get(k) ?? []), p.teks])
+          const isi = sel.get(k)
+          if (isi) isi.push(p.teks)
+          else sel.set(k, [p.teks])
         }
         baris.push({ halaman: h.halaman, sel, lipatan: [] })
       } else {

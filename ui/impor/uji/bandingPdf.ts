@@ -1,0 +1,52 @@
+// What the two PDF readers' benchmarks share: the reader and pdf.js's own floor timed in
+// alternation (their order swapped every round, so that a busy machine slows both alike),
+// a line of figures for people and the summary line `make bench` gathers. The least time
+// of the rounds is what the work costs; the rest is other load on the machine.
+/// <reference types="node" />
+
+export interface HasilBanding {
+  readonly lantai: readonly number[]
+  readonly pembaca: readonly number[]
+}
+
+async function ukur(f: () => Promise<unknown>): Promise<number> {
+  const t = performance.now()
+  await f()
+  return performance.now() - t
+}
+
+/** Two warm-up rounds, then `ronde` rounds of floor and reader in turns. */
+export async function bandingkan(
+  lantai: () => Promise<unknown>,
+  pembaca: () => Promise<unknown>,
+  ronde = 16,
+): Promise<HasilBanding> {
+  const hasil = { lantai: [] as number[], pembaca: [] as number[] }
+  for (let i = 0; i < ronde + 2; i++) {
+    const dulu = i % 2 === 0
+    const a = dulu ? await ukur(lantai) : 0
+    const b = await ukur(pembaca)
+    const a2 = dulu ? a : await ukur(lantai)
+    if (i >= 2) {
+      hasil.lantai.push(a2)
+      hasil.pembaca.push(b)
+    }
+  }
+  return hasil
+}
+
+const median = (x: readonly number[]) => [...x].sort((p, q) => p - q)[x.length >> 1]!
+
+/** The figures in words, then `BANDING<TAB>name<TAB>reader ms<TAB>floor ms<TAB>target` on standard output. */
+export function laporkan(nama: string, h: HasilBanding, target: number, tambahan = ''): void {
+  const minL = Math.min(...h.lantai)
+  const minP = Math.min(...h.pembaca)
+  console.log(
+    `${nama}, ${h.lantai.length} alternating rounds: pdf.js floor median ${median(h.lantai).toFixed(1)} ms ` +
+      `(min ${minL.toFixed(1)}), reader median ${median(h.pembaca).toFixed(1)} ms (min ${minP.toFixed(1)}), ` +
+      `ratio of medians ${(median(h.pembaca) / median(h.lantai)).toFixed(3)}, ratio of minima ${(minP / minL).toFixed(3)}` +
+      tambahan,
+  )
+  // Written past Vitest's console capture, so the line starts the line as the summary expects.
+  process.stdout.write(`BANDING\t${nama}\t${minP.toFixed(3)}\t${minL.toFixed(3)}\t${target}\n`)
+}
