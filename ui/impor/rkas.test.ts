@@ -117,6 +117,17 @@ describe('a clean RKAS', () => {
     expect(tanpaHalaman(hasil)).toEqual(data)
   })
 
+  it('takes a description wrapped onto a line that reads only "Jumlah" for text, not for the total row', async () => {
+    const nama = 'Belanja Belanja Belanja Belanja Belanja Jumlah'
+    const rencana: RencanaRkas = {
+      ...rencanaContoh,
+      baris: rencanaContoh.baris.map((b, i) => (i === 0 && b.jenis === 'judul' ? { ...b, nama } : b)),
+    }
+    const { bytes, data, halaman } = await buatPdfRkas(rencana, { lebarUraian: 107 })
+    expect(halaman[0]).toContainEqual(expect.objectContaining({ teks: 'Jumlah', x: 168 }))
+    expect(tanpaHalaman(await baca(bytes))).toEqual(data)
+  })
+
   it('keeps each row on the page where it starts', async () => {
     // Three body lines a page: heading 3 wraps, so its second line opens page 2.
     const { bytes, barisTerbelah } = await buatPdfRkas(rencanaContoh, { barisPerHalaman: 3 })

@@ -406,7 +406,9 @@ function bacaTabel(halaman: HalamanTeks[]) {
         continue
       }
       const awal = b.potongan[0]!
-      if (awal.teks === 'Jumlah' && awal.x < kolom.volume) {
+      // The total row carries its figures; a description wrapped onto a line of its own
+      // that happens to read "Jumlah" carries nothing else.
+      if (awal.teks === 'Jumlah' && awal.x < kolom.volume && b.potongan.length > 1) {
         const sel = new Map<KunciKolom, string>()
         for (const p of b.potongan.slice(1)) sel.set(kolomDariX(p.x, kolom), p.teks)
         const nilaiJumlah = sel.get('jumlah')
