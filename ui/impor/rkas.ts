@@ -232,6 +232,10 @@ interface BarisTabel {
 }
 
 const POLA_HALAMAN = /Halaman (\d+) dari (\d+)$/
+/** A footer's word lies within one text item; only lines holding it are joined and matched. */
+function nomorHalaman(b: BarisTeks): RegExpExecArray | null {
+  return b.potongan.some((p) => p.teks.includes('Halaman')) ? POLA_HALAMAN.exec(teksBaris(b)) : null
+}
 const POLA_JUDUL = /RENCANA KEGIATAN DAN ANGGARAN SEKOLAH \(RKAS\)\s+(?:PERUBAHAN\s+)?PER TAHAP/i
 const POLA_KODE_TERIMA = /^\d+(\.\d+)*\.?$/
 const KOLOM_LIPATAN: readonly KunciKolom[] = ['rekening', 'uraian', 'volume']
@@ -253,11 +257,22 @@ export function susunDataRkas(halaman: HalamanTeks[]): HasilBacaRkas {
       throw new GalatImpor(`No. ${it.noUrut}: kegiatan ${it.kodeKegiatan} tidak punya baris judul.`, it.halaman)
   }
 
+  // An item counts towards each heading whose code opens its own: "02", "02.02", "02.02.01".
+  const rincian = new Map<string, { jumlah: number; alokasi: number[] }>()
+  for (const it of item) {
+    const bagian = it.kodeKegiatan.split('.')
+    for (let n = 1; n <= bagian.length; n++) {
+      const kode = bagian.slice(0, n).join('.')
+      let r = rincian.get(kode)
+      if (!r) rincian.set(kode, (r = { jumlah: 0, alokasi: Array<number>(jumlahTahap).fill(0) }))
+      r.jumlah += it.jumlah
+      for (let k = 0; k < jumlahTahap; k++) r.alokasi[k]! += it.alokasi[k] ?? 0
+    }
+  }
   for (const j of judul) {
-    const awalan = `${j.kode}.`
-    const tercakup = item.filter((it) => it.kodeKegiatan === j.kode || it.kodeKegiatan.startsWith(awalan))
-    const jumlah = tercakup.reduce((s, it) => s + it.jumlah, 0)
-    const cocokTahap = j.alokasi.every((a, k) => a === tercakup.reduce((s, it) => s + (it.alokasi[k] ?? 0), 0))
+    const r = rincian.get(j.kode)
+    const jumlah = r?.jumlah ?? 0
+    const cocokTahap = j.alokasi.every((a, k) => a === (r?.alokasi[k] ?? 0))
     if (jumlah !== j.jumlah || !cocokTahap)
       throw new GalatImpor(
         `Subtotal ${j.kode} ${j.nama.slice(0, 40)} di file ${angka(j.jumlah)}, jumlah rinciannya ${angka(jumlah)}.`,
@@ -302,7 +317,7 @@ function periksaNomorHalaman(halaman: HalamanTeks[]) {
   let dari: number | null = null
   for (const h of halaman) {
     for (const b of h.baris) {
-      const m = POLA_HALAMAN.exec(teksBaris(b))
+      const m = nomorHalaman(b)
       if (!m) continue
       nomor.add(Number(m[1]))
       dari = Number(m[2])
@@ -396,11 +411,10 @@ function bacaTabel(halaman: HalamanTeks[]) {
     jumlahTahap = kolom.tahap.length
 
     for (const b of h.baris.slice(akhirJudul + 1)) {
-      const teks = teksBaris(b)
-      if (POLA_HALAMAN.test(teks)) continue
+      if (nomorHalaman(b)) continue
       if (barisJumlah) {
         if (tempat === null) {
-          const tt = bacaTempatTanggal(teks)
+          const tt = bacaTempatTanggal(teksBaris(b))
           if (tt) ({ tempat, tanggal } = tt)
         }
         continue
@@ -431,7 +445,7 @@ function bacaTabel(halaman: HalamanTeks[]) {
         baris.push({ halaman: h.halaman, sel, lipatan: [] })
       } else {
         const akhir = baris[baris.length - 1]
-        if (!akhir) throw new GalatImpor(`Teks "${teks.slice(0, 60)}" di atas baris pertama tabel.`, h.halaman)
+        if (!akhir) throw new GalatImpor(`Teks "${teksBaris(b).slice(0, 60)}" di atas baris pertama tabel.`, h.halaman)
         for (const p of b.potongan) {
           const jenis = kolomDariX(p.x, kolom)
           if (!KOLOM_LIPATAN.includes(jenis))

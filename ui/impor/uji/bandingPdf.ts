@@ -1,7 +1,8 @@
 // What the two PDF readers' benchmarks share: the reader and pdf.js's own floor timed in
-// alternation (their order swapped every round, so that a busy machine slows both alike),
-// a line of figures for people and the summary line `make bench` gathers. The least time
-// of the rounds is what the work costs; the rest is other load on the machine.
+// alternation (their order swapped every round), a line of figures for people and the
+// summary line `make bench` gathers. On a busy machine the least times swing by a third
+// from run to run, as other load comes and goes; the two runs of one round share the load
+// of their moment, so the median of the rounds' own ratios is the figure compared.
 /// <reference types="node" />
 
 export interface HasilBanding {
@@ -19,7 +20,7 @@ async function ukur(f: () => Promise<unknown>): Promise<number> {
 export async function bandingkan(
   lantai: () => Promise<unknown>,
   pembaca: () => Promise<unknown>,
-  ronde = 16,
+  ronde = 24,
 ): Promise<HasilBanding> {
   const hasil = { lantai: [] as number[], pembaca: [] as number[] }
   for (let i = 0; i < ronde + 2; i++) {
@@ -37,16 +38,23 @@ export async function bandingkan(
 
 const median = (x: readonly number[]) => [...x].sort((p, q) => p - q)[x.length >> 1]!
 
-/** The figures in words, then `BANDING<TAB>name<TAB>reader ms<TAB>floor ms<TAB>target` on standard output. */
+/**
+ * The figures in words, then `BANDING<TAB>name<TAB>reader ms<TAB>floor ms<TAB>target` on
+ * standard output: the floor's median, and the reader's as that median times the median of
+ * the paired ratios.
+ */
 export function laporkan(nama: string, h: HasilBanding, target: number, tambahan = ''): void {
   const minL = Math.min(...h.lantai)
   const minP = Math.min(...h.pembaca)
+  const rasio = median(h.pembaca.map((p, i) => p / h.lantai[i]!))
   console.log(
     `${nama}, ${h.lantai.length} alternating rounds: pdf.js floor median ${median(h.lantai).toFixed(1)} ms ` +
       `(min ${minL.toFixed(1)}), reader median ${median(h.pembaca).toFixed(1)} ms (min ${minP.toFixed(1)}), ` +
-      `ratio of medians ${(median(h.pembaca) / median(h.lantai)).toFixed(3)}, ratio of minima ${(minP / minL).toFixed(3)}` +
+      `median of paired ratios ${rasio.toFixed(3)} (ratio of medians ${(median(h.pembaca) / median(h.lantai)).toFixed(3)}, ` +
+      `of minima ${(minP / minL).toFixed(3)})` +
       tambahan,
   )
   // Written past Vitest's console capture, so the line starts the line as the summary expects.
-  process.stdout.write(`BANDING\t${nama}\t${minP.toFixed(3)}\t${minL.toFixed(3)}\t${target}\n`)
+  const lantai = median(h.lantai)
+  process.stdout.write(`BANDING\t${nama}\t${(lantai * rasio).toFixed(3)}\t${lantai.toFixed(3)}\t${target}\n`)
 }
