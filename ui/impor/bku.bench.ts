@@ -11,7 +11,7 @@ import { bench, describe } from 'vitest'
 import { bacaBkuArkas, susunHalamanBku, susunUsulanBku, uraiTabelBku, type UsulanTransaksi } from './bku'
 import { bukaPdf } from './pdfjs'
 import { buatPdfBku, rencanaDariData, type DataBulan } from './uji/buatPdfBku'
-import { bandingkan, laporkan } from './uji/bandingPdf'
+import { bandingkan, lantaiPdfJs, laporkan } from './uji/bandingPdf'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 
 const KODE = { kodeKegiatan: '02.02.01', kodeRekening: '5.1.02.01.01.0024' }
@@ -44,17 +44,7 @@ const pdfjs = await muatPdfJsNode()
 const halaman = (await bacaBkuArkas(bytes, muatPdfJsNode)).transaksi.length
 if (halaman !== BARIS) throw new Error('the long month did not read back')
 
-async function lantai() {
-  const tugas = bukaPdf(pdfjs, bytes)
-  const dokumen = await tugas.promise
-  for (let n = 1; n <= dokumen.numPages; n++) {
-    const page = await dokumen.getPage(n)
-    await page.getOperatorList()
-    await page.getTextContent()
-    page.cleanup()
-  }
-  await tugas.destroy()
-}
+const lantai = () => lantaiPdfJs(pdfjs, bytes, true)
 
 const bacaPenuh = () => bacaBkuArkas(bytes, muatPdfJsNode)
 const waktu = await bandingkan(lantai, bacaPenuh)

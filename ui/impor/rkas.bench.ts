@@ -10,7 +10,7 @@ import { bench, describe } from 'vitest'
 import { bacaRkasArkas, susunBaris, susunDataRkas, type ItemTeks } from './rkas'
 import { bukaPdf } from './pdfjs'
 import { buatPdfRkas, type ItemRencana, type JudulRencana, type RencanaRkas } from './uji/buatPdfRkas'
-import { bandingkan, laporkan } from './uji/bandingPdf'
+import { bandingkan, lantaiPdfJs, laporkan } from './uji/bandingPdf'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 import { rencanaContoh } from './uji/rencanaContoh'
 
@@ -50,16 +50,7 @@ if (HALAMAN < 20) throw new Error(`the long plan has ${HALAMAN} pages, not at le
 const pdfjs = await muatPdfJsNode()
 if ((await bacaRkasArkas(bytes, muatPdfJsNode)).item.length !== data.item.length) throw new Error('the long plan did not read back')
 
-async function lantai() {
-  const tugas = bukaPdf(pdfjs, bytes)
-  const dokumen = await tugas.promise
-  for (let n = 1; n <= dokumen.numPages; n++) {
-    const page = await dokumen.getPage(n)
-    await page.getTextContent()
-    page.cleanup()
-  }
-  await tugas.destroy()
-}
+const lantai = () => lantaiPdfJs(pdfjs, bytes, false)
 
 const waktu = await bandingkan(lantai, () => bacaRkasArkas(bytes, muatPdfJsNode))
 

@@ -10,7 +10,7 @@ import fc from 'fast-check'
 import { describe, expect, it } from 'vitest'
 import { kodeSah } from '../api/kode'
 import { bacaRkasArkas, type HasilBacaRkas } from './rkas'
-import { buatPdfRkas, type Gangguan, type ItemRencana, type JudulRencana, type RencanaRkas } from './uji/buatPdfRkas'
+import { buatPdfRkas, tanpaHalaman, type Gangguan, type ItemRencana, type JudulRencana, type RencanaRkas } from './uji/buatPdfRkas'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 import { rencanaContoh } from './uji/rencanaContoh'
 import {
@@ -172,16 +172,6 @@ function periksaKonsisten(h: HasilBacaRkas, jumlahHalaman?: number) {
   for (const b of [...h.judul, ...h.item]) expect(b.halaman >= 1 && b.halaman <= h.jumlahHalaman).toBe(true)
 }
 
-/** The record sent to the back end: the reader's rows without their pages. */
-function tanpaHalaman(h: HasilBacaRkas) {
-  return {
-    kepala: h.kepala,
-    penerimaan: h.penerimaan,
-    judul: h.judul.map(({ halaman: _h, ...j }) => j),
-    item: h.item.map(({ halaman: _h, ...i }) => i),
-    jumlahTahap: h.jumlahTahap,
-  }
-}
 
 const sebagaiGambar = (halaman: readonly (readonly { teks: string; x: number; y: number }[])[]): HalamanGambar[] =>
   halaman.map((teks) => ({ kotak: [], teks }))

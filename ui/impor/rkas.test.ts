@@ -18,25 +18,14 @@ import {
   sidikFile,
   susunBaris,
   susunDataRkas,
-  type HasilBacaRkas,
 } from './rkas'
 import emas from '../../tests/data/rkas-emas.json'
-import { buatPdfRkas, rencanaDariData, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
+import { buatPdfRkas, rencanaDariData, tanpaHalaman, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 import { rencanaContoh } from './uji/rencanaContoh'
 
 const baca = (bytes: Uint8Array) => bacaRkasArkas(bytes, muatPdfJsNode)
 
-/** The reader's rows carry their page; the record sent to the back end ignores it. */
-function tanpaHalaman(h: HasilBacaRkas) {
-  return {
-    kepala: h.kepala,
-    penerimaan: h.penerimaan,
-    judul: h.judul.map(({ halaman: _h, ...j }) => j),
-    item: h.item.map(({ halaman: _h, ...i }) => i),
-    jumlahTahap: h.jumlahTahap,
-  }
-}
 
 async function galatDari(r: RencanaRkas, g: Gangguan): Promise<string> {
   const { bytes } = await buatPdfRkas(r, g)

@@ -4,10 +4,27 @@
 // from run to run, as other load comes and goes; the two runs of one round share the load
 // of their moment, so the median of the rounds' own ratios is the figure compared.
 /// <reference types="node" />
+import { bukaPdf, type PdfJs } from '../pdfjs'
 
 export interface HasilBanding {
   readonly lantai: readonly number[]
   readonly pembaca: readonly number[]
+}
+
+/**
+ * pdf.js's own extraction: the document opened the way the readers open it and every page's
+ * text content taken once, with its operator list first when the reader needs that too.
+ */
+export async function lantaiPdfJs(pdfjs: PdfJs, bytes: Uint8Array, denganOperator: boolean): Promise<void> {
+  const tugas = bukaPdf(pdfjs, bytes)
+  const dokumen = await tugas.promise
+  for (let n = 1; n <= dokumen.numPages; n++) {
+    const page = await dokumen.getPage(n)
+    if (denganOperator) await page.getOperatorList()
+    await page.getTextContent()
+    page.cleanup()
+  }
+  await tugas.destroy()
 }
 
 async function ukur(f: () => Promise<unknown>): Promise<number> {
