@@ -258,6 +258,16 @@ describe('a broken RKAS', () => {
     expect(pesanGalatBaca(e)).toBe('File ini bukan PDF yang sah atau rusak. Unduh ulang RKAS dari ARKAS.')
   })
 
+  it('words a file pdf.js finds damaged inside, not only one it cannot open, for the treasurer', async () => {
+    // The last entry of the cross-reference table points at the file's first byte.
+    const teks = new TextDecoder('latin1').decode((await buatPdfRkas(rencanaContoh)).bytes)
+    const entri = [...teks.matchAll(/\d{10} \d{5} n/g)].at(-1)!.index
+    const rusak = teks.slice(0, entri) + '0000000001' + teks.slice(entri + 10)
+    const e = await baca(Uint8Array.from(rusak, (c) => c.charCodeAt(0))).catch((x: unknown) => x)
+    expect(e).toMatchObject({ name: 'UnknownErrorException' })
+    expect(pesanGalatBaca(e)).toBe('File ini bukan PDF yang sah atau rusak. Unduh ulang RKAS dari ARKAS.')
+  })
+
   it('refuses a password-protected PDF', async () => {
     const { bytes } = await buatPdfRkas(rencanaContoh)
     const asal = join(folder, 'rkas.pdf')

@@ -558,7 +558,9 @@ export async function sidikFile(bytes: Uint8Array): Promise<string> {
 export function pesanGalatBaca(e: unknown, dokumen: 'RKAS' | 'BKU' = 'RKAS'): string {
   if (e instanceof GalatImpor) return e.message
   const nama = typeof e === 'object' && e !== null ? (e as { name?: unknown }).name : undefined
-  if (nama === 'InvalidPDFException') return `File ini bukan PDF yang sah atau rusak. Unduh ulang ${dokumen} dari ARKAS.`
+  // pdf.js words the damage it meets in its own language ("Bad (uncompressed) XRef entry").
+  if (nama === 'InvalidPDFException' || nama === 'UnknownErrorException' || nama === 'FormatError')
+    return `File ini bukan PDF yang sah atau rusak. Unduh ulang ${dokumen} dari ARKAS.`
   if (nama === 'PasswordException') return `PDF ini dikunci kata sandi. Unduh ulang ${dokumen} dari ARKAS tanpa kata sandi.`
   if (e instanceof Error) return e.message
   return String(e)
