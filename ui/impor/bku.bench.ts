@@ -4,12 +4,14 @@
 // adds on top (cells, placing each text, the table's arithmetic) should stay within 10%.
 // The two are also timed in alternation first (their order swapped every round), so that
 // a busy machine slows both alike, and the reader's own work is timed apart on pages
-// fetched once; the figures are printed before the benchmark's own table.
+// fetched once; the figures and the summary line for `make bench` are printed before the
+// benchmark's own table.
 // Run: npx vitest bench --run impor/bku.bench.ts
 import { bench, describe } from 'vitest'
 import { bacaBkuArkas, susunHalamanBku, susunUsulanBku, uraiTabelBku, type UsulanTransaksi } from './bku'
 import { bukaPdf } from './pdfjs'
 import { buatPdfBku, rencanaDariData, type DataBulan } from './uji/buatPdfBku'
+import { bandingkan, lantaiPdfJs, laporkan } from './uji/bandingPdf'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 
 const KODE = { kodeKegiatan: '02.02.01', kodeRekening: '5.1.02.01.01.0024' }
@@ -42,37 +44,10 @@ const pdfjs = await muatPdfJsNode()
 const halaman = (await bacaBkuArkas(bytes, muatPdfJsNode)).transaksi.length
 if (halaman !== BARIS) throw new Error('the long month did not read back')
 
-async function lantai() {
-  const tugas = bukaPdf(pdfjs, bytes)
-  const dokumen = await tugas.promise
-  for (let n = 1; n <= dokumen.numPages; n++) {
-    const page = await dokumen.getPage(n)
-    await page.getOperatorList()
-    await page.getTextContent()
-    page.cleanup()
-  }
-  await tugas.destroy()
-}
+const lantai = () => lantaiPdfJs(pdfjs, bytes, true)
 
-const RONDE = 16
-const waktu = { lantai: [] as number[], pembaca: [] as number[] }
-const ukur = async (f: () => Promise<unknown>) => {
-  const t = performance.now()
-  await f()
-  return performance.now() - t
-}
 const bacaPenuh = () => bacaBkuArkas(bytes, muatPdfJsNode)
-// Two warm-up rounds, then floor and reader in turns, their order swapped every round.
-for (let i = 0; i < RONDE + 2; i++) {
-  const dulu = i % 2 === 0
-  const a = dulu ? await ukur(lantai) : 0
-  const b = await ukur(bacaPenuh)
-  const a2 = dulu ? a : await ukur(lantai)
-  if (i >= 2) {
-    waktu.lantai.push(a2)
-    waktu.pembaca.push(b)
-  }
-}
+const waktu = await bandingkan(lantai, bacaPenuh)
 
 // The reader's own work on top of pdf.js: the same pages' operator lists and text
 // contents fetched once, then only the cells, the placing of texts and the table's sums.
@@ -93,13 +68,11 @@ const mulai = performance.now()
 for (let i = 0; i < 20; i++) sendiri()
 const kerjaSendiri = (performance.now() - mulai) / 20
 
-const median = (x: number[]) => [...x].sort((p, q) => p - q)[x.length >> 1]!
-console.log(
-  `20 pages, ${RONDE} alternating rounds: pdf.js floor median ${median(waktu.lantai).toFixed(1)} ms ` +
-    `(min ${Math.min(...waktu.lantai).toFixed(1)}), bacaBkuArkas median ${median(waktu.pembaca).toFixed(1)} ms ` +
-    `(min ${Math.min(...waktu.pembaca).toFixed(1)}), ratio of medians ${(median(waktu.pembaca) / median(waktu.lantai)).toFixed(3)}, ` +
-    `ratio of minima ${(Math.min(...waktu.pembaca) / Math.min(...waktu.lantai)).toFixed(3)}; ` +
-    `the reader's own work ${kerjaSendiri.toFixed(1)} ms (${((100 * kerjaSendiri) / Math.min(...waktu.lantai)).toFixed(1)}% of the floor's minimum)`,
+laporkan(
+  'pembaca PDF BKU (20 halaman)',
+  waktu,
+  1.1,
+  `; the reader's own work ${kerjaSendiri.toFixed(1)} ms (${((100 * kerjaSendiri) / Math.min(...waktu.lantai)).toFixed(1)}% of the floor's minimum)`,
 )
 
 describe('a 20-page BKU month', () => {

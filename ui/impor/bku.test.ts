@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { dirname, join } from 'node:path'
 import { fileURLToPath } from 'node:url'
+import { PDFDocument, rectangle, StandardFonts, stroke } from 'pdf-lib'
 import { afterAll, describe, expect, it } from 'vitest'
 import {
   bacaAngkaPenutupan,
@@ -302,6 +303,39 @@ describe('a broken cash book', () => {
   it('refuses a file over 20 MB before pdf.js sees it', async () => {
     const e = await baca(new Uint8Array(20 * 1024 * 1024 + 1)).catch((x: unknown) => x)
     expect((e as Error).message).toBe('Ukuran file lebih dari 20 MB. Pastikan ini file BKU dari ARKAS.')
+  })
+
+  it('refuses a month whose figures all agree past 2^53 − 1, rather than read them rounded', async () => {
+    // Every figure says 9.007.199.254.740.993; as Numbers each rounds to 2^53, so the
+    // running balance, the totals and the closing block would all agree one rupiah off.
+    const besar = '9.007.199.254.740.993'
+    const r: RencanaBku = {
+      ...januari.rencana,
+      saldoAwal: { bank: 0, tunai: 0 },
+      saldoAkhir: { bank: 0, tunai: 0 },
+      baris: [{ tanggal: '2026-01-08', noBukti: 'BBU01', uraian: 'Terima Dana BOSP Reguler Tahap I', penerimaan: 0 }],
+    }
+    const timpa = Object.fromEntries(
+      ['3.penerimaan', '3.saldo', 'jumlah.penerimaan', 'jumlah.saldo'].map((k) => [k, besar]),
+    )
+    const e = await galatDari(r, { timpa: { ...timpa, 'penutupan.saldoBku': `: Rp ${besar}`, 'penutupan.bank': `: Rp. ${besar}` } })
+    expect(e).toMatchObject({ name: 'GalatImpor', message: `Nominal "${besar}" melebihi batas Rp 9.007.199.254.740.991. (halaman 1)` })
+  })
+
+  it.each([
+    ['thousands of overlapping boxes', 1001, 10, 'Halaman berisi 1.001 kotak — terlalu banyak untuk tata letak BKU ARKAS. (halaman 2)'],
+    ['thousands of texts inside a box', 10, 2001, 'Halaman berisi 2.001 potongan teks — terlalu banyak untuk tata letak BKU ARKAS. (halaman 2)'],
+  ])('refuses a page of %s before placing its texts', async (_n, kotak, teks, pesan) => {
+    // Every text lies in every box: placing them one by one is boxes × texts of work.
+    const doc = await PDFDocument.create()
+    const font = await doc.embedFont(StandardFonts.Helvetica)
+    doc.addPage([842, 595])
+    const page = doc.addPage([842, 595])
+    page.pushOperators(
+      ...Array.from({ length: kotak }, (_, i) => [rectangle(5 + (i % 40) * 0.5, 5 + Math.floor(i / 40) * 0.5, 800, 500), stroke()]).flat(),
+    )
+    for (let i = 0; i < teks; i++) page.drawText('x', { x: 40 + (i % 700), y: 40 + ((Math.floor(i / 700) * 7) % 450), size: 5, font })
+    await expect(baca(await doc.save())).rejects.toMatchObject({ name: 'GalatImpor', message: pesan })
   })
 })
 

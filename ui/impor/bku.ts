@@ -19,13 +19,20 @@ import { kodeBertitikSah, normalkanKode } from '../api/kode'
 import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
-import { bacaAngka, GalatImpor } from './rkas'
+import { bacaAngka, GalatImpor, rapikan } from './rkas'
 
 export { sidikFile } from './rkas'
 export type { KepalaBku, Saldo }
 
 export const BATAS_UKURAN_BKU = 20 * 1024 * 1024
 export const BATAS_HALAMAN_BKU = 50
+/**
+ * A full page of one-line rows holds some 330 cells and 380 texts. Every text is matched
+ * against the cells of the rows around it, so a page far past these bounds (thousands of
+ * overlapping boxes, say) is refused before that work rather than read for minutes.
+ */
+export const BATAS_SEL_HALAMAN = 1000
+export const BATAS_TEKS_HALAMAN = 2000
 /** A path narrower or lower than this is a rule line, not a cell. */
 const SISI_MIN = 3
 /** Pieces of a cell whose baselines differ by less than this share a text line. */
@@ -133,12 +140,6 @@ function angka(n: number): string {
   return FORMAT_ANGKA.format(n)
 }
 
-/** Whitespace other than single inner spaces: only then is there something to tidy. */
-const TIDAK_RAPI = /[^\S ]| {2}|^ | $/
-
-function rapikan(teks: string): string {
-  return TIDAK_RAPI.test(teks) ? teks.replace(/\s+/g, ' ').trim() : teks
-}
 
 function setengah(n: number): number {
   return Math.round(n * 2) / 2
@@ -243,7 +244,12 @@ export function susunHalamanBku(
   ops: { readonly fnArray: number[]; readonly argsArray: unknown[] },
   item: readonly (TextItem | TextMarkedContent)[],
 ): { baris: BarisSel[]; teksLepas: TeksLepas[] } {
-  const pita = pitaHalaman(selHalaman(pdfjs, ops.fnArray, ops.argsArray))
+  const sel = selHalaman(pdfjs, ops.fnArray, ops.argsArray)
+  if (sel.length > BATAS_SEL_HALAMAN)
+    throw new GalatImpor(`Halaman berisi ${angka(sel.length)} kotak — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
+  if (item.length > BATAS_TEKS_HALAMAN)
+    throw new GalatImpor(`Halaman berisi ${angka(item.length)} potongan teks — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
+  const pita = pitaHalaman(sel)
   const teksLepas: TeksLepas[] = []
   for (const it of item) {
     if (!('str' in it) || typeof it.str !== 'string' || it.str.trim() === '') continue

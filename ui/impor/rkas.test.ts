@@ -9,24 +9,23 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { PDFDocument, StandardFonts } from 'pdf-lib'
 import { afterAll, describe, expect, it } from 'vitest'
-import { bacaAngka, bacaBarisTeks, bacaRkasArkas, bacaTempatTanggal, pesanGalatBaca, sidikFile, type HasilBacaRkas } from './rkas'
+import {
+  bacaAngka,
+  bacaBarisTeks,
+  bacaRkasArkas,
+  bacaTempatTanggal,
+  pesanGalatBaca,
+  sidikFile,
+  susunBaris,
+  susunDataRkas,
+} from './rkas'
 import emas from '../../tests/data/rkas-emas.json'
-import { buatPdfRkas, rencanaDariData, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
+import { buatPdfRkas, rencanaDariData, tanpaHalaman, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
 import { muatPdfJsNode } from './uji/pdfjsNode'
 import { rencanaContoh } from './uji/rencanaContoh'
 
 const baca = (bytes: Uint8Array) => bacaRkasArkas(bytes, muatPdfJsNode)
 
-/** The reader's rows carry their page; the record sent to the back end ignores it. */
-function tanpaHalaman(h: HasilBacaRkas) {
-  return {
-    kepala: h.kepala,
-    penerimaan: h.penerimaan,
-    judul: h.judul.map(({ halaman: _h, ...j }) => j),
-    item: h.item.map(({ halaman: _h, ...i }) => i),
-    jumlahTahap: h.jumlahTahap,
-  }
-}
 
 async function galatDari(r: RencanaRkas, g: Gangguan): Promise<string> {
   const { bytes } = await buatPdfRkas(r, g)
@@ -105,6 +104,17 @@ describe('a clean RKAS', () => {
     if (g.barisPerHalaman) expect(barisTerbelah.length).toBeGreaterThan(0)
     const hasil = await baca(bytes)
     expect(tanpaHalaman(hasil)).toEqual(data)
+  })
+
+  it('takes a description wrapped onto a line that reads only "Jumlah" for text, not for the total row', async () => {
+    const nama = 'Belanja Belanja Belanja Belanja Belanja Jumlah'
+    const rencana: RencanaRkas = {
+      ...rencanaContoh,
+      baris: rencanaContoh.baris.map((b, i) => (i === 0 && b.jenis === 'judul' ? { ...b, nama } : b)),
+    }
+    const { bytes, data, halaman } = await buatPdfRkas(rencana, { lebarUraian: 107 })
+    expect(halaman[0]).toContainEqual(expect.objectContaining({ teks: 'Jumlah', x: 168 }))
+    expect(tanpaHalaman(await baca(bytes))).toEqual(data)
   })
 
   it('keeps each row on the page where it starts', async () => {
@@ -205,6 +215,29 @@ describe('a broken RKAS', () => {
     expect(await galatDari({ ...rencanaContoh, ...ubah }, g)).toBe(pesan)
   })
 
+  it('refuses a rate past 2^53 − 1 rather than take it rounded into a matching product', async () => {
+    // As Numbers, 0,5 × 9007199254740993 gives the printed 4.503.599.627.370.496; the true
+    // product has half a rupiah more. The texts are swapped in after layout: a real rate
+    // that long would not fit its column.
+    const rencana: RencanaRkas = {
+      ...rencanaContoh,
+      penerimaan: [{ kode: '4.3.1.01', uraian: 'BOSP Reguler' }],
+      baris: [
+        { jenis: 'judul', kode: '02', nama: 'Pengembangan Standar Isi' },
+        { jenis: 'judul', kode: '02.02', nama: 'Pengembangan Perpustakaan' },
+        { jenis: 'judul', kode: '02.02.01', nama: 'Pemberdayaan Perpustakaan' },
+        { jenis: 'item', rekening: '5.1.02.01.01.0024', uraian: 'Kertas', volume: 0.5, satuan: 'Rim', tarif: 14, alokasi: [7, 0] },
+      ],
+    }
+    const { halaman } = await buatPdfRkas(rencana)
+    const ganti: Record<string, string> = { '7': '4.503.599.627.370.496', '14': '9007199254740993' }
+    const teks = halaman.map((h, i) => ({
+      halaman: i + 1,
+      baris: susunBaris(h.map((t) => ({ ...t, teks: ganti[t.teks] ?? t.teks }))),
+    }))
+    expect(() => susunDataRkas(teks)).toThrow('Nominal "9007199254740993" melebihi batas Rp 9.007.199.254.740.991. (halaman 1)')
+  })
+
   it('refuses a PDF that is not an RKAS per stage', async () => {
     const doc = await PDFDocument.create()
     const font = await doc.embedFont(StandardFonts.Helvetica)
@@ -222,6 +255,16 @@ describe('a broken RKAS', () => {
   it('refuses a file that is not a PDF', async () => {
     const bytes = new TextEncoder().encode('PK\u0003\u0004 a spreadsheet, not a PDF')
     const e = await baca(bytes).catch((x: unknown) => x)
+    expect(pesanGalatBaca(e)).toBe('File ini bukan PDF yang sah atau rusak. Unduh ulang RKAS dari ARKAS.')
+  })
+
+  it('words a file pdf.js finds damaged inside, not only one it cannot open, for the treasurer', async () => {
+    // The last entry of the cross-reference table points at the file's first byte.
+    const teks = new TextDecoder('latin1').decode((await buatPdfRkas(rencanaContoh)).bytes)
+    const entri = [...teks.matchAll(/\d{10} \d{5} n/g)].at(-1)!.index
+    const rusak = teks.slice(0, entri) + '0000000001' + teks.slice(entri + 10)
+    const e = await baca(Uint8Array.from(rusak, (c) => c.charCodeAt(0))).catch((x: unknown) => x)
+    expect(e).toMatchObject({ name: 'UnknownErrorException' })
     expect(pesanGalatBaca(e)).toBe('File ini bukan PDF yang sah atau rusak. Unduh ulang RKAS dari ARKAS.')
   })
 
@@ -255,6 +298,12 @@ describe('the small readers', () => {
     ])
     for (const t of ['1250000', '1.25.000', '1,250,000', '', '-500'])
       expect(() => bacaAngka(t, 3), t).toThrow(`Angka "${t}" tidak dikenali (halaman 3)`)
+  })
+
+  it('refuses an amount past 2^53 − 1 rather than rounding it', () => {
+    expect(bacaAngka('Rp 9.007.199.254.740.991', 1)).toBe(Number.MAX_SAFE_INTEGER)
+    for (const t of ['9.007.199.254.740.992', '9.007.199.254.740.993', 'Rp 100.000.000.000.000.000.000'])
+      expect(() => bacaAngka(t, 2), t).toThrow(`Nominal "${t}" melebihi batas Rp 9.007.199.254.740.991. (halaman 2)`)
   })
 
   it('reads the place and date only when the date exists', () => {

@@ -10,7 +10,7 @@
 // bounds are fixed, the others come from the table header found again on every page.
 import { kodeSah, normalkanKode } from '../api/kode'
 import type { ItemImpor, JenisRkas, JudulImpor, KepalaRkas, PenerimaanRkas } from '../api/rkas'
-import { muatPdfJs, type PdfJs } from './pdfjs'
+import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 
 export const BATAS_UKURAN_BYTE = 20 * 1024 * 1024
 export const BATAS_HALAMAN = 200
@@ -78,8 +78,12 @@ export function teksBaris(baris: BarisTeks): string {
   return rapikan(baris.potongan.map((p) => p.teks).join(' '))
 }
 
-function rapikan(teks: string): string {
-  return teks.replace(/\s+/g, ' ').trim()
+/** Whitespace other than single inner spaces: only then is there something to tidy. */
+const TIDAK_RAPI = /[^\S ]| {2}|^ | $/
+
+/** Runs of whitespace as single spaces, none at either end. */
+export function rapikan(teks: string): string {
+  return TIDAK_RAPI.test(teks) ? teks.replace(/\s+/g, ' ').trim() : teks
 }
 
 /** Groups a page's text items into lines, top to bottom, each line left to right. */
@@ -97,15 +101,7 @@ export function susunBaris(item: ItemTeks[]): BarisTeks[] {
 
 export async function bacaBarisTeks(pdfjs: PdfJs, bytes: Uint8Array): Promise<HalamanTeks[]> {
   if (bytes.byteLength > BATAS_UKURAN_BYTE) throw new Error('Ukuran file lebih dari 20 MB. Pastikan ini file dari ARKAS.')
-  const tugas = pdfjs.getDocument({
-    // pdf.js hands its buffer to the worker; the copy keeps the caller's bytes usable.
-    data: bytes.slice(),
-    disableFontFace: true,
-    useSystemFonts: false,
-    enableXfa: false,
-    isEvalSupported: false,
-    verbosity: pdfjs.VerbosityLevel.ERRORS,
-  })
+  const tugas = bukaPdf(pdfjs, bytes)
   try {
     const dokumen = await tugas.promise
     if (dokumen.numPages > BATAS_HALAMAN) throw new Error(`File berisi ${dokumen.numPages} halaman — terlalu banyak.`)
@@ -140,11 +136,22 @@ export function bacaAngka(teks: string, halaman: number): number {
     .replace(/^(?::\s*)?rp\.?\s*(?::\s*)?/i, '')
     .trim()
   if (!/^\d{1,3}(\.\d{3})*$/.test(isi)) throw new GalatImpor(`Angka "${teks}" tidak dikenali`, halaman)
-  return Number(isi.replace(/\./g, ''))
+  return dalamBatas(Number(isi.replace(/\./g, '')), teks, halaman)
+}
+
+/**
+ * Past 2^53 − 1 a Number no longer holds every whole rupiah: the figure would be rounded
+ * and every sum checked against it could agree by accident. Such a figure is refused,
+ * with the limit the back end applies to every amount.
+ */
+function dalamBatas(n: number, teks: string, halaman: number): number {
+  if (!Number.isSafeInteger(n))
+    throw new GalatImpor(`Nominal "${teks}" melebihi batas Rp ${angka(Number.MAX_SAFE_INTEGER)}.`, halaman)
+  return n
 }
 
 function bacaTarif(teks: string, halaman: number): number {
-  return /^\d+$/.test(teks) ? Number(teks) : bacaAngka(teks, halaman)
+  return /^\d+$/.test(teks) ? dalamBatas(Number(teks), teks, halaman) : bacaAngka(teks, halaman)
 }
 
 const BULAN = [
@@ -225,6 +232,10 @@ interface BarisTabel {
 }
 
 const POLA_HALAMAN = /Halaman (\d+) dari (\d+)$/
+/** A footer's word lies within one text item; only lines holding it are joined and matched. */
+function nomorHalaman(b: BarisTeks): RegExpExecArray | null {
+  return b.potongan.some((p) => p.teks.includes('Halaman')) ? POLA_HALAMAN.exec(teksBaris(b)) : null
+}
 const POLA_JUDUL = /RENCANA KEGIATAN DAN ANGGARAN SEKOLAH \(RKAS\)\s+(?:PERUBAHAN\s+)?PER TAHAP/i
 const POLA_KODE_TERIMA = /^\d+(\.\d+)*\.?$/
 const KOLOM_LIPATAN: readonly KunciKolom[] = ['rekening', 'uraian', 'volume']
@@ -246,10 +257,22 @@ export function susunDataRkas(halaman: HalamanTeks[]): HasilBacaRkas {
       throw new GalatImpor(`No. ${it.noUrut}: kegiatan ${it.kodeKegiatan} tidak punya baris judul.`, it.halaman)
   }
 
+  // An item counts towards each heading whose code opens its own: "02", "02.02", "02.02.01".
+  const rincian = new Map<string, { jumlah: number; alokasi: number[] }>()
+  for (const it of item) {
+    const bagian = it.kodeKegiatan.split('.')
+    for (let n = 1; n <= bagian.length; n++) {
+      const kode = bagian.slice(0, n).join('.')
+      let r = rincian.get(kode)
+      if (!r) rincian.set(kode, (r = { jumlah: 0, alokasi: Array<number>(jumlahTahap).fill(0) }))
+      r.jumlah += it.jumlah
+      for (let k = 0; k < jumlahTahap; k++) r.alokasi[k]! += it.alokasi[k] ?? 0
+    }
+  }
   for (const j of judul) {
-    const tercakup = item.filter((it) => it.kodeKegiatan === j.kode || it.kodeKegiatan.startsWith(`${j.kode}.`))
-    const jumlah = tercakup.reduce((s, it) => s + it.jumlah, 0)
-    const cocokTahap = j.alokasi.every((a, k) => a === tercakup.reduce((s, it) => s + (it.alokasi[k] ?? 0), 0))
+    const r = rincian.get(j.kode)
+    const jumlah = r?.jumlah ?? 0
+    const cocokTahap = j.alokasi.every((a, k) => a === (r?.alokasi[k] ?? 0))
     if (jumlah !== j.jumlah || !cocokTahap)
       throw new GalatImpor(
         `Subtotal ${j.kode} ${j.nama.slice(0, 40)} di file ${angka(j.jumlah)}, jumlah rinciannya ${angka(jumlah)}.`,
@@ -294,7 +317,7 @@ function periksaNomorHalaman(halaman: HalamanTeks[]) {
   let dari: number | null = null
   for (const h of halaman) {
     for (const b of h.baris) {
-      const m = POLA_HALAMAN.exec(teksBaris(b))
+      const m = nomorHalaman(b)
       if (!m) continue
       nomor.add(Number(m[1]))
       dari = Number(m[2])
@@ -388,17 +411,18 @@ function bacaTabel(halaman: HalamanTeks[]) {
     jumlahTahap = kolom.tahap.length
 
     for (const b of h.baris.slice(akhirJudul + 1)) {
-      const teks = teksBaris(b)
-      if (POLA_HALAMAN.test(teks)) continue
+      if (nomorHalaman(b)) continue
       if (barisJumlah) {
         if (tempat === null) {
-          const tt = bacaTempatTanggal(teks)
+          const tt = bacaTempatTanggal(teksBaris(b))
           if (tt) ({ tempat, tanggal } = tt)
         }
         continue
       }
       const awal = b.potongan[0]!
-      if (awal.teks === 'Jumlah' && awal.x < kolom.volume) {
+      // The total row carries its figures; a description wrapped onto a line of its own
+      // that happens to read "Jumlah" carries nothing else.
+      if (awal.teks === 'Jumlah' && awal.x < kolom.volume && b.potongan.length > 1) {
         const sel = new Map<KunciKolom, string>()
         for (const p of b.potongan.slice(1)) sel.set(kolomDariX(p.x, kolom), p.teks)
         const nilaiJumlah = sel.get('jumlah')
@@ -414,12 +438,14 @@ function bacaTabel(halaman: HalamanTeks[]) {
         const sel = new Map<KunciKolom, string[]>()
         for (const p of b.potongan) {
           const k = kolomDariX(p.x, kolom)
-          sel.set(k, [...(sel.get(k) ?? []), p.teks])
+          const isi = sel.get(k)
+          if (isi) isi.push(p.teks)
+          else sel.set(k, [p.teks])
         }
         baris.push({ halaman: h.halaman, sel, lipatan: [] })
       } else {
         const akhir = baris[baris.length - 1]
-        if (!akhir) throw new GalatImpor(`Teks "${teks.slice(0, 60)}" di atas baris pertama tabel.`, h.halaman)
+        if (!akhir) throw new GalatImpor(`Teks "${teksBaris(b).slice(0, 60)}" di atas baris pertama tabel.`, h.halaman)
         for (const p of b.potongan) {
           const jenis = kolomDariX(p.x, kolom)
           if (!KOLOM_LIPATAN.includes(jenis))
@@ -532,7 +558,9 @@ export async function sidikFile(bytes: Uint8Array): Promise<string> {
 export function pesanGalatBaca(e: unknown, dokumen: 'RKAS' | 'BKU' = 'RKAS'): string {
   if (e instanceof GalatImpor) return e.message
   const nama = typeof e === 'object' && e !== null ? (e as { name?: unknown }).name : undefined
-  if (nama === 'InvalidPDFException') return `File ini bukan PDF yang sah atau rusak. Unduh ulang ${dokumen} dari ARKAS.`
+  // pdf.js words the damage it meets in its own language ("Bad (uncompressed) XRef entry").
+  if (nama === 'InvalidPDFException' || nama === 'UnknownErrorException' || nama === 'FormatError')
+    return `File ini bukan PDF yang sah atau rusak. Unduh ulang ${dokumen} dari ARKAS.`
   if (nama === 'PasswordException') return `PDF ini dikunci kata sandi. Unduh ulang ${dokumen} dari ARKAS tanpa kata sandi.`
   if (e instanceof Error) return e.message
   return String(e)

@@ -12,6 +12,7 @@
 import { PDFDocument, StandardFonts, type PDFFont } from 'pdf-lib'
 import { normalkanKode } from '../../api/kode'
 import type { DataRkas, ItemImpor, JudulImpor, JenisRkas, PenerimaanRkas } from '../../api/rkas'
+import type { HasilBacaRkas } from '../rkas'
 
 export interface JudulRencana {
   readonly jenis: 'judul'
@@ -490,4 +491,15 @@ export async function buatPdfRkas(r: RencanaRkas, g: Gangguan = {}): Promise<Has
   })
   const bytes = await doc.save({ useObjectStreams: false })
   return { bytes, halaman: hasilLetak, barisTerbelah: [...terbelah], data }
+}
+
+/** The reader's record as sent to the back end: its rows without their pages. */
+export function tanpaHalaman(h: HasilBacaRkas) {
+  return {
+    kepala: h.kepala,
+    penerimaan: h.penerimaan,
+    judul: h.judul.map(({ halaman: _h, ...j }) => j),
+    item: h.item.map(({ halaman: _h, ...i }) => i),
+    jumlahTahap: h.jumlahTahap,
+  }
 }
