@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window build-types bench clean
+.PHONY: all deps ui configure build run test test-backend test-tabrakan test-ui test-e2e test-window build-types bench clean
 
 all: build
 
@@ -25,11 +25,16 @@ run: build
 	$(BUILD)/lumbira
 
 test: build
-	@$(MAKE) --no-print-directory test-backend test-ui test-e2e test-window
+	@$(MAKE) --no-print-directory test-backend test-tabrakan test-ui test-e2e test-window
 
 test-backend:
 	scripts/with-keyring $(BUILD)/lumbira-tests --gtest_brief=1
 	@if [ -x $(BUILD)/lumbira-shell-tests ]; then scripts/with-keyring $(BUILD)/lumbira-shell-tests --gtest_brief=1; fi
+
+# Kills lumbira-perintah mid-save about a hundred times (seed printed; replay
+# or run longer with TABRAKAN_ARGS="--benih N" or TABRAKAN_ARGS="--kali 100").
+test-tabrakan:
+	scripts/with-keyring $(BUILD)/lumbira-uji-tabrakan $(TABRAKAN_ARGS)
 
 test-ui:
 	@if [ -f ui/index.html ]; then npm run --silent test:unit; fi

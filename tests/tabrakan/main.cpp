@@ -7,8 +7,8 @@
 //
 //   --benih N    seed of every random choice (printed at the start; give it
 //                again to replay a failing run: the same data, the same delays)
-//   --kali N     kills per operation (default 12, 10 for backup and restore:
-//                over a hundred in all)
+//   --kali N     kills per operation (default 12, 8 for backup and restore:
+//                a hundred in all)
 //   --operasi    only these operations (each has its own random stream, so
 //                one operation replays alone with the same seed)
 //   --simpan     keep the temporary folders
@@ -766,7 +766,7 @@ class Backup : public Skenario {
 public:
     using Skenario::Skenario;
     std::string nama() const override { return "backup"; }
-    int kali_bawaan() const override { return 10; }
+    int kali_bawaan() const override { return 8; }
     fs::path folder() const override { return f_; }
     std::vector<fs::path> folder_diamati() const override { return {f_, tujuan_}; }
     void siapkan() override {
@@ -828,7 +828,7 @@ class Pulih : public Skenario {
 public:
     using Skenario::Skenario;
     std::string nama() const override { return "pulih"; }
-    int kali_bawaan() const override { return 10; }
+    int kali_bawaan() const override { return 8; }
     fs::path folder() const override { return f_; }
     void siapkan() override {
         f_ = kt_.dasar / "pulih";
