@@ -973,7 +973,7 @@ double mikro(Jam::duration d) { return std::chrono::duration<double, std::micro>
 struct Kalibrasi {
     std::vector<double> jawab;
     struct Peristiwa {
-        std::string nama;  // "folder/file:event", digits as '#'
+        std::string nama;  // "folder/file:event", each run of digits as '#'
         int ke = 0;        // its how-manieth occurrence in the run
     };
     std::vector<Peristiwa> peristiwa;
@@ -983,10 +983,8 @@ struct Kalibrasi {
 // run must get the same name.
 std::string nama_peristiwa(const std::string& mentah) {
     static const std::regex acak(R"(kunci\.tmp-[A-Za-z0-9]{6})");
-    std::string s = std::regex_replace(mentah, acak, "kunci.tmp-*");
-    for (char& c : s)
-        if (c >= '0' && c <= '9') c = '#';
-    return s;
+    static const std::regex angka(R"(\d+)");
+    return std::regex_replace(std::regex_replace(mentah, acak, "kunci.tmp-*"), angka, "#");
 }
 
 // A kill moment. One third: anywhere in one request's share of the run
