@@ -136,6 +136,14 @@ json baca_json(const fs::path& p) {
     return json::parse(ss.str());
 }
 
+// A golden record of tests/data, for this school and fund source.
+json emas(const char* nama, std::int64_t sumber) {
+    json d = baca_json(fs::path(LUMBIRA_SUMBER) / "tests/data" / nama);
+    d["sumberDanaId"] = sumber;
+    d["kepala"]["npsn"] = NPSN;
+    return d;
+}
+
 // "<awalan><angka><akhiran>" -> angka
 int tanda_dari(const std::string& s, const std::string& awalan, const std::string& akhiran = "") {
     if (!s.starts_with(awalan) || !s.ends_with(akhiran) || s.size() <= awalan.size() + akhiran.size())
@@ -203,7 +211,8 @@ public:
     virtual void sebelum(std::mt19937_64&) {}
     // Runs with another key measure their duration apart.
     virtual std::string kunci_kalibrasi() const { return ""; }
-    virtual fs::path folder() const = 0;
+    // The data folder of the next run.
+    virtual fs::path folder() const { return f_; }
     // Where its file events are watched.
     virtual std::vector<fs::path> folder_diamati() const { return {folder()}; }
     virtual std::vector<json> rencana(std::mt19937_64& acak) = 0;
@@ -214,6 +223,7 @@ public:
 
 protected:
     Konteks& kt_;
+    fs::path f_;
 };
 
 // First start on an empty folder with the setup sent at once: the database,
@@ -232,7 +242,6 @@ public:
         f_ = kt_.dasar / ("folder-baru-" + std::to_string(n_++));
         fs::create_directories(f_);
     }
-    fs::path folder() const override { return f_; }
     std::vector<json> rencana(std::mt19937_64&) override {
         return {minta("simpan_setup_awal", {{"data", uji::sekolah::setup_sah()}})};
     }
@@ -259,7 +268,6 @@ public:
     }
 
 private:
-    fs::path f_;
     int n_ = 0;
     std::map<std::string, std::int64_t> kosong_;
     std::optional<std::map<std::string, std::int64_t>> penuh_;
@@ -271,7 +279,6 @@ class DataInduk : public Skenario {
 public:
     using Skenario::Skenario;
     std::string nama() const override { return "data_induk"; }
-    fs::path folder() const override { return f_; }
     void siapkan() override {
         f_ = kt_.dasar / "data-induk";
         panggil(kt_, f_, {minta("simpan_setup_awal", {{"data", uji::sekolah::setup_sah()}})});
@@ -360,7 +367,6 @@ public:
     }
 
 private:
-    fs::path f_;
     int tanda_ = 0;
     std::vector<std::pair<std::string, int>> kirim_;
     std::set<int> tim_, pegawai_, profil_;
@@ -373,13 +379,10 @@ class Rkas : public Skenario {
 public:
     using Skenario::Skenario;
     std::string nama() const override { return "rkas"; }
-    fs::path folder() const override { return f_; }
     void siapkan() override {
         f_ = kt_.dasar / "rkas";
         sumber_ = siapkan_sekolah(kt_, f_);
-        emas_ = baca_json(fs::path(LUMBIRA_SUMBER) / "tests/data/rkas-emas.json");
-        emas_["sumberDanaId"] = sumber_;
-        emas_["kepala"]["npsn"] = NPSN;
+        emas_ = emas("rkas-emas.json", sumber_);
     }
     std::vector<json> rencana(std::mt19937_64&) override {
         kirim_.clear();
@@ -437,7 +440,6 @@ public:
     }
 
 private:
-    fs::path f_;
     std::int64_t sumber_ = 0;
     json emas_;
     int tanda_ = 0, dijawab_ = 0;
@@ -450,7 +452,6 @@ class Transaksi : public Skenario {
 public:
     using Skenario::Skenario;
     std::string nama() const override { return "transaksi"; }
-    fs::path folder() const override { return f_; }
     void siapkan() override {
         f_ = kt_.dasar / "transaksi";
         sumber_ = siapkan_sekolah(kt_, f_);
@@ -507,7 +508,6 @@ public:
     }
 
 private:
-    fs::path f_;
     std::int64_t sumber_ = 0;
     int tanda_ = 0;
     std::vector<int> kirim_;
@@ -520,13 +520,10 @@ class Impor : public Skenario {
 public:
     using Skenario::Skenario;
     std::string nama() const override { return "impor"; }
-    fs::path folder() const override { return f_; }
     void siapkan() override {
         f_ = kt_.dasar / "impor";
         sumber_ = siapkan_sekolah(kt_, f_);
-        emas_ = baca_json(fs::path(LUMBIRA_SUMBER) / "tests/data/impor-bku-emas.json");
-        emas_["sumberDanaId"] = sumber_;
-        emas_["kepala"]["npsn"] = NPSN;
+        emas_ = emas("impor-bku-emas.json", sumber_);
         for (const auto& tr : emas_["transaksi"]) baris_ += static_cast<std::int64_t>(tr["baris"].size());
     }
     std::vector<json> rencana(std::mt19937_64&) override {
@@ -595,7 +592,6 @@ public:
     }
 
 private:
-    fs::path f_;
     std::int64_t sumber_ = 0, baris_ = 0, id_terbesar_ = 0;
     std::optional<std::int64_t> aktif_;
     json emas_;
@@ -609,7 +605,6 @@ class Spj : public Skenario {
 public:
     using Skenario::Skenario;
     std::string nama() const override { return "spj"; }
-    fs::path folder() const override { return f_; }
     void siapkan() override {
         f_ = kt_.dasar / "spj";
         auto sumber = siapkan_sekolah(kt_, f_);
@@ -735,7 +730,6 @@ public:
     }
 
 private:
-    fs::path f_;
     std::int64_t penyedia_ = 0;
     std::vector<std::int64_t> transaksi_;
     int tanda_ = 0;
@@ -767,7 +761,6 @@ public:
     using Skenario::Skenario;
     std::string nama() const override { return "backup"; }
     int kali_bawaan() const override { return 8; }
-    fs::path folder() const override { return f_; }
     std::vector<fs::path> folder_diamati() const override { return {f_, tujuan_}; }
     void siapkan() override {
         f_ = kt_.dasar / "backup";
@@ -816,7 +809,7 @@ public:
     }
 
 private:
-    fs::path f_, tujuan_, path_;
+    fs::path tujuan_, path_;
     std::string kode_;
     int tanda_ = 0;
     std::int64_t riwayat_ = 0;
@@ -829,7 +822,6 @@ public:
     using Skenario::Skenario;
     std::string nama() const override { return "pulih"; }
     int kali_bawaan() const override { return 8; }
-    fs::path folder() const override { return f_; }
     void siapkan() override {
         f_ = kt_.dasar / "pulih";
         backup_ = kt_.dasar / "pulih-backup" / "sumber.lumbira";
@@ -869,7 +861,7 @@ public:
     }
 
 private:
-    fs::path f_, backup_;
+    fs::path backup_;
     std::int64_t sumber_ = 0;
     std::string kode_;
     Sidik baru_, lama_;
@@ -883,7 +875,6 @@ public:
     using Skenario::Skenario;
     std::string nama() const override { return "migrasi"; }
     bool dingin() const override { return true; }
-    fs::path folder() const override { return f_; }
     std::string kunci_kalibrasi() const override { return std::to_string(versi_); }
     void sebelum(std::mt19937_64& acak) override {
         static constexpr std::uint32_t VERSI[] = {1, 4, 8, 12, 16};
@@ -946,7 +937,6 @@ public:
     }
 
 private:
-    fs::path f_;
     int n_ = 0;
     std::uint32_t versi_ = 0;
     std::map<std::uint32_t, std::map<std::string, std::int64_t>> acuan_;
