@@ -78,8 +78,8 @@ constexpr const char* NPSN = "20512345";  // the school of setup_sah()
 
 // ---- plumbing ----
 
+// A success reply's value (a refusal fails the run).
 struct Jawab {
-    bool sukses = false;
     json nilai;
 };
 
@@ -110,7 +110,7 @@ Jawab baca_jawab(const std::string& baris, const json& permintaan) {
     if (j.contains("galat"))
         throw Gagal(permintaan["perintah"].get<std::string>() + " ditolak: " + j["galat"].dump());
     if (!j.contains("hasil")) throw Gagal("jawaban tanpa hasil: " + baris.substr(0, 200));
-    return {true, j["hasil"]};
+    return {j["hasil"]};
 }
 
 // Runs requests without a kill; every one must succeed.
@@ -172,7 +172,7 @@ std::string beda_hitungan(const std::map<std::string, std::int64_t>& a, const st
     return s;
 }
 
-// The school, its first fund source (2026) and the answers' ids.
+// The school of setup_sah() and its 2026 fund source; answers the fund's id.
 std::int64_t siapkan_sekolah(Konteks& kt, const fs::path& data) {
     auto j = panggil(kt, data,
                      {minta("simpan_setup_awal", {{"data", uji::sekolah::setup_sah()}}),
