@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps ui configure build run test test-backend test-ui test-e2e test-window test-fuzz fuzz fuzz-build test-rahasia build-types bench clean
+.PHONY: all deps ui configure build run test test-backend test-tabrakan test-ui test-e2e test-window test-fuzz fuzz fuzz-build test-rahasia build-types bench clean
 
 all: build
 
@@ -30,12 +30,17 @@ REKAM_UJI = $(abspath $(BUILD))/rekam-uji
 
 test: build
 	@rm -rf $(REKAM_UJI) && mkdir -p $(REKAM_UJI) && touch $(REKAM_UJI)/.rekaman-uji
-	@LUMBIRA_UJI_REKAM=$(REKAM_UJI) $(MAKE) --no-print-directory test-backend test-ui test-e2e test-window test-fuzz
+	@LUMBIRA_UJI_REKAM=$(REKAM_UJI) $(MAKE) --no-print-directory test-backend test-tabrakan test-ui test-e2e test-window test-fuzz
 	@$(MAKE) --no-print-directory test-rahasia
 
 test-backend:
 	scripts/rekam-keluaran backend scripts/with-keyring $(BUILD)/lumbira-tests --gtest_brief=1
 	@if [ -x $(BUILD)/lumbira-shell-tests ]; then scripts/rekam-keluaran shell scripts/with-keyring $(BUILD)/lumbira-shell-tests --gtest_brief=1; fi
+
+# Kills lumbira-perintah mid-save about a hundred times (seed printed; replay
+# or run longer with TABRAKAN_ARGS="--benih N" or TABRAKAN_ARGS="--kali 100").
+test-tabrakan:
+	scripts/rekam-keluaran tabrakan scripts/with-keyring $(BUILD)/lumbira-uji-tabrakan $(TABRAKAN_ARGS)
 
 test-ui:
 	@if [ -f ui/index.html ]; then scripts/rekam-keluaran ui npm run --silent test:unit; fi

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bantuan.hpp"
+#include "migrasi_bantuan.hpp"
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
 #include "db/log.hpp"
@@ -71,41 +72,11 @@ struct FolderDenganVersi {
     fs::path folder = f.path / "data";
     fs::path path_db = folder / "lumbira.db";
 
-    db::Koneksi buka() {
-        fs::create_directories(folder);
-        auto kunci = db::muat_kunci_database(folder, fs::exists(path_db), *pelindung);
-        if (!kunci) throw std::runtime_error(kunci.error().pesan());
-        auto k = db::buka_dengan_kunci(path_db, *kunci);
-        if (!k) throw std::runtime_error(k.error().pesan());
-        return std::move(*k);
-    }
-
-    db::Koneksi sampai(std::uint32_t n) {
-        auto k = buka();
-        auto r = db::jalankan_migrasi(k, db::daftar_migrasi().first(n));
-        if (!r) throw std::runtime_error(r.error().pesan());
-        return k;
-    }
+    db::Koneksi buka() { return uji::migrasi::buka_tanpa_migrasi(folder, *pelindung); }
+    db::Koneksi sampai(std::uint32_t n) { return uji::migrasi::buka_sampai_versi(folder, *pelindung, n); }
 };
 
-// The rows each table takes at the version that created it, written the
-// way the saving code of that build would.
-void isi_data_versi(db::Koneksi& k, std::uint32_t versi) {
-    sql(k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'A4');"
-           "INSERT INTO pegawai (nama, nip) VALUES ('Siti Aminah', '198001012005012001');"
-           "INSERT INTO penyedia (nama, pkp) VALUES ('Toko Sinar', 1);");
-    if (versi >= 3)
-        sql(k, "INSERT INTO sumber_dana (tahun, nama, jenis, skema, saldo_awal_bank) "
-               "VALUES (2026, 'BOS Reguler', 'bos', 'reguler', 1000000);");
-    // Before the seed, a school could only enter its codes by hand.
-    if (versi >= 3 && versi < 8)
-        sql(k, "INSERT INTO rekening (kode, nama) VALUES ('5.1.02.01.01.0024', 'Nama Sekolah Sendiri');");
-    if (versi >= 4)
-        sql(k, "INSERT INTO transaksi (sumber_dana_id, tanggal, jenis, kas, nominal, uraian) "
-               "VALUES (1, '2026-02-03', 'belanja', 'tunai', 150000, 'Beli kertas');"
-               "INSERT INTO transaksi_spj (transaksi_id, jenis_pengadaan) VALUES (1, 'barang');"
-               "INSERT INTO nomor_surat (tahun, jenis_dokumen, pola) VALUES (2026, 'kuitansi', '{urut}/K');");
-}
+using uji::migrasi::isi_data_versi;
 
 std::vector<std::string> kunci_json(db::Koneksi& k, const std::string& sql_json) {
     std::vector<std::string> r;
