@@ -163,6 +163,10 @@ int main(int argc, char** argv) {
                     "rasio %.2fx (target <= 1.20x)\n",
                     static_cast<double>(l.ukuran) / 1e6, agregat, perintah, polos, perintah / polos);
     }
+    auto& min = pelapor.nilai["min"];
+    if (min.contains("BM_BuatBackup_Perintah") && min["BM_BuatBackup_EksporPolos"] > 0)
+        std::printf("BANDING\tbuat_backup %.0f MB\t%.3f\t%.3f\t1.20\n", static_cast<double>(l.ukuran) / 1e6,
+                    min["BM_BuatBackup_Perintah"], min["BM_BuatBackup_EksporPolos"]);
     benchmark::Shutdown();
     return 0;
 }

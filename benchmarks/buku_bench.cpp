@@ -14,6 +14,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bangku.hpp"
@@ -27,14 +29,14 @@ using bangku::ambil;
 using bangku::lingkungan;
 using perintah::json;
 
-void BM_BukuBulan_Perintah(benchmark::State& state) {
+constexpr int TAHUN_DIBACA = bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1;
+
+// A book command through the dispatcher, as the page calls it.
+void buku_lewat_perintah(benchmark::State& state, const char* nama, const json& arg) {
     auto& l = lingkungan();
-    json arg = {{"sumberDanaId", l.sumber_terakhir},
-                {"tahun", bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1},
-                {"bulan", bangku::BULAN_DIBACA}};
     std::size_t panjang = 0;
     for (auto _ : state) {
-        perintah::Panggilan p{"buku_bulan", &arg, l.keadaan.get()};
+        perintah::Panggilan p{nama, &arg, l.keadaan.get()};
         auto j = perintah::arahkan_perintah(p);
         if (!j || !j->sukses) {
             state.SkipWithError(j ? j->json_teks.c_str() : "perintah tidak ada");
@@ -44,6 +46,20 @@ void BM_BukuBulan_Perintah(benchmark::State& state) {
         benchmark::DoNotOptimize(j->json_teks.data());
     }
     state.counters["byte_json"] = static_cast<double>(panjang);
+}
+
+void BM_BukuBulan_Perintah(benchmark::State& state) {
+    buku_lewat_perintah(
+        state, "buku_bulan",
+        {{"sumberDanaId", lingkungan().sumber_terakhir}, {"tahun", TAHUN_DIBACA}, {"bulan", bangku::BULAN_DIBACA}});
+}
+
+// The whole last year, as the dashboard and the yearly reports ask for it.
+void BM_BukuPeriode_Perintah(benchmark::State& state) {
+    buku_lewat_perintah(state, "buku_periode",
+                        {{"sumberDanaId", lingkungan().sumber_terakhir},
+                         {"mulai", std::to_string(TAHUN_DIBACA) + "-01-01"},
+                         {"selesai", std::to_string(TAHUN_DIBACA) + "-12-31"}});
 }
 
 // The domain function alone: the book as records, before any JSON.
@@ -85,12 +101,10 @@ std::size_t langkahi(db::Pernyataan& st) {
     return sel;
 }
 
-void BM_BukuBulan_SqlPolos(benchmark::State& state) {
+// The floor: the statements of the book stepped bare, every column read.
+void buku_sql_polos(benchmark::State& state, const std::string& mulai, const std::string& selesai) {
     auto& l = lingkungan();
     namespace q = repo::transaksi::sql;
-    auto rentang = ambil(
-        repo::transaksi::rentang_bulan(bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1, bangku::BULAN_DIBACA), "rentang");
-    const std::string mulai = rentang.first, selesai = rentang.second;
     std::size_t sel = 0;
     for (auto _ : state) {
         auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
@@ -113,19 +127,43 @@ void BM_BukuBulan_SqlPolos(benchmark::State& state) {
     state.counters["sel"] = static_cast<double>(sel);
 }
 
+void BM_BukuBulan_SqlPolos(benchmark::State& state) {
+    auto rentang = ambil(repo::transaksi::rentang_bulan(TAHUN_DIBACA, bangku::BULAN_DIBACA), "rentang");
+    buku_sql_polos(state, rentang.first, rentang.second);
+}
+
+void BM_BukuPeriode_SqlPolos(benchmark::State& state) {
+    buku_sql_polos(state, std::to_string(TAHUN_DIBACA) + "-01-01", std::to_string(TAHUN_DIBACA) + "-12-31");
+}
+
 BENCHMARK(BM_BukuBulan_Perintah)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
+    ->MinTime(0.1)
+    ->Repetitions(40)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_Domain)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
+    ->MinTime(0.1)
+    ->Repetitions(40)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_SqlPolos)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
+    ->MinTime(0.1)
+    ->Repetitions(40)
+    ->ComputeStatistics("min", bench::terkecil)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BukuPeriode_Perintah)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1)
+    ->Repetitions(40)
+    ->ComputeStatistics("min", bench::terkecil)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BukuPeriode_SqlPolos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1)
+    ->Repetitions(40)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 
@@ -159,6 +197,8 @@ int main(int argc, char** argv) {
     const Pasangan pasangan[] = {
         {"BM_BukuBulan_Perintah", "BM_BukuBulan_SqlPolos",
          "buku_bulan, bulan sibuk setelah 10 tahun bulan sibuk (400 transaksi, 1.200 baris ARKAS per bulan)", 1.2},
+        {"BM_BukuPeriode_Perintah", "BM_BukuPeriode_SqlPolos",
+         "buku_periode, setahun penuh setelah 10 tahun (4.800 transaksi, 14.400 baris ARKAS)", 1.2},
         {"BM_SimpanImpor_Perintah", "BM_SimpanImpor_SqlPolos",
          "simpan_impor, bulan sibuk (400 usulan, 1.200 baris asli)", 2.0},
     };
@@ -173,6 +213,18 @@ int main(int argc, char** argv) {
         if (n.contains("BM_BukuBulan_Domain"))
             std::printf("  buku_bulan tanpa JSON (%s): %.3f ms\n", agregat, n["BM_BukuBulan_Domain"]);
     }
+    // The summary lines of `make bench`: the floor of the repetitions, the
+    // part of the time that is the code's own on a shared machine.
+    const std::pair<const char*, const char*> nama_ringkas[] = {
+        {"BM_BukuBulan_Perintah", "buku_bulan (10 tahun data)"},
+        {"BM_BukuPeriode_Perintah", "buku_periode setahun (10 tahun data)"},
+        {"BM_SimpanImpor_Perintah", "simpan_impor bulan sibuk"},
+    };
+    auto& min = pelapor.nilai["min"];
+    for (const auto& p : pasangan)
+        for (const auto& [fungsi, nama] : nama_ringkas)
+            if (std::string_view(p.perintah) == fungsi && min.contains(p.perintah) && min[p.lantai] > 0)
+                std::printf("BANDING\t%s\t%.3f\t%.3f\t%.2f\n", nama, min[p.perintah], min[p.lantai], p.target);
     benchmark::Shutdown();
     return 0;
 }
