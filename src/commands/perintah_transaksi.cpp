@@ -217,8 +217,23 @@ private:
     std::size_t n_ = 0;
 };
 
-const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::BarisBuku& b) { return b.baris_arkas; }
-const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::TampilanBaris& b) { return *b.baris_arkas; }
+void tulis_arkas(PenulisJson& w, bool pertama, const auto& a) {
+    w.mentah(pertama ? "{\"urutan\":" : ",{\"urutan\":"), w.angka(a.urutan);
+    w.mentah(",\"uraian\":"), w.teks(a.uraian);
+    w.mentah(",\"nominal\":"), w.angka(a.nominal);
+    w.mentah(",\"kodeKegiatan\":"), w.teks(a.kode_kegiatan);
+    w.mentah(",\"kodeRekening\":"), w.teks(a.kode_rekening);
+    w.mentah("}");
+}
+
+void tulis_semua_arkas(PenulisJson& w, const tr::BarisBuku& b) {
+    for (std::size_t i = 0; i < b.baris_arkas.size(); ++i) tulis_arkas(w, i == 0, b.baris_arkas[i]);
+}
+// The walk's lines are written as they are read from the engine.
+void tulis_semua_arkas(PenulisJson& w, const tr::TampilanBaris& b) {
+    tr::TampilanBarisArkas a;
+    for (bool pertama = true; b.baris_arkas->berikut(a); pertama = false) tulis_arkas(w, pertama, a);
+}
 
 // One writer for the owning rows of a built book and the rows of the walk,
 // so both give the same bytes.
@@ -242,16 +257,7 @@ void tulis_baris(PenulisJson& w, const Baris& b) {
     w.mentah(",\"adaSpj\":"), w.boolean(b.ada_spj);
     w.mentah(",\"indukId\":"), w.angka(b.induk_id);
     w.mentah(",\"barisArkas\":"), w.mentah("[");
-    const auto& arkas = baris_arkas_dari(b);
-    for (std::size_t i = 0; i < arkas.size(); ++i) {
-        const auto& a = arkas[i];
-        w.mentah(i ? ",{\"urutan\":" : "{\"urutan\":"), w.angka(a.urutan);
-        w.mentah(",\"uraian\":"), w.teks(a.uraian);
-        w.mentah(",\"nominal\":"), w.angka(a.nominal);
-        w.mentah(",\"kodeKegiatan\":"), w.teks(a.kode_kegiatan);
-        w.mentah(",\"kodeRekening\":"), w.teks(a.kode_rekening);
-        w.mentah("}");
-    }
+    tulis_semua_arkas(w, b);
     w.mentah("]");
     w.mentah(",\"ubahTunai\":"), w.angka(b.ubah_tunai);
     w.mentah(",\"ubahBank\":"), w.angka(b.ubah_bank);
