@@ -1,8 +1,9 @@
-// The month book of a busy month after ten years of such months, through
-// the dispatcher (decode, SQL, balances, JSON text) beside the same SQL
-// statements stepped bare on the same connection; and the save of a busy
-// month (impor_bench.cpp) beside its bare INSERTs. Prints the medians and
-// minima of each pair and their ratios.
+// The book of a busy month and of a whole year after ten years of such
+// months, through the dispatcher (decode, SQL, balances, JSON text) beside
+// the same SQL statements stepped bare on the same connection. Prints the
+// medians and minima of each pair and their ratios. The saves are measured
+// by a binary of their own (impor_bench.cpp), so the books are read from a
+// database that no benchmark writes to meanwhile.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -167,64 +168,26 @@ BENCHMARK(BM_BukuPeriode_SqlPolos)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 
-// The shared reporter, keeping CPU times as well: on a busy machine the wall
-// clock also counts the time the process waited for a core.
-class PelaporCpu : public bench::PelaporMedian {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        PelaporMedian::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate)
-                nilai[r.aggregate_name + " cpu"][r.run_name.function_name] = r.GetAdjustedCPUTime();
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!bench::mulai(argc, argv)) return 1;
     lingkungan();  // build the ten years before timing
-    PelaporCpu pelapor;
+    bench::PelaporCpu pelapor;
     benchmark::RunSpecifiedBenchmarks(&pelapor);
-    std::fflush(stdout);
-    std::printf("\n");
-    struct Pasangan {
-        const char* perintah;
-        const char* lantai;
-        const char* judul;
-        double target;
-    };
-    const Pasangan pasangan[] = {
+    const bench::Pasangan pasangan[] = {
         {"BM_BukuBulan_Perintah", "BM_BukuBulan_SqlPolos",
-         "buku_bulan, bulan sibuk setelah 10 tahun bulan sibuk (400 transaksi, 1.200 baris ARKAS per bulan)", 1.2},
+         "buku_bulan, bulan sibuk setelah 10 tahun bulan sibuk (400 transaksi, 1.200 baris ARKAS per bulan)",
+         "buku_bulan (10 tahun data)", 1.2},
         {"BM_BukuPeriode_Perintah", "BM_BukuPeriode_SqlPolos",
-         "buku_periode, setahun penuh setelah 10 tahun (4.800 transaksi, 14.400 baris ARKAS)", 1.2},
-        {"BM_SimpanImpor_Perintah", "BM_SimpanImpor_SqlPolos",
-         "simpan_impor, bulan sibuk (400 usulan, 1.200 baris asli)", 2.0},
+         "buku_periode, setahun penuh setelah 10 tahun (4.800 transaksi, 14.400 baris ARKAS)",
+         "buku_periode setahun (10 tahun data)", 1.2},
     };
-    for (const char* agregat : {"median", "min", "median cpu", "min cpu"}) {
-        auto& n = pelapor.nilai[agregat];
-        for (const auto& p : pasangan) {
-            if (!n.contains(p.perintah) || !(n[p.lantai] > 0)) continue;
-            double perintah = n[p.perintah], polos = n[p.lantai];
-            std::printf("%s (%s): perintah %.3f ms, lantai polos %.3f ms, rasio %.2fx (target <= %.2fx)\n", p.judul,
-                        agregat, perintah, polos, perintah / polos, p.target);
-        }
-        if (n.contains("BM_BukuBulan_Domain"))
-            std::printf("  buku_bulan tanpa JSON (%s): %.3f ms\n", agregat, n["BM_BukuBulan_Domain"]);
-    }
-    // The summary lines of `make bench`: the floor of the repetitions, the
-    // part of the time that is the code's own on a shared machine.
-    const std::pair<const char*, const char*> nama_ringkas[] = {
-        {"BM_BukuBulan_Perintah", "buku_bulan (10 tahun data)"},
-        {"BM_BukuPeriode_Perintah", "buku_periode setahun (10 tahun data)"},
-        {"BM_SimpanImpor_Perintah", "simpan_impor bulan sibuk"},
-    };
-    auto& min = pelapor.nilai["min"];
-    for (const auto& p : pasangan)
-        for (const auto& [fungsi, nama] : nama_ringkas)
-            if (std::string_view(p.perintah) == fungsi && min.contains(p.perintah) && min[p.lantai] > 0)
-                std::printf("BANDING\t%s\t%.3f\t%.3f\t%.2f\n", nama, min[p.perintah], min[p.lantai], p.target);
+    bench::laporkan(pelapor, pasangan);
+    for (const char* agregat : {"median", "min"})
+        if (pelapor.nilai[agregat].contains("BM_BukuBulan_Domain"))
+            std::printf("  buku_bulan sebagai rekaman, tanpa JSON (%s): %.3f ms\n", agregat,
+                        pelapor.nilai[agregat]["BM_BukuBulan_Domain"]);
     benchmark::Shutdown();
     return 0;
 }
