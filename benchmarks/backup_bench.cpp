@@ -16,6 +16,7 @@
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
 #include "platform/perlindungan_data.hpp"
+#include "repo/backup.hpp"
 #include "pelapor.hpp"
 
 namespace {
@@ -133,6 +134,55 @@ void BM_BuatBackup_EksporPolos(benchmark::State& state) {
     }
 }
 
+// The parts of the verification, on a backup written once: opening with the
+// code (the key derivation and the probe), then each check on its own.
+const fs::path& backup_jadi() {
+    static const fs::path p = [] {
+        auto& l = lingkungan();
+        fs::path t = l.folder / "ukur.lumbira";
+        panggil(*l.keadaan, "buat_backup", {{"tujuan", t.string()}});
+        return t;
+    }();
+    return p;
+}
+
+void BM_Periksa_BukaDenganKode(benchmark::State& state) {
+    for (auto _ : state) {
+        auto k = ambil(repo::backup::buka_file_backup(backup_jadi(), lingkungan().kode, false), "buka");
+        benchmark::DoNotOptimize(k.mentah());
+    }
+}
+
+void periksa_pragma(benchmark::State& state, const char* pragma) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto k = ambil(repo::backup::buka_file_backup(backup_jadi(), lingkungan().kode, false), "buka");
+        wajib(bool(k.jalankan("PRAGMA cache_size = -131072;")), "cache");
+        state.ResumeTiming();
+        auto st = ambil(k.siapkan(pragma), "siapkan");
+        while (ambil(st.langkah(), pragma)) {
+        }
+    }
+}
+void BM_Periksa_CipherIntegrityCheck(benchmark::State& state) { periksa_pragma(state, "PRAGMA cipher_integrity_check"); }
+void BM_Periksa_IntegrityCheck(benchmark::State& state) { periksa_pragma(state, "PRAGMA integrity_check"); }
+
+void BM_Periksa_Penuh(benchmark::State& state) {
+    for (auto _ : state) {
+        auto i = ambil(repo::backup::periksa_isi_backup(backup_jadi(), lingkungan().kode), "periksa");
+        benchmark::DoNotOptimize(i.format);
+    }
+}
+
+BENCHMARK(BM_Periksa_BukaDenganKode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+    ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Periksa_CipherIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+    ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Periksa_IntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+    ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Periksa_Penuh)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+    ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_BuatBackup_Perintah)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
@@ -162,7 +212,15 @@ int main(int argc, char** argv) {
         std::printf("buat_backup, database %.1f MB (%s): perintah %.1f ms, sqlcipher_export polos %.1f ms, "
                     "rasio %.2fx (target <= 1.20x)\n",
                     static_cast<double>(l.ukuran) / 1e6, agregat, perintah, polos, perintah / polos);
+        std::printf("  pemeriksaan (%s): buka dengan kode %.1f ms, cipher_integrity_check %.1f ms, integrity_check "
+                    "%.1f ms, periksa_isi_backup utuh %.1f ms\n",
+                    agregat, v["BM_Periksa_BukaDenganKode"], v["BM_Periksa_CipherIntegrityCheck"],
+                    v["BM_Periksa_IntegrityCheck"], v["BM_Periksa_Penuh"]);
     }
+    auto& min = pelapor.nilai["min"];
+    if (min.contains("BM_BuatBackup_Perintah") && min["BM_BuatBackup_EksporPolos"] > 0)
+        std::printf("BANDING\tbuat_backup %.0f MB\t%.3f\t%.3f\t1.20\n", static_cast<double>(l.ukuran) / 1e6,
+                    min["BM_BuatBackup_Perintah"], min["BM_BuatBackup_EksporPolos"]);
     benchmark::Shutdown();
     return 0;
 }

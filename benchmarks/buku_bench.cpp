@@ -1,8 +1,9 @@
-// The month book of a busy month after ten years of such months, through
-// the dispatcher (decode, SQL, balances, JSON text) beside the same SQL
-// statements stepped bare on the same connection; and the save of a busy
-// month (impor_bench.cpp) beside its bare INSERTs. Prints the medians and
-// minima of each pair and their ratios.
+// The book of a busy month and of a whole year after ten years of such
+// months, through the dispatcher (decode, SQL, balances, JSON text) beside
+// the same SQL statements stepped bare on the same connection. Prints the
+// medians and minima of each pair and their ratios. The saves are measured
+// by a binary of their own (impor_bench.cpp), so the books are read from a
+// database that no benchmark writes to meanwhile.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +15,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bangku.hpp"
@@ -27,14 +30,14 @@ using bangku::ambil;
 using bangku::lingkungan;
 using perintah::json;
 
-void BM_BukuBulan_Perintah(benchmark::State& state) {
+constexpr int TAHUN_DIBACA = bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1;
+
+// A book command through the dispatcher, as the page calls it.
+void buku_lewat_perintah(benchmark::State& state, const char* nama, const json& arg) {
     auto& l = lingkungan();
-    json arg = {{"sumberDanaId", l.sumber_terakhir},
-                {"tahun", bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1},
-                {"bulan", bangku::BULAN_DIBACA}};
     std::size_t panjang = 0;
     for (auto _ : state) {
-        perintah::Panggilan p{"buku_bulan", &arg, l.keadaan.get()};
+        perintah::Panggilan p{nama, &arg, l.keadaan.get()};
         auto j = perintah::arahkan_perintah(p);
         if (!j || !j->sukses) {
             state.SkipWithError(j ? j->json_teks.c_str() : "perintah tidak ada");
@@ -44,6 +47,20 @@ void BM_BukuBulan_Perintah(benchmark::State& state) {
         benchmark::DoNotOptimize(j->json_teks.data());
     }
     state.counters["byte_json"] = static_cast<double>(panjang);
+}
+
+void BM_BukuBulan_Perintah(benchmark::State& state) {
+    buku_lewat_perintah(
+        state, "buku_bulan",
+        {{"sumberDanaId", lingkungan().sumber_terakhir}, {"tahun", TAHUN_DIBACA}, {"bulan", bangku::BULAN_DIBACA}});
+}
+
+// The whole last year, as the dashboard and the yearly reports ask for it.
+void BM_BukuPeriode_Perintah(benchmark::State& state) {
+    buku_lewat_perintah(state, "buku_periode",
+                        {{"sumberDanaId", lingkungan().sumber_terakhir},
+                         {"mulai", std::to_string(TAHUN_DIBACA) + "-01-01"},
+                         {"selesai", std::to_string(TAHUN_DIBACA) + "-12-31"}});
 }
 
 // The domain function alone: the book as records, before any JSON.
@@ -85,12 +102,10 @@ std::size_t langkahi(db::Pernyataan& st) {
     return sel;
 }
 
-void BM_BukuBulan_SqlPolos(benchmark::State& state) {
+// The floor: the statements of the book stepped bare, every column read.
+void buku_sql_polos(benchmark::State& state, const std::string& mulai, const std::string& selesai) {
     auto& l = lingkungan();
     namespace q = repo::transaksi::sql;
-    auto rentang = ambil(
-        repo::transaksi::rentang_bulan(bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1, bangku::BULAN_DIBACA), "rentang");
-    const std::string mulai = rentang.first, selesai = rentang.second;
     std::size_t sel = 0;
     for (auto _ : state) {
         auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
@@ -113,66 +128,66 @@ void BM_BukuBulan_SqlPolos(benchmark::State& state) {
     state.counters["sel"] = static_cast<double>(sel);
 }
 
+void BM_BukuBulan_SqlPolos(benchmark::State& state) {
+    auto rentang = ambil(repo::transaksi::rentang_bulan(TAHUN_DIBACA, bangku::BULAN_DIBACA), "rentang");
+    buku_sql_polos(state, rentang.first, rentang.second);
+}
+
+void BM_BukuPeriode_SqlPolos(benchmark::State& state) {
+    buku_sql_polos(state, std::to_string(TAHUN_DIBACA) + "-01-01", std::to_string(TAHUN_DIBACA) + "-12-31");
+}
+
 BENCHMARK(BM_BukuBulan_Perintah)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
+    ->MinTime(0.1)
+    ->Repetitions(40)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_Domain)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
+    ->MinTime(0.1)
+    ->Repetitions(40)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_SqlPolos)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
+    ->MinTime(0.1)
+    ->Repetitions(40)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
-
-// The shared reporter, keeping CPU times as well: on a busy machine the wall
-// clock also counts the time the process waited for a core.
-class PelaporCpu : public bench::PelaporMedian {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        PelaporMedian::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate)
-                nilai[r.aggregate_name + " cpu"][r.run_name.function_name] = r.GetAdjustedCPUTime();
-    }
-};
+BENCHMARK(BM_BukuPeriode_Perintah)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1)
+    ->Repetitions(40)
+    ->ComputeStatistics("min", bench::terkecil)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BukuPeriode_SqlPolos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1)
+    ->Repetitions(40)
+    ->ComputeStatistics("min", bench::terkecil)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!bench::mulai(argc, argv)) return 1;
     lingkungan();  // build the ten years before timing
-    PelaporCpu pelapor;
+    bench::PelaporCpu pelapor;
     benchmark::RunSpecifiedBenchmarks(&pelapor);
-    std::fflush(stdout);
-    std::printf("\n");
-    struct Pasangan {
-        const char* perintah;
-        const char* lantai;
-        const char* judul;
-        double target;
-    };
-    const Pasangan pasangan[] = {
+    const bench::Pasangan pasangan[] = {
         {"BM_BukuBulan_Perintah", "BM_BukuBulan_SqlPolos",
-         "buku_bulan, bulan sibuk setelah 10 tahun bulan sibuk (400 transaksi, 1.200 baris ARKAS per bulan)", 1.2},
-        {"BM_SimpanImpor_Perintah", "BM_SimpanImpor_SqlPolos",
-         "simpan_impor, bulan sibuk (400 usulan, 1.200 baris asli)", 2.0},
+         "buku_bulan, bulan sibuk setelah 10 tahun bulan sibuk (400 transaksi, 1.200 baris ARKAS per bulan)",
+         "buku_bulan (10 tahun data)", 1.2},
+        {"BM_BukuPeriode_Perintah", "BM_BukuPeriode_SqlPolos",
+         "buku_periode, setahun penuh setelah 10 tahun (4.800 transaksi, 14.400 baris ARKAS)",
+         "buku_periode setahun (10 tahun data)", 1.2},
     };
-    for (const char* agregat : {"median", "min", "median cpu", "min cpu"}) {
-        auto& n = pelapor.nilai[agregat];
-        for (const auto& p : pasangan) {
-            if (!n.contains(p.perintah) || !(n[p.lantai] > 0)) continue;
-            double perintah = n[p.perintah], polos = n[p.lantai];
-            std::printf("%s (%s): perintah %.3f ms, lantai polos %.3f ms, rasio %.2fx (target <= %.2fx)\n", p.judul,
-                        agregat, perintah, polos, perintah / polos, p.target);
-        }
-        if (n.contains("BM_BukuBulan_Domain"))
-            std::printf("  buku_bulan tanpa JSON (%s): %.3f ms\n", agregat, n["BM_BukuBulan_Domain"]);
-    }
+    bench::laporkan(pelapor, pasangan);
+    for (const char* agregat : {"median", "min"})
+        if (pelapor.nilai[agregat].contains("BM_BukuBulan_Domain"))
+            std::printf("  buku_bulan sebagai rekaman, tanpa JSON (%s): %.3f ms\n", agregat,
+                        pelapor.nilai[agregat]["BM_BukuBulan_Domain"]);
     benchmark::Shutdown();
     return 0;
 }

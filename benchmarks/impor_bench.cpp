@@ -96,3 +96,17 @@ BENCHMARK(BM_SimpanImpor_SqlPolos)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (!bench::mulai(argc, argv)) return 1;
+    lingkungan();  // build the ten years before timing
+    bench::PelaporCpu pelapor;
+    benchmark::RunSpecifiedBenchmarks(&pelapor);
+    const bench::Pasangan pasangan[] = {
+        {"BM_SimpanImpor_Perintah", "BM_SimpanImpor_SqlPolos", "simpan_impor, bulan sibuk (400 usulan, 1.200 baris asli)",
+         "simpan_impor bulan sibuk", 2.0},
+    };
+    bench::laporkan(pelapor, pasangan);
+    benchmark::Shutdown();
+    return 0;
+}

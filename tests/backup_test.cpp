@@ -437,6 +437,53 @@ TEST(BackupTulis, PenjagaMelepasLampiranDiSetiapJalur) {
     }
 }
 
+// The check after writing opens the new file with the key the export
+// derived, not with the code: a file changed on disk between the two is
+// still refused, a changed salt as opening with the code refuses it (the
+// code would derive another key), a changed page as damaged.
+TEST(BackupTulis, FileDiubahSebelumDiperiksaDitolak) {
+    DokumenUji dok;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path tujuan = dok.f.path / "a.lumbira";
+    const fs::path sementara = dok.f.path / "a.lumbira.sementara";
+    struct Ubah {
+        const char* nama;
+        std::streamoff letak;
+        std::string pesan;
+    };
+    for (const auto& u : {Ubah{"garam", 3, KODE_SALAH}, Ubah{"halaman 2", 4096 + 100, RUSAK}}) {
+        SCOPED_TRACE(u.nama);
+        bool diubah = false;
+        bk::KaitanBackup kaitan{.lepas = [&]() -> std::optional<db::GalatAplikasi> {
+            if (diubah) return std::nullopt;
+            std::fstream f(sementara, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekg(u.letak);
+            char c = 0;
+            f.get(c);
+            f.seekp(u.letak);
+            f.put(static_cast<char>(c ^ 0x5a));
+            diubah = bool(f);
+            return std::nullopt;
+        }};
+        auto k = d.koneksi();
+        bk::OpsiTulis opsi;
+        opsi.kaitan = &kaitan;
+        auto r = bk::tulis_backup(*k, tujuan, db::sekarang_detik(), opsi);
+        ASSERT_TRUE(diubah);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().pesan(), u.pesan);
+        EXPECT_FALSE(fs::exists(tujuan));
+        EXPECT_FALSE(fs::exists(sementara));
+        EXPECT_EQ(satu(*k, "SELECT count(*) FROM backup_riwayat"), "0");
+    }
+    // Unchanged, the same path writes a backup that opens with the code.
+    auto k = d.koneksi();
+    auto r = bk::tulis_backup(*k, tujuan, db::sekarang_detik(), {});
+    ASSERT_TRUE(r) << r.error().pesan();
+    EXPECT_TRUE(bk::periksa_isi_backup(tujuan, kode));
+}
+
 // The restore's export binds its raw key: an engine failure of the attach
 // or a failure of the export shows neither key nor code.
 TEST(BackupTulis, GagalLampirAtauEksporTidakMembocorkanRahasia) {

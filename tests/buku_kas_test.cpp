@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "bantuan.hpp"
 #include "commands/rekaman_transaksi.hpp"
@@ -389,8 +391,15 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
                                 "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x9A",
                                 "Rusak \xFF\xC3 byte",
                                 ""};
+    // The writer checks eight bytes at a time as it copies: every byte that
+    // needs care, at every place of the words and of the tail, and plain
+    // texts of every length around a word.
+    std::vector<std::string> teks(std::begin(teks_sulit), std::end(teks_sulit));
+    for (std::string sulit : {"\"", "\\", "\n", "\x1f", "\x7f", "\xC3\xA9", "\xFF", "\xE2\x80"})
+        for (std::size_t di = 0; di <= 19; ++di) teks.push_back(std::string(di, 'a') + sulit + std::string(19 - di, 'b'));
+    for (std::size_t n = 0; n <= 17; ++n) teks.push_back(std::string(n, 'k'));
     std::int64_t id = 0;
-    for (const char* t : teks_sulit) {
+    for (const std::string& t : teks) {
         auto& r = b.baris.emplace_back();
         r.id = ++id;
         r.tanggal = "2026-02-03";

@@ -17,6 +17,8 @@ using perintah::json;
 
 namespace {
 
+using uji::json;
+
 uji::KeluaranProses jalankan(const std::string& perintah) { return uji::jalankan_proses(perintah); }
 
 std::string alat() { return std::string(LUMBIRA_BIN) + "/lumbira-perintah"; }
@@ -204,4 +206,63 @@ TEST(LumbiraPerintah, BarisBermusuhanDitolakTanpaMenulisDanBarisBerikutnyaDijawa
         EXPECT_TRUE(jawaban[2 * i + 1].starts_with("{\"hasil\":")) << "sesudah " << rusak[i].substr(0, 200);
     }
     EXPECT_EQ(baris_per_tabel(data), sebelum);
+}
+
+TEST(LumbiraPerintah, BarisMenulisJawabanBesarSamaDenganBentukTunggal) {
+    // --baris writes the reply in pieces, without gluing it into one text
+    // first: each reply must still be exactly {"hasil":…} or {"galat":…}
+    // around what the single-command form prints, also for a book of
+    // hundreds of rows whose texts need escaping.
+    if (!std::getenv("LUMBIRA_KEYRING_AKTIF")) GTEST_SKIP() << "jalankan lewat scripts/with-keyring";
+    uji::FolderSementara f;
+    auto data = (f.path / "data").string();
+    auto sumber = jalankan(alat() + " --data '" + data +
+                           "' simpan_sumber_dana '{\"data\":{\"tahun\":2026,\"nama\":\"BOS Reguler\",\"jenis\":\"bos\","
+                           "\"skema\":\"reguler\",\"saldoAwalTunai\":0,\"saldoAwalBank\":0}}'");
+    ASSERT_EQ(sumber.kode, 0) << sumber.teks;
+    const std::string id = sumber.teks.substr(0, sumber.teks.size() - 1);
+    {
+        std::ofstream masuk(f.path / "isi.txt", std::ios::binary);
+        for (int i = 0; i < 300; ++i)
+            masuk << json{{"perintah", "simpan_transaksi"},
+                          {"argumen",
+                           {{"data",
+                             {{"sumberDanaId", std::stoll(id)},
+                              {"tanggal", "2026-03-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(1 + i % 28)},
+                              {"jenis", "penerimaan_dana"},
+                              {"kas", "bank"},
+                              {"nominal", 1000 + i},
+                              {"uraian", "Terima \"dana\" tahap " + std::to_string(i) + " \\ caf\xC3\xA9 " +
+                                             std::string(200, 'x')}}}}}}
+                         .dump()
+                  << '\n';
+    }
+    auto isi = jalankan(alat() + " --data '" + data + "' --baris < '" + (f.path / "isi.txt").string() + "'");
+    ASSERT_EQ(isi.kode, 0);
+    ASSERT_EQ(isi.teks.find("galat"), std::string::npos) << isi.teks.substr(0, 2000);
+
+    const std::pair<std::string, std::string> perintah[] = {
+        {"buku_periode", R"({"sumberDanaId":)" + id + R"(,"mulai":"2026-01-01","selesai":"2026-12-31"})"},
+        {"buku_bulan", R"({"sumberDanaId":)" + id + R"(,"tahun":2026,"bulan":3})"},
+        {"buku_bulan", R"({"sumberDanaId":)" + id + R"(,"tahun":2026,"bulan":13})"},
+        {"daftar_sumber_dana", R"({"tahun":2026})"},
+        {"buku_periode", R"({"sumberDanaId":"x"})"},
+    };
+    std::string baris;
+    std::string harap;
+    for (const auto& [nama, arg] : perintah) {
+        baris += R"({"perintah":")" + nama + R"(","argumen":)" + arg + "}\n";
+        auto satu = jalankan(alat() + " --data '" + data + "' " + nama + " '" + arg + "'");
+        ASSERT_TRUE(satu.kode == 0 || satu.kode == 1) << satu.teks;
+        ASSERT_TRUE(satu.teks.ends_with("\n"));
+        harap += (satu.kode == 0 ? "{\"hasil\":" : "{\"galat\":") + satu.teks.substr(0, satu.teks.size() - 1) + "}\n";
+    }
+    std::ofstream(f.path / "baca.txt", std::ios::binary) << baris;
+    // Without the test run's recording, which answers through a copy.
+    auto c = jalankan("env -u LUMBIRA_UJI_REKAM " + alat() + " --data '" + data + "' --baris < '" +
+                      (f.path / "baca.txt").string() + "'");
+    EXPECT_EQ(c.kode, 0);
+    EXPECT_GT(c.teks.size(), 100'000u);
+    EXPECT_TRUE(c.teks == harap) << c.teks.substr(0, 600) << "\n---\n" << harap.substr(0, 600);
+    EXPECT_NE(c.teks.find(R"(Terima \"dana\" tahap 7 \\ café)"), std::string::npos);
 }

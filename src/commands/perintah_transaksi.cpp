@@ -129,7 +129,7 @@ public:
     // Keys and punctuation: their length is known when compiling, so the
     // copy is a few moves.
     template <std::size_t N>
-    void mentah(const char (&s)[N]) {
+    [[gnu::always_inline]] void mentah(const char (&s)[N]) {
         salin(s, N - 1);
     }
     void angka(std::int64_t v) {
@@ -144,11 +144,10 @@ public:
             mentah("false");
     }
     void teks(std::string_view s) {
-        if (polos(s)) {
-            siap(s.size() + 2);
-            char* p = teks_.data() + n_;
-            *p = '"';
-            std::memcpy(p + 1, s.data(), s.size());
+        siap(s.size() + 2);
+        char* p = teks_.data() + n_;
+        *p = '"';
+        if (salin_polos(p + 1, s)) {
             p[s.size() + 1] = '"';
             n_ += s.size() + 2;
         } else {
@@ -176,10 +175,11 @@ public:
     }
 
 private:
-    // True when no byte needs care: no control, quote, backslash or byte
-    // outside ASCII. Eight bytes at a time, since the texts are most of the
-    // answer.
-    static bool polos(std::string_view s) {
+    // Copies the text to `ke` and answers true when no byte needs care: no
+    // control, quote, backslash or byte outside ASCII (then what was copied
+    // is dropped). Eight bytes at a time, each word checked as it is
+    // stored, since the texts are most of the answer and mostly short.
+    static bool salin_polos(char* ke, std::string_view s) {
         constexpr std::uint64_t satu = 0x0101010101010101ull, tinggi = 0x8080808080808080ull;
         auto ada_nol = [&](std::uint64_t x) { return (x - satu) & ~x & tinggi; };
         std::size_t i = 0;
@@ -190,10 +190,12 @@ private:
             // while the byte itself has its high bit clear.
             std::uint64_t kendali = (x - 0x20 * satu) & ~x & tinggi;
             if ((x & tinggi) | kendali | ada_nol(x ^ ('"' * satu)) | ada_nol(x ^ ('\\' * satu))) return false;
+            std::memcpy(ke + i, &x, 8);
         }
         for (; i < s.size(); ++i) {
             auto c = static_cast<unsigned char>(s[i]);
             if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+            ke[i] = static_cast<char>(c);
         }
         return true;
     }
@@ -201,10 +203,12 @@ private:
         std::size_t baru = std::max(minimal, teks_.size() * 2);
         teks_.resize_and_overwrite(baru, [](char*, std::size_t n) { return n; });
     }
-    void siap(std::size_t k) {
+    [[gnu::always_inline]] void siap(std::size_t k) {
         if (teks_.size() - n_ < k) tumbuh(n_ + k);
     }
-    void salin(const char* s, std::size_t k) {
+    // Inlined, so that the copy of a key, whose length is known when
+    // compiling, becomes a few moves instead of a call.
+    [[gnu::always_inline]] void salin(const char* s, std::size_t k) {
         siap(k);
         std::memcpy(teks_.data() + n_, s, k);
         n_ += k;
@@ -213,8 +217,23 @@ private:
     std::size_t n_ = 0;
 };
 
-const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::BarisBuku& b) { return b.baris_arkas; }
-const std::vector<tr::BarisArkas>& baris_arkas_dari(const tr::TampilanBaris& b) { return *b.baris_arkas; }
+void tulis_arkas(PenulisJson& w, bool pertama, const auto& a) {
+    w.mentah(pertama ? "{\"urutan\":" : ",{\"urutan\":"), w.angka(a.urutan);
+    w.mentah(",\"uraian\":"), w.teks(a.uraian);
+    w.mentah(",\"nominal\":"), w.angka(a.nominal);
+    w.mentah(",\"kodeKegiatan\":"), w.teks(a.kode_kegiatan);
+    w.mentah(",\"kodeRekening\":"), w.teks(a.kode_rekening);
+    w.mentah("}");
+}
+
+void tulis_semua_arkas(PenulisJson& w, const tr::BarisBuku& b) {
+    for (std::size_t i = 0; i < b.baris_arkas.size(); ++i) tulis_arkas(w, i == 0, b.baris_arkas[i]);
+}
+// The walk's lines are written as they are read from the engine.
+void tulis_semua_arkas(PenulisJson& w, const tr::TampilanBaris& b) {
+    tr::TampilanBarisArkas a;
+    for (bool pertama = true; b.baris_arkas->berikut(a); pertama = false) tulis_arkas(w, pertama, a);
+}
 
 // One writer for the owning rows of a built book and the rows of the walk,
 // so both give the same bytes.
@@ -238,16 +257,7 @@ void tulis_baris(PenulisJson& w, const Baris& b) {
     w.mentah(",\"adaSpj\":"), w.boolean(b.ada_spj);
     w.mentah(",\"indukId\":"), w.angka(b.induk_id);
     w.mentah(",\"barisArkas\":"), w.mentah("[");
-    const auto& arkas = baris_arkas_dari(b);
-    for (std::size_t i = 0; i < arkas.size(); ++i) {
-        const auto& a = arkas[i];
-        w.mentah(i ? ",{\"urutan\":" : "{\"urutan\":"), w.angka(a.urutan);
-        w.mentah(",\"uraian\":"), w.teks(a.uraian);
-        w.mentah(",\"nominal\":"), w.angka(a.nominal);
-        w.mentah(",\"kodeKegiatan\":"), w.teks(a.kode_kegiatan);
-        w.mentah(",\"kodeRekening\":"), w.teks(a.kode_rekening);
-        w.mentah("}");
-    }
+    tulis_semua_arkas(w, b);
     w.mentah("]");
     w.mentah(",\"ubahTunai\":"), w.angka(b.ubah_tunai);
     w.mentah(",\"ubahBank\":"), w.angka(b.ubah_bank);
@@ -259,10 +269,11 @@ void tulis_baris(PenulisJson& w, const Baris& b) {
 // The book written out while it is walked: no record of the whole book is
 // built first.
 Jawaban tulis_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai, std::string_view selesai) {
-    // Room for a busy month up front: pages never written are never touched,
-    // while growing by doubling would copy the text and fault in new pages
-    // at every step.
-    PenulisJson w(4u << 20);
+    // Room for a busy year up front (the dashboard and the yearly reports ask
+    // for one; 400 rows a month write about 4.5 MB): pages never written are
+    // never touched, while growing by doubling would copy the text and fault
+    // in new pages at every step.
+    PenulisJson w(8u << 20);
     bool pertama = true;
     auto akhir = tr::jelajahi_tampilan_buku(
         k, sumber_dana_id, mulai, selesai,

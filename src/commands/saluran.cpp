@@ -1,5 +1,7 @@
 #include "commands/saluran.hpp"
 
+#include <ostream>
+
 #include "commands/tabel.hpp"
 
 namespace lumbira::perintah {
@@ -132,8 +134,23 @@ std::expected<json, std::string> baca_argumen(std::string_view teks) {
     return j;
 }
 
-std::string jawaban_hasil(std::string_view t) { return "{\"hasil\":" + std::string(t) + "}"; }
-std::string jawaban_galat(std::string_view t) { return "{\"galat\":" + std::string(t) + "}"; }
+namespace {
+
+constexpr std::string_view AWAL_HASIL = "{\"hasil\":";
+constexpr std::string_view AWAL_GALAT = "{\"galat\":";
+
+// One allocation and one copy of the body, however large it is.
+std::string bungkus(std::string_view awal, std::string_view t) {
+    std::string s;
+    s.reserve(awal.size() + t.size() + 1);
+    s.append(awal).append(t).push_back('}');
+    return s;
+}
+
+}  // namespace
+
+std::string jawaban_hasil(std::string_view t) { return bungkus(AWAL_HASIL, t); }
+std::string jawaban_galat(std::string_view t) { return bungkus(AWAL_GALAT, t); }
 std::string jawaban_galat_teks(std::string_view pesan) {
     return jawaban_galat(json(std::string(pesan)).dump(-1, ' ', false, json::error_handler_t::replace));
 }
@@ -154,6 +171,16 @@ std::optional<std::string> jawab_pesan(db::KeadaanDatabase* db, std::string_view
     if (alihkan && alihkan(*pesan)) return std::nullopt;
     auto j = jalankan_pesan(db, *pesan);
     return jawaban(j.sukses, j.json_teks);
+}
+
+void tulis_jawaban_pesan(db::KeadaanDatabase* db, std::string_view teks, std::ostream& keluar) {
+    auto pesan = baca_pesan(teks);
+    if (!pesan) {
+        keluar << jawaban_galat_teks(pesan.error());
+        return;
+    }
+    auto j = jalankan_pesan(db, *pesan);
+    keluar << (j.sukses ? AWAL_HASIL : AWAL_GALAT) << j.json_teks << '}';
 }
 
 }  // namespace lumbira::perintah

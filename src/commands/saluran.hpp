@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <expected>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,5 +69,10 @@ using PengalihPesan = std::function<bool(PesanIpc&)>;
 std::optional<std::string> jawab_pesan(db::KeadaanDatabase* db, std::string_view teks,
                                        const PenjawabShell& shell = {}, const PengamatPesan& amati = {},
                                        const PengalihPesan& alihkan = {});
+
+// The same reply as jawab_pesan without a shell hook, written straight to
+// `keluar` in its three pieces: a book of a year is megabytes, and gluing
+// the wrapper around it would copy it all once more.
+void tulis_jawaban_pesan(db::KeadaanDatabase* db, std::string_view teks, std::ostream& keluar);
 
 }  // namespace lumbira::perintah

@@ -68,14 +68,45 @@ db::Hasil<PetaBarisArkas> baca_baris_arkas_periode(db::Koneksi& k, std::int64_t 
     return peta;
 }
 
-namespace {
-
-void isi_teks(const db::Pernyataan& st, int kolom, std::string& ke) { st.teks_ke(kolom, ke); }
-void isi_teks(const db::Pernyataan& st, int kolom, std::optional<std::string>& ke) {
-    st.teks_ke(kolom, ke);
+bool BarisArkasBerjalan::langkah() {
+    auto r = st_->langkah();
+    if (!r) {
+        galat_ = std::move(r).error();
+        ada_ = false;
+        return false;
+    }
+    ada_ = *r;
+    return true;
 }
 
-}  // namespace
+db::Hasil<void> BarisArkasBerjalan::mulai() {
+    if (!langkah()) return std::unexpected(std::move(*galat_));
+    return {};
+}
+
+bool BarisArkasBerjalan::berikut(TampilanBarisArkas& a) {
+    if (galat_) return false;
+    if (maju_) {
+        maju_ = false;
+        if (!langkah()) return false;
+    }
+    if (!ada_ || st_->i64(0) != id_) return false;
+    a.urutan = st_->i64(1);
+    a.uraian = st_->lihat_teks(2);
+    a.nominal = st_->i64(3);
+    a.kode_kegiatan = st_->lihat_teks_opsional(4);
+    a.kode_rekening = st_->lihat_teks_opsional(5);
+    maju_ = true;
+    return true;
+}
+
+db::Hasil<void> BarisArkasBerjalan::selesai_baris() {
+    TampilanBarisArkas a;
+    while (berikut(a)) {
+    }
+    if (galat_) return std::unexpected(std::move(*galat_));
+    return {};
+}
 
 db::Hasil<SaldoBuku> jelajahi_tampilan_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai,
                                             std::string_view selesai, const TerimaSaldo& awal,
@@ -108,17 +139,16 @@ db::Hasil<SaldoBuku> jelajahi_tampilan_buku(db::Koneksi& k, std::int64_t sumber_
 
     // The lines come in book order too (date, then transaction id, then
     // position), so each row takes its own from the front of the second
-    // statement: no map, and the row's line buffers are refilled in place.
+    // statement, as its receiver writes them.
     LUMBIRA_AMBIL(arkas, k.siapkan(sql::BARIS_ARKAS_BUKU));
     arkas.ikat_semua(sumber_dana_id, mulai, selesai);
-    LUMBIRA_AMBIL(ada_arkas, arkas.langkah());
-    std::vector<BarisArkas> cadangan;  // line records kept with their buffers
+    BarisArkasBerjalan garis(arkas);
+    LUMBIRA_COBA(garis.mulai());
 
     LUMBIRA_AMBIL(st, k.siapkan(sql::BARIS));
     st.ikat_semua(sumber_dana_id, mulai, selesai);
     TampilanBaris b;
-    std::vector<BarisArkas> arkas_baris;
-    b.baris_arkas = &arkas_baris;
+    b.baris_arkas = &garis;
     for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
         if (!ada) break;
@@ -149,30 +179,9 @@ db::Hasil<SaldoBuku> jelajahi_tampilan_buku(db::Koneksi& k, std::int64_t sumber_
                                       " tanggal " + std::string(b.tanggal) + ".");
         b.saldo_tunai = saldo.tunai;
         b.saldo_bank = saldo.bank;
-        std::size_t n = 0;
-        while (ada_arkas && arkas.i64(0) == b.id) {
-            if (n == arkas_baris.size()) {
-                if (cadangan.empty()) {
-                    arkas_baris.emplace_back();
-                } else {
-                    arkas_baris.push_back(std::move(cadangan.back()));
-                    cadangan.pop_back();
-                }
-            }
-            BarisArkas& a = arkas_baris[n++];
-            a.urutan = arkas.i64(1);
-            isi_teks(arkas, 2, a.uraian);
-            a.nominal = arkas.i64(3);
-            isi_teks(arkas, 4, a.kode_kegiatan);
-            isi_teks(arkas, 5, a.kode_rekening);
-            LUMBIRA_AMBIL(lagi, arkas.langkah());
-            ada_arkas = lagi;
-        }
-        while (arkas_baris.size() > n) {
-            cadangan.push_back(std::move(arkas_baris.back()));
-            arkas_baris.pop_back();
-        }
+        garis.untuk_baris(b.id);
         terima(b);
+        LUMBIRA_COBA(garis.selesai_baris());
     }
     return saldo;
 }
@@ -181,6 +190,7 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
                                            std::string_view selesai, const TerimaSaldo& awal,
                                            const TerimaBaris& terima) {
     BarisBuku b;
+    std::vector<BarisArkas> cadangan;  // line records kept with their buffers
     auto isi = [](std::optional<std::string>& ke, const std::optional<std::string_view>& dari) {
         if (dari)
             ke.emplace(*dari);
@@ -205,7 +215,29 @@ db::Hasil<SaldoBuku> jelajahi_buku_periode(db::Koneksi& k, std::int64_t sumber_d
         isi(b.alasan_batal, t.alasan_batal);
         b.ada_spj = t.ada_spj;
         b.induk_id = t.induk_id;
-        b.baris_arkas = *t.baris_arkas;
+        // The line records keep their buffers from row to row.
+        std::size_t n = 0;
+        TampilanBarisArkas a;
+        while (t.baris_arkas->berikut(a)) {
+            if (n == b.baris_arkas.size()) {
+                if (cadangan.empty()) {
+                    b.baris_arkas.emplace_back();
+                } else {
+                    b.baris_arkas.push_back(std::move(cadangan.back()));
+                    cadangan.pop_back();
+                }
+            }
+            BarisArkas& x = b.baris_arkas[n++];
+            x.urutan = a.urutan;
+            x.uraian.assign(a.uraian);
+            x.nominal = a.nominal;
+            isi(x.kode_kegiatan, a.kode_kegiatan);
+            isi(x.kode_rekening, a.kode_rekening);
+        }
+        while (b.baris_arkas.size() > n) {
+            cadangan.push_back(std::move(b.baris_arkas.back()));
+            b.baris_arkas.pop_back();
+        }
         b.ubah_tunai = t.ubah_tunai;
         b.ubah_bank = t.ubah_bank;
         b.saldo_tunai = t.saldo_tunai;

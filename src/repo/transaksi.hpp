@@ -84,6 +84,44 @@ struct SaldoBuku {
     std::int64_t bank = 0;
 };
 
+// One ARKAS line of a row as the walk hands it over: the texts point into
+// the statement and hold until the next line is asked for.
+struct TampilanBarisArkas {
+    std::int64_t urutan = 0;
+    std::string_view uraian;
+    std::int64_t nominal = 0;
+    std::optional<std::string_view> kode_kegiatan;
+    std::optional<std::string_view> kode_rekening;
+};
+
+// The ARKAS lines of the row being received, read from their statement only
+// as the receiver asks for them: a row's lines are written out without
+// being copied first. The lines come in book order like the rows, so each
+// row takes its own from the front; lines a receiver leaves are passed over.
+class BarisArkasBerjalan {
+public:
+    explicit BarisArkasBerjalan(db::Pernyataan& st) : st_(&st) {}
+    // The next line of the row into `a`, or false after the row's last one
+    // (and after a failed read, which the walk then returns).
+    bool berikut(TampilanBarisArkas& a);
+
+    // For the walk: the first line, before any row.
+    [[nodiscard]] db::Hasil<void> mulai();
+    // For the walk: hands out the lines of row `id` from now on.
+    void untuk_baris(std::int64_t id) { id_ = id; }
+    // For the walk: passes the lines of the row its receiver did not read;
+    // the failure of any read of the row's lines.
+    [[nodiscard]] db::Hasil<void> selesai_baris();
+
+private:
+    bool langkah();
+    db::Pernyataan* st_;
+    std::int64_t id_ = 0;
+    bool ada_ = false;    // the statement stands on a line
+    bool maju_ = false;   // that line was handed out: step before the next
+    std::optional<db::GalatAplikasi> galat_;
+};
+
 // One row of the book as the walk hands it over, without copying: the
 // texts point into the statement and hold only until the callback returns.
 struct TampilanBaris {
@@ -104,7 +142,7 @@ struct TampilanBaris {
     std::optional<std::string_view> alasan_batal;
     bool ada_spj = false;
     std::optional<std::int64_t> induk_id;
-    const std::vector<BarisArkas>* baris_arkas = nullptr;
+    BarisArkasBerjalan* baris_arkas = nullptr;  // read them once, in order
     std::int64_t ubah_tunai = 0;
     std::int64_t ubah_bank = 0;
     std::int64_t saldo_tunai = 0;

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     std::string masuk;
     while (std::getline(std::cin, masuk)) {
         // No shell here: "plugin:…" names are not commands of this tool.
-        std::cout << uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), masuk) << std::endl;  // flushed before the next read
+        if (rekam) std::cout << uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), masuk);
+        else perintah::tulis_jawaban_pesan(keadaan.get(), masuk, std::cout);
+        std::cout << std::endl;  // flushed before the next read
     }
     return 0;
 }
