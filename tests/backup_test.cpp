@@ -437,10 +437,9 @@ TEST(BackupTulis, PenjagaMelepasLampiranDiSetiapJalur) {
     }
 }
 
-// The check after writing opens the new file with the key the export
-// derived, not with the code: a file changed on disk between the two is
-// still refused, a changed salt as opening with the code refuses it (the
-// code would derive another key), a changed page as damaged.
+// A file changed on disk between the export and the check after writing is
+// refused and nothing is kept: a changed salt as a wrong code (the code
+// derives another key), a changed page as damaged.
 TEST(BackupTulis, FileDiubahSebelumDiperiksaDitolak) {
     DokumenUji dok;
     uji::DbUji d;

@@ -409,35 +409,6 @@ TEST(PembungkusSqlite, PenjagaTransaksiSendiriMembatalkan) {
     EXPECT_EQ(hitung(), 1);
 }
 
-TEST(PembungkusSqlite, KunciTurunanMembukaFileTanpaDiturunkanLagi) {
-    // The raw form of a passphrase's derived key: none before the engine
-    // derived it, then one that opens the file on another connection, and
-    // the passphrase's own derivation of that file agrees with it.
-    uji::FolderSementara f;
-    const std::string file = (f.path / "b.db").string();
-    auto k = db::Koneksi::buka(":memory:");
-    ASSERT_TRUE(k);
-    auto st = k->siapkan("ATTACH DATABASE ?1 AS b KEY ?2");
-    ASSERT_TRUE(st);
-    st->ikat_semua(file, "kata sandi");
-    ASSERT_TRUE(st->jalankan());
-    std::string mentah;
-    EXPECT_FALSE(k->kunci_turunan_ke("b", mentah)) << "not derived yet";
-    EXPECT_TRUE(mentah.empty());
-    EXPECT_FALSE(k->kunci_turunan_ke("tidak_ada", mentah));
-    ASSERT_TRUE(k->jalankan("CREATE TABLE b.t(x); INSERT INTO b.t VALUES (42);"));
-    ASSERT_TRUE(k->kunci_turunan_ke("b", mentah));
-    EXPECT_EQ(mentah.size(), 3u + 2 * (32 + 32 + 16)) << "key, HMAC key and salt";
-    EXPECT_TRUE(mentah.starts_with("x'"));
-    ASSERT_TRUE(k->jalankan("DETACH DATABASE b;"));
-    for (const std::string& kunci : {mentah, std::string("kata sandi")}) {
-        auto lain = db::Koneksi::buka(file, true);
-        ASSERT_TRUE(lain);
-        ASSERT_TRUE(lain->pasang_kunci_rahasia(kunci));
-        EXPECT_EQ(uji::teks_pertama(*lain, "SELECT x FROM t"), "42");
-    }
-}
-
 TEST(PembungkusSqlite, IkatanGagalDilaporkanDanLoopBaris) {
     auto k = db::Koneksi::buka(":memory:");
     ASSERT_TRUE(k);

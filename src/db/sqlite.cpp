@@ -171,33 +171,6 @@ Hasil<void> Koneksi::pasang_kunci_rahasia(std::string_view rahasia) {
     return {};
 }
 
-// SQLCipher's own accessor of a schema's key, the one its ATTACH without a
-// key clause uses; the buffer it gives is wiped by its free.
-extern "C" {
-void sqlcipherCodecGetKey(sqlite3* db, int nDb, void** zKey, int* nKey);
-int sqlcipher_find_db_index(sqlite3* db, const char* zDb);
-void sqlcipher_free(void* p, sqlite3_uint64 n);
-}
-
-Hasil<void> Koneksi::kunci_turunan_ke(std::string_view skema, std::string& ke) const {
-    if (!db_) return std::unexpected(GalatAplikasi(galat_tanpa_koneksi(SQLITE_MISUSE)));
-    const std::string nama(skema);
-    const int indeks = sqlcipher_find_db_index(db_, nama.c_str());
-    if (indeks < 0) return std::unexpected(GalatAplikasi(galat_tanpa_koneksi(SQLITE_MISUSE)));
-    void* kunci = nullptr;
-    int n = 0;
-    sqlcipherCodecGetKey(db_, indeks, &kunci, &n);
-    const auto* p = static_cast<const char*>(kunci);
-    // Before the derivation the engine hands back the passphrase itself:
-    // only the derived form, a blob of hexadecimal digits, is taken.
-    bool turunan = p && n > 3 && p[0] == 'x' && p[1] == '\'' && p[n - 1] == '\'';
-    for (int i = 2; turunan && i < n - 1; ++i) turunan = std::isxdigit(static_cast<unsigned char>(p[i])) != 0;
-    if (turunan) ke.assign(p, static_cast<std::size_t>(n));
-    if (kunci) sqlcipher_free(kunci, static_cast<sqlite3_uint64>(n));
-    if (!turunan) return std::unexpected(GalatAplikasi(galat_tanpa_koneksi(SQLITE_MISUSE)));
-    return {};
-}
-
 void Koneksi::reset_semua_pernyataan() {
     if (!db_) return;
     for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st)) sqlite3_reset(st);

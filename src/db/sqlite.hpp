@@ -49,12 +49,6 @@ public:
     // Keys the main database through the C API, so the secret never becomes
     // SQL text; the error is the engine's generic text for its code.
     [[nodiscard]] Hasil<void> pasang_kunci_rahasia(std::string_view rahasia);
-    // The key the engine derived for a keyed schema of this connection, in
-    // its raw form with the salt ("x'<key><hmac key><salt>'"), written into
-    // `ke` (the caller's wiping buffer): another connection keyed with it
-    // opens the same file without deriving the key again. Fails while the
-    // key is not derived yet (no page read or written) or the schema has none.
-    [[nodiscard]] Hasil<void> kunci_turunan_ke(std::string_view skema, std::string& ke) const;
     // Resets every statement still open on the connection (a step left
     // half-way keeps a read lock that blocks DETACH).
     void reset_semua_pernyataan();

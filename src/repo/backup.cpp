@@ -17,17 +17,12 @@
 // Checking (periksa_isi_backup): key probe, then every page's HMAC
 // (cipher_integrity_check), then the b-trees (integrity_check), then the
 // identity row, whose format and schema must agree with the file itself.
-// The check after writing runs the same steps on a connection keyed with the
-// raw key the export derived (and the salt on disk compared with it), so the
-// code's deliberately slow derivation runs once per backup, not twice.
 #include "repo/backup.hpp"
 
 #include <openssl/crypto.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <mutex>
 #include <system_error>
 
@@ -296,15 +291,13 @@ db::Hasil<fs::path> tujuan_backup(db::Koneksi& k, const std::optional<std::strin
     return target;
 }
 
-namespace {
-
-// Opens a backup file keyed with a passphrase or with the raw form of its
-// key, and probes it: a wrong key and a file that is no database look the
-// same; a file the key opens but whose pages are damaged has its own message.
-db::Hasil<db::Koneksi> buka_dengan_kunci(const fs::path& path, std::string_view kunci, bool boleh_tulis) {
+db::Hasil<db::Koneksi> buka_file_backup(const fs::path& path, std::string_view kode, bool boleh_tulis) {
+    if (!kode_pemulihan::kode_backup_sah(kode)) return db::gagal_validasi(std::string(PESAN_KODE_TIDAK_SAH));
     LUMBIRA_AMBIL(k, db::Koneksi::buka(path, !boleh_tulis));
-    if (!k.pasang_kunci_rahasia(kunci)) return db::gagal_validasi(std::string(PESAN_KODE_SALAH));
+    if (!k.pasang_kunci_rahasia(kode)) return db::gagal_validasi(std::string(PESAN_KODE_SALAH));
     LUMBIRA_COBA(k.jalankan(PENGATURAN_SANDI_FORMAT_1));
+    // A wrong code and a file that is no database look the same; a file the
+    // code opens but whose pages are damaged has its own message.
     auto tolak = [](db::GalatAplikasi g) {
         return std::unexpected(db::galat_isi_rusak(g) ? galat_baca(std::move(g))
                                                       : db::GalatAplikasi::validasi(std::string(PESAN_KODE_SALAH)));
@@ -317,9 +310,8 @@ db::Hasil<db::Koneksi> buka_dengan_kunci(const fs::path& path, std::string_view 
     return k;
 }
 
-// The checks of an opened backup: every page's HMAC, then the b-trees, then
-// the identity row.
-db::Hasil<IdentitasBackup> periksa_terbuka(db::Koneksi& k, const fs::path& path) {
+db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_view kode) {
+    LUMBIRA_AMBIL(k, buka_file_backup(path, kode, false));
     bool halaman_rusak = false;
     {
         LUMBIRA_AMBIL(st, k.siapkan("PRAGMA cipher_integrity_check"));
@@ -346,50 +338,6 @@ db::Hasil<IdentitasBackup> periksa_terbuka(db::Koneksi& k, const fs::path& path)
     }
     if (halaman_rusak || integritas != "ok") return db::gagal_validasi(std::string(PESAN_RUSAK));
     return baca_identitas(k);
-}
-
-// The salt SQLCipher keeps in the first bytes of the file, in the hex
-// digits of the key's raw form ("x'<key><hmac key><salt>'").
-constexpr std::size_t PANJANG_GARAM = 16;
-
-bool garam_sama(const fs::path& path, std::string_view kunci_mentah) {
-    if (kunci_mentah.size() < 2 * PANJANG_GARAM + 3) return false;
-    const std::string_view hex = kunci_mentah.substr(kunci_mentah.size() - 1 - 2 * PANJANG_GARAM, 2 * PANJANG_GARAM);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char garam[PANJANG_GARAM];
-    const bool terbaca = std::fread(garam, 1, PANJANG_GARAM, f) == PANJANG_GARAM;
-    std::fclose(f);
-    if (!terbaca) return false;
-    constexpr char digit[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < PANJANG_GARAM; ++i)
-        if (std::tolower(static_cast<unsigned char>(hex[2 * i])) != digit[garam[i] >> 4] ||
-            std::tolower(static_cast<unsigned char>(hex[2 * i + 1])) != digit[garam[i] & 0xF])
-            return false;
-    return true;
-}
-
-// The full check of a backup just written, keyed with the raw form of the
-// key the export derived from the code, so the code's slow derivation runs
-// once per backup instead of twice. The file opens with the code exactly
-// when its stored salt is the one that key was derived with: a file whose
-// salt differs is refused as opening it with the code would refuse it.
-db::Hasil<IdentitasBackup> periksa_backup_baru(const fs::path& path, std::string_view kunci_mentah) {
-    if (!garam_sama(path, kunci_mentah)) return db::gagal_validasi(std::string(PESAN_KODE_SALAH));
-    LUMBIRA_AMBIL(k, buka_dengan_kunci(path, kunci_mentah, false));
-    return periksa_terbuka(k, path);
-}
-
-}  // namespace
-
-db::Hasil<db::Koneksi> buka_file_backup(const fs::path& path, std::string_view kode, bool boleh_tulis) {
-    if (!kode_pemulihan::kode_backup_sah(kode)) return db::gagal_validasi(std::string(PESAN_KODE_TIDAK_SAH));
-    return buka_dengan_kunci(path, kode, boleh_tulis);
-}
-
-db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_view kode) {
-    LUMBIRA_AMBIL(k, buka_file_backup(path, kode, false));
-    return periksa_terbuka(k, path);
 }
 
 db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, std::int64_t sekarang,
@@ -447,10 +395,6 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
                       sekolah.nama, jumlah, db::teks_waktu_utc(sekarang));
         return st.jalankan();
     }();
-    // The key the export derived from the code, for the verification; when
-    // the engine does not give it, the verification derives it once more.
-    db::TeksRahasia kunci_mentah;
-    const bool ada_kunci_mentah = ekspor && k.kunci_turunan_ke("cadangan", kunci_mentah.teks());
     auto lepas = lepas_cadangan(k, opsi);
     auto gagal = [&](db::GalatAplikasi g) -> db::Hasil<RiwayatBackup> {
         LUMBIRA_COBA(hapus_file(sementara));
@@ -466,10 +410,7 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
         return gagal(db::GalatAplikasi::validasi(
             "Data terlalu besar untuk satu file backup (lebih dari " + std::to_string(opsi.ukuran_maks / 1048576) +
             " MiB): file sebesar itu tidak bisa dipulihkan. Backup dibatalkan."));
-    if (auto r = ada_kunci_mentah ? periksa_backup_baru(sementara, kunci_mentah.teks())
-                                  : periksa_isi_backup(sementara, kode->teks());
-        !r)
-        return gagal(std::move(r).error());
+    if (auto r = periksa_isi_backup(sementara, kode->teks()); !r) return gagal(std::move(r).error());
 
     fs::rename(sementara, tujuan, ec);
     if (ec) return gagal(galat_fs(ec));
