@@ -9,14 +9,18 @@
 
 namespace lumbira::perintah {
 
-std::string jenis_ditemui(const json& v) {
+std::string jenis_ditemui(const json& v, bool dengan_nilai) {
+    auto nilai = [&](std::string jenis, const std::string& teks) {
+        return dengan_nilai ? jenis + " `" + teks + "`" : jenis;
+    };
     switch (v.type()) {
         case json::value_t::null: return "null";
-        case json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
-        case json::value_t::number_integer: return "integer `" + std::to_string(v.get<std::int64_t>()) + "`";
-        case json::value_t::number_unsigned: return "integer `" + std::to_string(v.get<std::uint64_t>()) + "`";
-        case json::value_t::number_float: return "floating point `" + v.dump() + "`";
+        case json::value_t::boolean: return nilai("boolean", v.get<bool>() ? "true" : "false");
+        case json::value_t::number_integer: return nilai("integer", std::to_string(v.get<std::int64_t>()));
+        case json::value_t::number_unsigned: return nilai("integer", std::to_string(v.get<std::uint64_t>()));
+        case json::value_t::number_float: return nilai("floating point", v.dump());
         case json::value_t::string:
+            if (!dengan_nilai) return "string";
             return "string " + json(repo::pesan::cuplik(v.get_ref<const std::string&>()))
                                    .dump(-1, ' ', false, json::error_handler_t::replace);
         case json::value_t::array: return "sequence";

@@ -28,8 +28,9 @@ using Detail = std::string;
 template <class T>
 using HasilBaca = std::expected<T, Detail>;
 
-// What was met, for "invalid type: {found}, expected {expected}".
-std::string jenis_ditemui(const json& v);
+// What was met, for "invalid type: {found}, expected {expected}"; without
+// its value where the value may be a secret.
+std::string jenis_ditemui(const json& v, bool dengan_nilai = true);
 Detail tipe_salah(const json& v, std::string_view diharapkan);
 
 // Primitive kinds.

@@ -43,9 +43,8 @@ Panggilan::Arg<std::string> Panggilan::teks_rahasia(std::string_view kunci) cons
     const json* v = cari(kunci);
     if (!v) return std::unexpected(tolak(kunci, detail_hilang(kunci)));
     if (v->is_string()) return v->get<std::string>();
-    std::string jenis = jenis_ditemui(*v);
-    if (auto i = jenis.find(" `"); i != std::string::npos) jenis.resize(i);
-    return std::unexpected(tolak(kunci, "invalid type: " + jenis + ", expected a string"));
+    // The kind alone: the value may be the secret itself.
+    return std::unexpected(tolak(kunci, "invalid type: " + jenis_ditemui(*v, false) + ", expected a string"));
 }
 
 Panggilan::Arg<std::optional<std::string>> Panggilan::teks_opsional(std::string_view kunci) const {
