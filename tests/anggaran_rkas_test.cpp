@@ -542,3 +542,37 @@ TEST_F(Rkas, TotalPerTahapTidakMeluap) {
     EXPECT_EQ(d.galat("daftar_rkas", {{"tahun", 2026}}), pesan);
     EXPECT_EQ(d.galat("detail_rkas", {{"id", id}}), pesan);
 }
+
+// An imported plan names the activity codes that still carry a built-in
+// name with its own headings' wording; a name the school typed, or one an
+// earlier plan gave, stays.
+TEST_F(Rkas, NamaKegiatanBawaanDiambilDariRkas) {
+    auto nama = [&](const std::string& kode) {
+        auto r = d.hasil("cari_kode", {{"jenis", "kegiatan"}, {"cari", kode}});
+        return r.empty() ? std::string() : r[0]["nama"].get<std::string>();
+    };
+    EXPECT_EQ(nama("03.03.01"), "Pelaksanaan Kegiatan Pembelajaran dan Ekstrakurikuler (kegiatan 01)");
+    ASSERT_TRUE(d.koneksi()->jalankan("UPDATE kegiatan SET nama = 'Remedial kelas 6' WHERE kode = '03.03.04'"));
+
+    ASSERT_TRUE(d.panggil("simpan_rkas", {{"data", emas}}).sukses);
+    EXPECT_EQ(nama("03.03.01"), "Penyediaan Bahan Habis Pakai untuk Kegiatan Pembelajaran");
+    EXPECT_EQ(nama("06.05.03"), "Pengadaan Alat Tulis Kantor");
+    EXPECT_EQ(nama("07.10.01"), "Pembayaran Langganan Listrik");
+    EXPECT_EQ(nama("03.03.04"), "Remedial kelas 6");
+    EXPECT_EQ(nama("07.12.01"), "Pembayaran Honor Guru/Pendidik");
+    {
+        auto k = d.koneksi();
+        auto st = k->siapkan("SELECT group_concat(id_baris, ',') FROM (SELECT id_baris FROM riwayat_perubahan "
+                             "WHERE tabel = 'kegiatan' AND aksi = 'ubah' ORDER BY id_baris)");
+        ASSERT_TRUE(*st->langkah());
+        EXPECT_EQ(st->teks(0), "03.03.01,03.03.04,06.05.03,07.10.01");
+    }
+
+    // A later plan with other wording no longer renames them.
+    auto lagi = emas;
+    lagi["sha256"] = std::string(64, 'e');
+    for (auto& j : lagi["judul"])
+        if (j["kode"] == "03.03.01") j["nama"] = "Bahan Habis Pakai";
+    ASSERT_TRUE(d.panggil("simpan_rkas", {{"data", lagi}}).sukses);
+    EXPECT_EQ(nama("03.03.01"), "Penyediaan Bahan Habis Pakai untuk Kegiatan Pembelajaran");
+}

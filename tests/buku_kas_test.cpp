@@ -260,7 +260,7 @@ TEST_F(Buku, BulanFebruari) {
               R"("kodeKegiatan":null,"kodeRekening":null}])");
     EXPECT_EQ(baris[1]["id"], spidol);
     EXPECT_EQ(baris[1]["noBukti"], "BPU-001");
-    EXPECT_EQ(baris[1]["namaKegiatan"], "Penyediaan Bahan Habis Pakai untuk Kegiatan Pembelajaran");
+    EXPECT_EQ(baris[1]["namaKegiatan"], "Pelaksanaan Kegiatan Pembelajaran dan Ekstrakurikuler (kegiatan 01)");
     EXPECT_EQ(baris[1]["namaRekening"], "Belanja Alat/Bahan untuk Kegiatan Kantor-Alat Tulis Kantor");
     EXPECT_EQ(baris[1]["adaSpj"], true);
     EXPECT_EQ(baris[1]["barisArkas"], ojson::array());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "db/kunci.hpp"
 #include "db/log.hpp"
 #include "db/migrasi/migrasi.hpp"
+#include "repo/kode.hpp"
 
 using namespace lumbira;
 namespace fs = std::filesystem;
@@ -405,4 +407,57 @@ TEST(Migrasi, Langkah9MembangunUlangBatchImporYangKosong) {
     auto fk = k.siapkan("PRAGMA foreign_key_check");
     ASSERT_TRUE(fk);
     EXPECT_FALSE(*fk->langkah());
+}
+
+// Every built-in activity name belongs to the component that the second
+// group of its code names (tests/data/komponen-bosp.tsv, the twelve
+// components); an activity whose own wording is not known carries the
+// component's name and its number. The codes given a meaning say it.
+TEST(Migrasi, NamaKegiatanBawaanSesuaiKomponennya) {
+    std::map<std::string, std::string> komponen;
+    {
+        std::ifstream f(LUMBIRA_SUMBER "/tests/data/komponen-bosp.tsv");
+        ASSERT_TRUE(f);
+        std::string baris;
+        std::getline(f, baris);
+        ASSERT_EQ(baris, "komponen\tnama");
+        while (std::getline(f, baris)) komponen[baris.substr(0, 2)] = baris.substr(3);
+    }
+    ASSERT_EQ(komponen.size(), 12u);
+    ASSERT_EQ(komponen["12"], "Pembayaran Honor");
+
+    // The wording known here, with the word that ties it to its component.
+    const std::map<std::string, std::pair<std::string, std::string>> DIKENAL = {
+        {"02.02.01", {"Kegiatan Pemberdayaan Perpustakaan Terutama untuk Pengembangan Minat Baca Peserta Didik",
+                      "Perpustakaan"}},
+        {"06.07.01", {"Pembayaran Langganan Listrik", "Langganan"}},
+        {"06.07.05", {"Pembayaran Langganan Internet/Telepon", "Langganan"}},
+        {"07.12.01", {"Pembayaran Honor Guru/Pendidik", "Pembayaran Honor"}},
+    };
+
+    uji::DbUji u;
+    auto k = u.koneksi();
+    auto st = k->siapkan("SELECT kode, nama FROM kegiatan ORDER BY kode");
+    ASSERT_TRUE(st);
+    int n = 0;
+    while (*st->langkah()) {
+        const std::string kode = st->teks(0), nama = st->teks(1);
+        SCOPED_TRACE(kode);
+        ++n;
+        ASSERT_TRUE(komponen.contains(kode.substr(3, 2)));
+        const std::string& nama_komponen = komponen[kode.substr(3, 2)];
+        if (auto it = DIKENAL.find(kode); it != DIKENAL.end()) {
+            EXPECT_EQ(nama, it->second.first);
+            EXPECT_NE(nama_komponen.find(it->second.second), std::string::npos) << nama_komponen;
+        } else {
+            EXPECT_EQ(nama, nama_komponen + " (kegiatan " + kode.substr(6, 2) + ")");
+        }
+        // The import tells these names from typed ones by this lookup.
+        EXPECT_EQ(repo::kode::nama_kegiatan_bawaan(kode), std::optional<std::string_view>(nama));
+    }
+    EXPECT_EQ(n, 151);
+    EXPECT_EQ(komponen["07"], "Pembiayaan Langganan Daya dan Jasa");
+    EXPECT_EQ(repo::kode::nama_kegiatan_bawaan("09.09.09"), std::nullopt);
+    EXPECT_EQ(repo::kode::nama_kegiatan_bawaan("06.07"), std::nullopt);
+    EXPECT_EQ(repo::kode::nama_kegiatan_bawaan("5.1.02.01.01.0024"), std::nullopt);
 }

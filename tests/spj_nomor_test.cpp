@@ -1,11 +1,13 @@
 // Letter numbering: pattern expansion, the pattern list and its save, the
-// documents each procurement kind numbers, typed numbers that stay,
+// letters each kind of SPJ numbers (those its bundle prints), numbers dated
+// by their own letter's date, typed numbers that stay,
 // counters kept by a changed pattern and restarted by an emptied one, a
 // thousand saves without gap or duplicate, and a failed save that gives its
 // numbers back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -120,33 +122,30 @@ TEST_F(SpjUji, DaftarDanSimpanPola) {
               "tambah 2026/kuitansi,tambah 2026/bkp,hapus 2026/bkp");
 }
 
-TEST_F(SpjUji, DokumenBernomorPerJenisPengadaan) {
+// The kinds each SPJ numbers come from the shared table that the front
+// end's bundle test reads too: a save numbers exactly the letters its own
+// bundle prints.
+TEST_F(SpjUji, DokumenBernomorMengikutiBundel) {
+    std::ifstream f(LUMBIRA_SUMBER "/tests/data/dokumen-bernomor.json");
+    ASSERT_TRUE(f) << "tests/data/dokumen-bernomor.json";
+    const json tabel = json::parse(f);
+    ASSERT_EQ(tabel["kasus"].size(), 8u);
     json semua = json::object();
     for (auto j : JENIS) semua[j] = "{urut}/" + std::string(j) + "/{kode}/{romawi}/{bulan}/{tahun}/{npsn}";
     pola(2026, semua);
-    struct Kasus {
-        const char* jenis;
-        bool siplah;
-        std::set<std::string> bernomor;
-    };
-    const Kasus kasus[] = {
-        {"barang", false, {"perencanaan", "pesanan", "balasan", "faktur", "bapp", "bast", "kuitansi", "bkp"}},
-        {"jasa", false, {"kuitansi", "bkp"}},
-        {"konstruksi", false, {"perencanaan", "spk", "hasil_pemeriksaan", "bast", "kuitansi", "bkp"}},
-        {"barang", true, {"perencanaan", "bkp"}},
-        {"konstruksi", true, {"perencanaan", "bkp"}},
-    };
     std::map<std::string, int> terpakai;
-    for (const auto& k : kasus) {
-        SCOPED_TRACE(std::string(k.jenis) + (k.siplah ? " siplah" : ""));
+    for (const auto& k : tabel["kasus"]) {
+        SCOPED_TRACE(k["nama"].get<std::string>());
         const std::int64_t id = belanja("2026-08-14");
-        json data = spj_minimal(id, k.jenis);
-        data["viaSiplah"] = k.siplah;
+        json data = spj_minimal(id);
+        data.update(k["spj"]);
         auto h = d.panggil("simpan_spj", {{"data", data}});
         ASSERT_TRUE(h.sukses) << h.teks;
         auto dibaca = d.hasil("ambil_spj", {{"transaksiId", id}});
+        std::set<std::string> bernomor;
+        for (const auto& j : k["bernomor"]) bernomor.insert(j.get<std::string>());
         for (std::size_t i = 0; i < 10; ++i) {
-            if (k.bernomor.contains(JENIS[i])) {
+            if (bernomor.contains(JENIS[i])) {
                 int n = ++terpakai[JENIS[i]];
                 char urut[16];
                 std::snprintf(urut, sizeof urut, "%03d", n);
@@ -163,22 +162,92 @@ TEST_F(SpjUji, DokumenBernomorPerJenisPengadaan) {
     }
 }
 
+// Trips and bills between two goods purchases leave the goods letters'
+// register without a gap.
+TEST_F(SpjUji, PerjalananDanTagihanTidakMemakaiNomorSuratBarang) {
+    pola(2026, {{"perencanaan", "PR/{urut}"}, {"pesanan", "SP/{urut}"}, {"bast", "BAST/{urut}"}, {"kuitansi", "KW/{urut}"}});
+    std::ifstream f(LUMBIRA_SUMBER "/tests/data/dokumen-bernomor.json");
+    const json tabel = json::parse(f);
+    auto kasus = [&](std::string_view nama) {
+        for (const auto& k : tabel["kasus"])
+            if (k["nama"] == nama) return k["spj"];
+        return json();
+    };
+    auto simpan = [&](const json& isi) {
+        json data = spj_minimal(belanja("2026-07-24"));
+        data.update(isi);
+        auto h = d.panggil("simpan_spj", {{"data", data}});
+        EXPECT_TRUE(h.sukses) << h.teks;
+        return h.nilai;
+    };
+    EXPECT_EQ(simpan({{"jenisPengadaan", "barang"}})["noPesanan"], "SP/001");
+    const json trip = simpan(kasus("perjalanan dinas disimpan sebagai barang"));
+    const json bill = simpan(kasus("tagihan listrik disimpan sebagai barang"));
+    for (const json* h : {&trip, &bill}) {
+        EXPECT_TRUE((*h)["noPerencanaan"].is_null());
+        EXPECT_TRUE((*h)["noPesanan"].is_null());
+        EXPECT_TRUE((*h)["noBast"].is_null());
+    }
+    EXPECT_EQ(trip["noKuitansi"], "KW/002");
+    EXPECT_EQ(bill["noKuitansi"], "KW/003");
+    const json kedua = simpan({{"jenisPengadaan", "barang"}});
+    EXPECT_EQ(kedua["noPerencanaan"], "PR/002");
+    EXPECT_EQ(kedua["noPesanan"], "SP/002");
+    EXPECT_EQ(kedua["noBast"], "BAST/002");
+    EXPECT_EQ(kedua["noKuitansi"], "KW/004");
+}
+
+// A letter is numbered with the month and year of its own date; only an
+// undated one takes the transaction's. A date in the year before draws on
+// that year's register.
+TEST_F(SpjUji, NomorMengikutiTanggalDokumen) {
+    const char* POLA = "{urut}/{kode}/{romawi}/{tahun}";
+    pola(2026, {{"perencanaan", POLA}, {"pesanan", POLA}, {"balasan", POLA}, {"faktur", POLA},
+                {"bapp", POLA}, {"bast", POLA}, {"kuitansi", POLA}, {"bkp", POLA}});
+    pola(2025, {{"perencanaan", POLA}});
+    json data = spj_minimal(belanja("2026-08-14"), "barang");
+    data["tglPerencanaan"] = " 2026-07-20 ";
+    data["tglPesanan"] = "2026-07-22";
+    data["tglPemeriksaan"] = "2026-07-30";  // the BAPP's
+    data["tglBayar"] = "2026-09-01";        // the receipt's and the voucher's
+    data["tglBalasan"] = "   ";
+    auto h = d.panggil("simpan_spj", {{"data", data}});
+    ASSERT_TRUE(h.sukses) << h.teks;
+    EXPECT_EQ(h.nilai["noPerencanaan"], "001/SDN1W/VII/2026");
+    EXPECT_EQ(h.nilai["noPesanan"], "001/SDN1W/VII/2026");
+    EXPECT_EQ(h.nilai["noBalasan"], "001/SDN1W/VIII/2026");
+    EXPECT_EQ(h.nilai["noFaktur"], "001/SDN1W/VIII/2026");
+    EXPECT_EQ(h.nilai["noBapp"], "001/SDN1W/VII/2026");
+    EXPECT_EQ(h.nilai["noBast"], "001/SDN1W/VIII/2026");
+    EXPECT_EQ(h.nilai["noKuitansi"], "001/SDN1W/IX/2026");
+    EXPECT_EQ(h.nilai["noBkp"], "001/SDN1W/IX/2026");
+
+    json januari = spj_minimal(belanja("2026-01-06"), "barang");
+    januari["tglPerencanaan"] = "2025-12-29";
+    auto h2 = d.panggil("simpan_spj", {{"data", januari}});
+    ASSERT_TRUE(h2.sukses) << h2.teks;
+    EXPECT_EQ(h2.nilai["noPerencanaan"], "001/SDN1W/XII/2025");
+    EXPECT_EQ(h2.nilai["noPesanan"], "002/SDN1W/I/2026");
+    EXPECT_EQ(penghitung(2025), json({{"perencanaan", 1}}));
+    EXPECT_EQ(penghitung(2026)["perencanaan"], 1);
+}
+
 TEST_F(SpjUji, NomorKetikanTetapDanTahunTransaksi) {
-    pola(2026, {{"kuitansi", "KW/{urut}/{tahun}"}, {"bkp", "BKP/{urut}/{tahun}"}, {"spk", "SPK/{urut}"}});
+    pola(2026, {{"kuitansi", "KW/{urut}/{tahun}"}, {"bkp", "BKP/{urut}/{tahun}"}, {"pesanan", "SP/{urut}"}});
     pola(2027, {{"kuitansi", "KW27/{urut}/{romawi}"}});
     const std::int64_t id = belanja("2026-08-14");
-    json data = spj_minimal(id);
+    json data = spj_minimal(id, "konstruksi");
     data["noKuitansi"] = " KW-MANUAL ";
     data["noBkp"] = "   ";
-    data["noSpk"] = "SPK-KETIK";  // not a document of a service SPJ: stays, numbers nothing
+    data["noPesanan"] = "SP-KETIK";  // not a document of a construction SPJ: stays, numbers nothing
     auto h = d.panggil("simpan_spj", {{"data", data}});
     ASSERT_TRUE(h.sukses) << h.teks;
     EXPECT_EQ(h.nilai["noKuitansi"], " KW-MANUAL ");
     EXPECT_EQ(h.nilai["noBkp"], "BKP/001/2026");
-    EXPECT_EQ(h.nilai["noSpk"], "SPK-KETIK");
-    EXPECT_EQ(kolom(d, "SELECT no_kuitansi || '|' || no_bkp || '|' || no_spk FROM transaksi_spj"),
-              "KW-MANUAL|BKP/001/2026|SPK-KETIK");
-    EXPECT_EQ(penghitung(2026), json({{"bkp", 1}, {"kuitansi", 0}, {"spk", 0}}));
+    EXPECT_EQ(h.nilai["noPesanan"], "SP-KETIK");
+    EXPECT_EQ(kolom(d, "SELECT no_kuitansi || '|' || no_bkp || '|' || no_pesanan FROM transaksi_spj"),
+              "KW-MANUAL|BKP/001/2026|SP-KETIK");
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 1}, {"kuitansi", 0}, {"pesanan", 0}}));
 
     // Saved again: the numbers are no longer empty and stay. Cleared, the
     // field takes the next number.
@@ -187,11 +256,11 @@ TEST_F(SpjUji, NomorKetikanTetapDanTahunTransaksi) {
     kembali["noBkp"] = "";
     auto h2 = d.panggil("simpan_spj", {{"data", kembali}});
     EXPECT_EQ(h2.nilai["noBkp"], "BKP/002/2026");
-    EXPECT_EQ(penghitung(2026), json({{"bkp", 2}, {"kuitansi", 0}, {"spk", 0}}));
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 2}, {"kuitansi", 0}, {"pesanan", 0}}));
 
     // January 2027 uses the 2027 patterns; a kind without one stays empty.
     const std::int64_t januari = belanja("2027-01-05");
-    auto h3 = d.panggil("simpan_spj", {{"data", spj_minimal(januari)}});
+    auto h3 = d.panggil("simpan_spj", {{"data", spj_minimal(januari, "konstruksi")}});
     ASSERT_TRUE(h3.sukses) << h3.teks;
     EXPECT_EQ(h3.nilai["noKuitansi"], "KW27/001/I");
     EXPECT_TRUE(h3.nilai["noBkp"].is_null());
@@ -229,7 +298,7 @@ TEST_F(SpjUji, SeribuSimpanTanpaCelah) {
     pola(2026, {{"kuitansi", "KW/{urut}"}, {"bkp", "BKP/{urut}"}});
     std::set<std::string> nomor;
     for (int i = 1; i <= 1000; ++i) {
-        auto h = d.panggil("simpan_spj", {{"data", spj_minimal(belanja())}});
+        auto h = d.panggil("simpan_spj", {{"data", spj_minimal(belanja(), "konstruksi")}});
         ASSERT_TRUE(h.sukses) << h.teks;
         char harap[24];
         std::snprintf(harap, sizeof harap, "KW/%03d", i);
@@ -244,7 +313,7 @@ TEST_F(SpjUji, SeribuSimpanTanpaCelah) {
 TEST_F(SpjUji, GagalSetelahPenomoranTidakMemakaiNomor) {
     pola(2026, {{"kuitansi", "KW/{urut}"}, {"bkp", "BKP/{urut}"}});
     const std::int64_t id = belanja();
-    json data = spj_minimal(id);
+    json data = spj_minimal(id, "konstruksi");
     data["pemeriksa"] = json::array({{{"nama", "Siti"}}});
     auto pertama = d.panggil("simpan_spj", {{"data", data}});
     ASSERT_TRUE(pertama.sukses) << pertama.teks;
@@ -259,7 +328,7 @@ TEST_F(SpjUji, GagalSetelahPenomoranTidakMemakaiNomor) {
     ubah["items"] = json::array({item("Kertas", 100, 1000)});
     EXPECT_EQ(d.galat("simpan_spj", {{"data", ubah}}), "pemeriksa gagal ditulis");
     const std::int64_t baru = belanja();
-    json lain = spj_minimal(baru);
+    json lain = spj_minimal(baru, "konstruksi");
     lain["pemeriksa"] = data["pemeriksa"];
     EXPECT_EQ(d.galat("simpan_spj", {{"data", lain}}), "pemeriksa gagal ditulis");
 

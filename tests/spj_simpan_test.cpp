@@ -349,7 +349,7 @@ TEST_F(SpjUji, TransaksiDanPenyediaDiperiksa) {
     batalkan_transaksi(d, sah);
     EXPECT_EQ(d.galat("simpan_spj", {{"data", data}}), "Transaksi ini sudah dibatalkan — SPJ-nya tidak bisa diubah.");
     EXPECT_EQ(d.hasil("ambil_spj", {{"transaksiId", sah}})["noKuitansi"], "KW/001");
-    EXPECT_EQ(penghitung(2026), json({{"bkp", 1}, {"kuitansi", 1}}));
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 0}, {"kuitansi", 1}}));  // a service SPJ prints no voucher
 }
 
 TEST_F(SpjUji, JumlahTidakPernahMeluap) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "db/migrasi/langkah_008_referensi_kode.hpp"
 #include "repo/pesan.hpp"
 #include "repo/validasi.hpp"
 
@@ -120,6 +121,28 @@ db::Hasil<std::string> pastikan_kode_dikenal(db::Koneksi& k, JenisKode jenis, st
     tambah.ikat_semua(normal, nama_rapi);
     LUMBIRA_COBA(tambah.jalankan());
     return normal;
+}
+
+std::optional<std::string_view> nama_kegiatan_bawaan(std::string_view kode) {
+    // The built-in names live only in the step that wrote them, one
+    // "('kode', 'nama')" row each, so there is no second copy to drift from.
+    if (jumlah_bagian_kode(kode) != 3) return std::nullopt;
+    constexpr std::string_view SQL = db::skema::LANGKAH_008_REFERENSI_KODE;
+    const std::size_t awal = SQL.find("INSERT OR IGNORE INTO kegiatan");
+    const std::string kunci = "('" + std::string(kode) + "', '";
+    const std::size_t pos = SQL.find(kunci, awal);
+    if (awal == std::string_view::npos || pos == std::string_view::npos) return std::nullopt;
+    const std::size_t mulai = pos + kunci.size();
+    return SQL.substr(mulai, SQL.find("')", mulai) - mulai);
+}
+
+db::Hasil<void> namai_kegiatan_bawaan(db::Koneksi& k, std::string_view kode, std::string_view nama) {
+    auto bawaan = nama_kegiatan_bawaan(kode);
+    auto baru = validasi::pangkas(nama);
+    if (!bawaan || baru.empty()) return {};
+    LUMBIRA_AMBIL(st, k.siapkan("UPDATE kegiatan SET nama = ?2 WHERE kode = ?1 AND nama = ?3 AND nama <> ?2"));
+    st.ikat_semua(kode, baru, *bawaan);
+    return st.jalankan();
 }
 
 db::Hasil<std::vector<KodeReferensi>> cari_kode_referensi(db::Koneksi& k, JenisKode jenis, std::string_view cari) {

@@ -38,6 +38,14 @@ struct KodeReferensi {
 // The normalised code, inserting it with the trimmed name when it is new.
 [[nodiscard]] db::Hasil<std::string> pastikan_kode_dikenal(db::Koneksi& k, JenisKode jenis, std::string_view kode,
                                                            const std::optional<std::string>& nama);
+// The name the built-in list gave an activity code; none for a code it does
+// not hold. A row still carrying it was never named by the school.
+[[nodiscard]] std::optional<std::string_view> nama_kegiatan_bawaan(std::string_view kode);
+// Gives an activity code the name of an imported plan while its name is
+// still the built-in one; a name the school typed stays. Inside the
+// caller's transaction.
+[[nodiscard]] db::Hasil<void> namai_kegiatan_bawaan(db::Koneksi& k, std::string_view kode, std::string_view nama);
+
 // Up to 50 codes in code order whose code or name holds the search text.
 [[nodiscard]] db::Hasil<std::vector<KodeReferensi>> cari_kode_referensi(db::Koneksi& k, JenisKode jenis,
                                                                         std::string_view cari);

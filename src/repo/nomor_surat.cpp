@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -32,30 +33,55 @@ std::optional<std::string> tempat_asing(std::string_view pola) {
 constexpr std::string_view SQL_BACA_POLA =
     "SELECT pola, nomor_terakhir FROM nomor_surat WHERE tahun = ?1 AND jenis_dokumen = ?2";
 
-// Each kind with the record field that holds its number.
+// Each kind with the record field that holds its number and the document
+// date the letter is dated on (the receipt and the voucher are dated on the
+// payment).
 struct KolomNomor {
     std::string_view jenis;
     std::optional<std::string> DataSPJ::* kolom;
+    std::optional<std::string> DataSPJ::* tanggal;
 };
 constexpr KolomNomor KOLOM_NOMOR[] = {
-    {"perencanaan", &DataSPJ::no_perencanaan},
-    {"pesanan", &DataSPJ::no_pesanan},
-    {"balasan", &DataSPJ::no_balasan},
-    {"faktur", &DataSPJ::no_faktur},
-    {"bapp", &DataSPJ::no_bapp},
-    {"bast", &DataSPJ::no_bast},
-    {"kuitansi", &DataSPJ::no_kuitansi},
-    {"bkp", &DataSPJ::no_bkp},
-    {"spk", &DataSPJ::no_spk},
-    {"hasil_pemeriksaan", &DataSPJ::no_hasil_pemeriksaan},
+    {"perencanaan", &DataSPJ::no_perencanaan, &DataSPJ::tgl_perencanaan},
+    {"pesanan", &DataSPJ::no_pesanan, &DataSPJ::tgl_pesanan},
+    {"balasan", &DataSPJ::no_balasan, &DataSPJ::tgl_balasan},
+    {"faktur", &DataSPJ::no_faktur, &DataSPJ::tgl_faktur},
+    {"bapp", &DataSPJ::no_bapp, &DataSPJ::tgl_pemeriksaan},
+    {"bast", &DataSPJ::no_bast, &DataSPJ::tgl_serah_terima},
+    {"kuitansi", &DataSPJ::no_kuitansi, &DataSPJ::tgl_bayar},
+    {"bkp", &DataSPJ::no_bkp, &DataSPJ::tgl_bayar},
+    {"spk", &DataSPJ::no_spk, &DataSPJ::tgl_spk},
+    {"hasil_pemeriksaan", &DataSPJ::no_hasil_pemeriksaan, &DataSPJ::tgl_pemeriksaan},
 };
 
+const KolomNomor* kolom_jenis(std::string_view jenis) {
+    for (const auto& k : KOLOM_NOMOR)
+        if (k.jenis == jenis) return &k;
+    return nullptr;
+}
+
+// The numbered letters among the documents each kind of SPJ prints as its
+// bundle: a letter it never prints must not take a number from the school's
+// register. A trip or a bill is saved under a procurement kind too, yet files
+// only its own papers with the receipt and the voucher; an activity files its
+// honorarium receipt and list, which carry no letter number.
 constexpr std::string_view DOKUMEN_SIPLAH[] = {"perencanaan", "bkp"};
-constexpr std::string_view DOKUMEN_JASA[] = {"kuitansi", "bkp"};
+constexpr std::string_view DOKUMEN_PEMBAYARAN[] = {"kuitansi", "bkp"};
+constexpr std::string_view DOKUMEN_JASA[] = {"kuitansi"};
 constexpr std::string_view DOKUMEN_BARANG[] = {"perencanaan", "pesanan", "balasan", "faktur",
                                                "bapp",        "bast",    "kuitansi", "bkp"};
 constexpr std::string_view DOKUMEN_KONSTRUKSI[] = {"perencanaan", "spk", "hasil_pemeriksaan",
                                                    "bast",        "kuitansi", "bkp"};
+
+// Digits of tanggal[awal, awal+n) as a number, or the fallback.
+std::int64_t angka_tanggal(std::string_view tanggal, std::size_t awal, std::size_t n, std::int64_t cadangan) {
+    if (tanggal.size() < awal + n) return cadangan;
+    std::int64_t hasil = 0;
+    auto bagian = tanggal.substr(awal, n);
+    auto [p, ec] = std::from_chars(bagian.data(), bagian.data() + bagian.size(), hasil);
+    if (ec != std::errc{} || p != bagian.data() + bagian.size()) return cadangan;
+    return hasil;
+}
 
 // Decimal, zero-padded to at least `lebar` digits.
 std::string angka_berlapis(std::int64_t n, std::size_t lebar) {
@@ -85,17 +111,22 @@ void ganti_semua(std::string& s, std::string_view dari, std::string_view ke) {
 
 }  // namespace
 
-std::span<const std::string_view> dokumen_bernomor(std::string_view jenis_pengadaan, bool via_siplah) {
-    if (via_siplah) return DOKUMEN_SIPLAH;
-    if (jenis_pengadaan == "jasa") return DOKUMEN_JASA;
-    if (jenis_pengadaan == "barang") return DOKUMEN_BARANG;
+std::span<const std::string_view> dokumen_bernomor(const DataSPJ& d) {
+    if (d.kegiatan) return {};
+    if (d.via_siplah) return DOKUMEN_SIPLAH;
+    if (d.perjalanan || !d.tagihan.empty()) return DOKUMEN_PEMBAYARAN;
+    if (d.jenis_pengadaan == "jasa") return DOKUMEN_JASA;
+    if (d.jenis_pengadaan == "barang") return DOKUMEN_BARANG;
     return DOKUMEN_KONSTRUKSI;
 }
 
 std::optional<std::string>* kolom_nomor_dokumen(DataSPJ& d, std::string_view jenis) {
-    for (const auto& k : KOLOM_NOMOR)
-        if (k.jenis == jenis) return &(d.*k.kolom);
-    return nullptr;
+    const auto* k = kolom_jenis(jenis);
+    return k ? &(d.*k->kolom) : nullptr;
+}
+
+TahunBulan tahun_bulan(std::string_view tanggal) {
+    return {angka_tanggal(tanggal, 0, 4, 0), angka_tanggal(tanggal, 5, 2, 1)};
 }
 
 std::string isi_pola_nomor(std::string_view pola, std::int64_t n, std::int64_t tahun, std::int64_t bulan,
@@ -174,13 +205,18 @@ db::Hasil<void> tulis_pola_nomor(db::Koneksi& k, std::int64_t tahun, const std::
     return trx.commit();
 }
 
-db::Hasil<void> isi_nomor_dokumen_spj(db::Koneksi& k, DataSPJ& d, std::int64_t tahun, std::int64_t bulan,
-                                      std::string_view kode, std::string_view npsn) {
+db::Hasil<void> isi_nomor_dokumen_spj(db::Koneksi& k, DataSPJ& d, TahunBulan transaksi, std::string_view kode,
+                                      std::string_view npsn) {
     std::optional<db::Pernyataan> naikkan;
-    for (auto jenis : dokumen_bernomor(d.jenis_pengadaan, d.via_siplah)) {
-        auto* kolom = kolom_nomor_dokumen(d, jenis);
+    for (auto jenis : dokumen_bernomor(d)) {
+        const auto* kn = kolom_jenis(jenis);
+        auto& kolom = d.*kn->kolom;
         // A typed number is the user's: it stays and moves no counter.
-        if (*kolom && !pangkas(**kolom).empty()) continue;
+        if (kolom && !pangkas(*kolom).empty()) continue;
+        // A letter carries the month of the date printed on it, and goes in
+        // that year's register; only an undated one takes the transaction's.
+        const auto& tgl = d.*kn->tanggal;
+        const auto [tahun, bulan] = tgl && !pangkas(*tgl).empty() ? tahun_bulan(pangkas(*tgl)) : transaksi;
         LUMBIRA_AMBIL(pola, baca_pola_nomor(k, tahun, jenis));
         if (!pola) continue;
         std::int64_t n = 0;
@@ -195,7 +231,7 @@ db::Hasil<void> isi_nomor_dokumen_spj(db::Koneksi& k, DataSPJ& d, std::int64_t t
         naikkan->reset();
         naikkan->ikat_semua(tahun, jenis, n);
         LUMBIRA_COBA(naikkan->jalankan());
-        *kolom = isi_pola_nomor(pola->pola, n, tahun, bulan, kode, npsn);
+        kolom = isi_pola_nomor(pola->pola, n, tahun, bulan, kode, npsn);
     }
     return {};
 }

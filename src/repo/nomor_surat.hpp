@@ -1,8 +1,9 @@
 // Letter numbering of the SPJ documents: one pattern and one running
 // counter per budget year and document kind (table nomor_surat). The SPJ
-// save fills each empty number of the documents its procurement needs with
-// the next number of the kind, inside the save's own transaction, so a save
-// that fails gives its numbers back.
+// save fills each empty number of the letters its bundle prints with the
+// next number of the kind, inside the save's own transaction, so a save that
+// fails gives its numbers back. A letter is numbered in the year and month of
+// its own date when it has one, else of the transaction's date.
 //
 //   (no row) --simpan_pola_nomor(pattern)--> row, counter 0
 //   row --SPJ save needing the kind, number empty--> counter + 1
@@ -51,11 +52,20 @@ struct KodeSuratNpsn {
 // The first school row; none without one.
 [[nodiscard]] db::Hasil<std::optional<KodeSuratNpsn>> baca_kode_surat_npsn(db::Koneksi& k);
 
-// The kinds numbered for an SPJ, in numbering order.
-[[nodiscard]] std::span<const std::string_view> dokumen_bernomor(std::string_view jenis_pengadaan, bool via_siplah);
+// The kinds numbered for an SPJ, in numbering order: the letters among the
+// documents its bundle prints (the front end's dokumenSpj and, for an
+// activity, its honorarium papers; the two lists are kept together).
+[[nodiscard]] std::span<const std::string_view> dokumen_bernomor(const DataSPJ& d);
 // The number field of the record that belongs to the kind; null for a kind
 // that is not one of the ten.
 [[nodiscard]] std::optional<std::string>* kolom_nomor_dokumen(DataSPJ& d, std::string_view jenis);
+
+struct TahunBulan {
+    std::int64_t tahun = 0;
+    std::int64_t bulan = 1;
+};
+// Of a YYYY-MM-DD date: year 0 and month 1 where they cannot be read.
+[[nodiscard]] TahunBulan tahun_bulan(std::string_view tanggal);
 
 // Each placeholder replaced everywhere, one after another; text a step
 // inserted is never scanned again by that step.
@@ -63,9 +73,9 @@ struct KodeSuratNpsn {
                                          std::int64_t bulan, std::string_view kode, std::string_view npsn);
 
 // Fills the record's empty number fields in place and advances the
-// counters; runs inside the caller's transaction.
-[[nodiscard]] db::Hasil<void> isi_nomor_dokumen_spj(db::Koneksi& k, DataSPJ& d, std::int64_t tahun,
-                                                    std::int64_t bulan, std::string_view kode,
-                                                    std::string_view npsn);
+// counters; runs inside the caller's transaction. `transaksi` is the year
+// and month of the cash-book date, for the letters without a date.
+[[nodiscard]] db::Hasil<void> isi_nomor_dokumen_spj(db::Koneksi& k, DataSPJ& d, TahunBulan transaksi,
+                                                    std::string_view kode, std::string_view npsn);
 
 }  // namespace lumbira::repo::spj

@@ -486,8 +486,11 @@ db::Hasil<std::int64_t> tulis_rkas(db::Koneksi& k, const DataRkas& data) {
             st.reset();
             st.ikat_semua(id, kj, pangkas(j.nama), j.no_urut);
             LUMBIRA_COBA(st.jalankan());
-            if (kode::jumlah_bagian_kode(kj) == 3)
+            if (kode::jumlah_bagian_kode(kj) == 3) {
                 LUMBIRA_COBA(kode::pastikan_kode_dikenal(k, kode::JenisKode::Kegiatan, kj, j.nama));
+                // The plan's own wording replaces a built-in placeholder name.
+                LUMBIRA_COBA(kode::namai_kegiatan_bawaan(k, kj, j.nama));
+            }
         }
     }
     {

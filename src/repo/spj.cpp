@@ -1,7 +1,5 @@
 #include "repo/spj.hpp"
 
-#include <charconv>
-
 #include "repo/nomor_surat.hpp"
 #include "repo/validasi.hpp"
 
@@ -70,16 +68,6 @@ bool periode_sah(std::string_view s) {
         if (!d(s[i])) return false;
     int bulan = (s[5] - '0') * 10 + (s[6] - '0');
     return bulan >= 1 && bulan <= 12;
-}
-
-// Digits of tanggal[awal, awal+n) as a number, or the fallback.
-std::int64_t angka_tanggal(std::string_view tanggal, std::size_t awal, std::size_t n, std::int64_t cadangan) {
-    if (tanggal.size() < awal + n) return cadangan;
-    std::int64_t hasil = 0;
-    auto bagian = tanggal.substr(awal, n);
-    auto [p, ec] = std::from_chars(bagian.data(), bagian.data() + bagian.size(), hasil);
-    if (ec != std::errc{} || p != bagian.data() + bagian.size()) return cadangan;
-    return hasil;
 }
 
 [[nodiscard]] db::Hasil<void> hapus_anak(db::Koneksi& k, std::string_view sql, std::int64_t id) {
@@ -379,16 +367,14 @@ db::Hasil<DataSPJ> tulis_spj(db::Koneksi& k, const DataSPJ& d) {
     // SIPLah prices always include PPN.
     if (salinan.via_siplah) salinan.harga_termasuk_ppn = true;
 
-    // Numbers follow the cash-book date, not the budget year or any SPJ date.
-    const std::int64_t tahun = angka_tanggal(tanggal, 0, 4, 0);
-    const std::int64_t bulan = angka_tanggal(tanggal, 5, 2, 1);
     LUMBIRA_AMBIL(sekolah, baca_kode_surat_npsn(k));
     std::string kode, npsn;
     if (sekolah) {
         kode = sekolah->kode_surat.value_or("");
         npsn = sekolah->npsn;
     }
-    LUMBIRA_COBA(isi_nomor_dokumen_spj(k, salinan, tahun, bulan, kode, npsn));
+    // The cash-book date, not the budget year, dates a letter that has no date of its own.
+    LUMBIRA_COBA(isi_nomor_dokumen_spj(k, salinan, tahun_bulan(tanggal), kode, npsn));
 
     LUMBIRA_COBA(tulis_kepala(k, salinan));
     LUMBIRA_COBA(tulis_anak(k, salinan));

@@ -220,17 +220,25 @@ export const kolomNomor: Readonly<Record<JenisDokumen, KunciNomorSpj>> = {
 /** The documents a SIPLah partner issues itself. */
 export const dokumenTerbitanSiplah: readonly JenisDokumen[] = ['pesanan', 'faktur', 'kuitansi', 'bast']
 
-/** The document kinds the back end numbers for an SPJ, in print order. */
-export function jenisDokumenBernomor(jenis: string, viaSiplah = false): JenisDokumen[] {
-  if (viaSiplah) return ['perencanaan', 'bkp']
-  if (jenis === 'barang') return ['perencanaan', 'pesanan', 'balasan', 'faktur', 'bapp', 'bast', 'kuitansi', 'bkp']
-  if (jenis === 'jasa') return ['kuitansi', 'bkp']
+export type BentukSpj = Pick<DataSPJ, 'jenisPengadaan' | 'viaSiplah' | 'perjalanan' | 'tagihan' | 'kegiatan'>
+
+/**
+ * The document kinds the back end numbers for an SPJ, in print order: the numbered letters
+ * among the documents its bundle prints (`dokumenSpj`; an activity prints only its
+ * honorarium papers), so no letter it never prints takes a number from the register.
+ */
+export function jenisDokumenBernomor(spj: BentukSpj): JenisDokumen[] {
+  if (spj.kegiatan) return []
+  if (spj.viaSiplah) return ['perencanaan', 'bkp']
+  if (spj.perjalanan || (spj.tagihan?.length ?? 0) > 0) return ['kuitansi', 'bkp']
+  if (spj.jenisPengadaan === 'jasa') return ['kuitansi']
+  if (spj.jenisPengadaan === 'barang') return ['perencanaan', 'pesanan', 'balasan', 'faktur', 'bapp', 'bast', 'kuitansi', 'bkp']
   return ['perencanaan', 'spk', 'hasil_pemeriksaan', 'bast', 'kuitansi', 'bkp']
 }
 
 /** The number fields the SPJ form shows. */
-export function nomorDokumenDitampilkan(jenis: string, viaSiplah: boolean): JenisDokumen[] {
-  return viaSiplah ? ['perencanaan', 'pesanan', 'faktur', 'kuitansi', 'bast', 'bkp'] : jenisDokumenBernomor(jenis)
+export function nomorDokumenDitampilkan(spj: BentukSpj): JenisDokumen[] {
+  return spj.viaSiplah && !spj.kegiatan ? ['perencanaan', 'pesanan', 'faktur', 'kuitansi', 'bast', 'bkp'] : jenisDokumenBernomor(spj)
 }
 
 /** "2,5" → 250; "" or "2,555" → undefined. Quantities and rates are typed as text. */
