@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { SumberDana } from '../../api/transaksi'
 import { konteksContoh } from '../../print/konteks'
 import { buatPeriode } from '../../print/periode'
@@ -10,6 +10,7 @@ import {
   PESAN_TANPA_RKAS,
   bangunLaporan,
   buatPenjaga,
+  jadwalBangun,
   isianKasKosong,
   laporanTab,
   nomorSah,
@@ -134,5 +135,76 @@ describe('building a report bundle', () => {
     const lama = penjaga.mulai()
     const baru = penjaga.mulai()
     expect([lama(), baru()]).toEqual([false, true])
+  })
+})
+
+describe('jadwalBangun', () => {
+  /** A build whose answer the test gives when it wants. */
+  function tertunda() {
+    const janji: { jawab: (h: string) => void; tolak: (e: Error) => void }[] = []
+    const bangun = vi.fn(() => new Promise<string>((jawab, tolak) => janji.push({ jawab, tolak })))
+    return { janji, bangun }
+  }
+  function pasang() {
+    const { janji, bangun } = tertunda()
+    const jejak: string[] = []
+    let sibuk = false
+    const j = jadwalBangun({
+      jeda: 350,
+      bangun,
+      selesai: (h) => jejak.push(`hasil ${h}`),
+      gagal: (e) => jejak.push(`galat ${(e as Error).message}`),
+      sibuk: (ya) => (sibuk = ya),
+    })
+    return { j, janji, bangun, jejak, sibuk: () => sibuk }
+  }
+
+  beforeEach(() => vi.useFakeTimers())
+  afterEach(() => vi.useRealTimers())
+
+  it('lands nothing from a build that started before a change, and stays busy until the new one lands', async () => {
+    const u = pasang()
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(350)
+    expect(u.bangun).toHaveBeenCalledTimes(1)
+    // The choice changes while the first build runs; it finishes during the wait.
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(100)
+    u.janji[0]!.jawab('lama')
+    await vi.advanceTimersByTimeAsync(0)
+    expect(u.jejak).toEqual([])
+    expect(u.sibuk()).toBe(true)
+    await vi.advanceTimersByTimeAsync(250)
+    expect(u.bangun).toHaveBeenCalledTimes(2)
+    expect(u.sibuk()).toBe(true)
+    u.janji[1]!.jawab('baru')
+    await vi.advanceTimersByTimeAsync(0)
+    expect(u.jejak).toEqual(['hasil baru'])
+    expect(u.sibuk()).toBe(false)
+  })
+
+  it('ignores the failure of a superseded build, builds once for a burst of changes, and lands nothing once stopped', async () => {
+    const u = pasang()
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(350)
+    for (let i = 0; i < 3; i++) {
+      u.j.ubah()
+      await vi.advanceTimersByTimeAsync(100)
+    }
+    u.janji[0]!.tolak(new Error('lama gagal'))
+    await vi.advanceTimersByTimeAsync(350)
+    expect(u.bangun).toHaveBeenCalledTimes(2)
+    u.janji[1]!.tolak(new Error('baru gagal'))
+    await vi.advanceTimersByTimeAsync(0)
+    expect(u.jejak).toEqual(['galat baru gagal'])
+    expect(u.sibuk()).toBe(false)
+
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(350)
+    u.j.hentikan()
+    u.janji[2]!.jawab('sesudah ditutup')
+    await vi.advanceTimersByTimeAsync(1000)
+    expect(u.bangun).toHaveBeenCalledTimes(3)
+    expect(u.jejak).toEqual(['galat baru gagal'])
   })
 })

@@ -444,3 +444,47 @@ export function buatPenjaga() {
     },
   }
 }
+
+export interface JadwalBangun {
+  /** The inputs changed: what is shown or being built no longer matches them. */
+  ubah(): void
+  /** Nothing pending runs or lands any more. */
+  hentikan(): void
+}
+
+/**
+ * Runs one build `jeda` ms after the inputs settle. From a change until the build of that
+ * change has landed the page is busy, so nothing can be printed; a build that started
+ * before a change lands nothing, even when it finishes while the next one is still waiting.
+ */
+export function jadwalBangun<T>(o: {
+  readonly jeda: number
+  readonly bangun: () => Promise<T>
+  readonly selesai: (hasil: T) => void
+  readonly gagal: (e: unknown) => void
+  readonly sibuk: (ya: boolean) => void
+}): JadwalBangun {
+  const penjaga = buatPenjaga()
+  let tunda: ReturnType<typeof setTimeout> | undefined
+  return {
+    ubah() {
+      const terbaru = penjaga.mulai()
+      clearTimeout(tunda)
+      o.sibuk(true)
+      tunda = setTimeout(async () => {
+        try {
+          const hasil = await o.bangun()
+          if (terbaru()) o.selesai(hasil)
+        } catch (e) {
+          if (terbaru()) o.gagal(e)
+        } finally {
+          if (terbaru()) o.sibuk(false)
+        }
+      }, o.jeda)
+    },
+    hentikan() {
+      clearTimeout(tunda)
+      penjaga.mulai()
+    },
+  }
+}
