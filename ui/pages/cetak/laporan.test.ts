@@ -3,6 +3,7 @@ import type { SumberDana } from '../../api/transaksi'
 import { konteksContoh } from '../../print/konteks'
 import { buatPeriode } from '../../print/periode'
 import { barisRealisasiBelanja, hitungRealisasi } from '../../print/realisasi'
+import { tanggalCetak } from '../../print/template/spjCetak'
 import { potongBuku } from '../../print/uji/buku'
 import { TAHUN, tahunContoh } from '../../print/uji/tahun'
 import {
@@ -135,6 +136,44 @@ describe('building a report bundle', () => {
     const lama = penjaga.mulai()
     const baru = penjaga.mulai()
     expect([lama(), baru()]).toEqual([false, true])
+  })
+})
+
+describe('signers of the date printed on each report', () => {
+  // A new head took office on 1 August, after the revised plan's date (1 July) and before the period ends.
+  const kepala = (t: string) => (t < `${TAHUN}-08-01` ? 'Kepala Lama' : 'Kepala Baru')
+  const dicatat = () =>
+    klien({
+      muatKonteks: async (t) => {
+        k.tanggalKonteks.push(t)
+        return { ...konteksContoh, kepalaSekolah: { ...konteksContoh.kepalaSekolah, nama: kepala(t) } }
+      },
+    })
+  let k = klien()
+  const kepalaBagian = (html: string) =>
+    html
+      .split('<section class="doc')
+      .slice(1)
+      .map((b) => (b.includes('Kepala Baru') ? 'baru' : b.includes('Kepala Lama') ? 'lama' : '-'))
+
+  it.each([
+    ['tahunan', buatPeriode('tahun', 1, TAHUN), ['lap.bku', 'lap.rkas-tahap', 'lap.rkas-perbandingan'], ['baru', 'lama', 'lama']],
+    ['tahap-triwulan', buatPeriode('tahap', 2, TAHUN), ['lap.rpu-tahap'], ['lama']],
+  ] as const)('%s: a plan is signed on its document date, the rest on the period end, one load per date', async (tab, periode, ids, harapan) => {
+    k = dicatat()
+    const h = await bangunLaporan({ tab, ids, periode, dana: dana(), semuaDana: [dana()], isian }, k)
+    expect(kepalaBagian(h!.html)).toEqual(harapan)
+    expect([...k.tanggalKonteks].sort()).toEqual([`${TAHUN}-07-01`, periode.selesai])
+  })
+
+  it.each([
+    ['an SPJ document on its own date', { id: 'spj.surat-pesanan', data: { tanggal: '2026-08-20', tanggalDok: { pesanan: '2026-07-22' } } }, '2026-07-22'],
+    ['an SPJ document without one on the transaction date', { id: 'spj.surat-pesanan', data: { tanggal: '2026-08-20', tanggalDok: {} } }, '2026-08-20'],
+    ['a report on its signing date', { id: 'lap.rkas-tahap', data: { tanggalTtd: '2026-07-15' } }, '2026-07-15'],
+    ['a report without one on the period end', { id: 'lap.bku', data: { periode: {} } }, '2026-12-31'],
+    ['an entry carrying its own date', { id: 'lap.sk-tim-bosp', data: {}, tanggal: '2026-01-02' }, '2026-01-02'],
+  ])('prints %s', (_, entri, harapan) => {
+    expect(tanggalCetak(entri, '2026-12-31')).toBe(harapan)
   })
 })
 

@@ -24,7 +24,8 @@ import { barisAktif, type Periode } from '../../print/periode'
 import { ambilTemplat, semuaTemplat, type EntriBundel } from '../../print/template'
 import { renderBundelBertanggal } from '../../print/template/spjCetak'
 import { dokumenSpj } from '../../print/template/spjPengadaan'
-import { konteksAtauContoh, type Pratinjau } from './laporan'
+import { sumberKonteks } from '../../print/muatKonteks'
+import type { Pratinjau } from './laporan'
 import type { KonteksCetak } from '../../print/konteks'
 
 export type MenuSpj = 'belanja' | 'honor-jasa' | 'kegiatan'
@@ -177,7 +178,7 @@ export interface HasilSpj extends Pratinjau {
 export async function bangunSpj(r: PermintaanSpj, klien: KlienSpj): Promise<HasilSpj | null> {
   if (r.pilihan === null || r.dipilih.length === 0) return null
   const modus = modusSpj(r.daftar, r.menu, r.pilihan)
-  const konteks = konteksAtauContoh(klien.muatKonteks)
+  const konteks = sumberKonteks(klien.muatKonteks)
   const log = (judul: (id: string) => string, periode: string, ids: readonly string[]): CatatCetak[] =>
     ids.map((id) => ({ templateId: id, judul: judul(id), periode, sumberDanaId: r.danaId }))
   const selesai = async (entri: EntriBundel[], judul: string, catatan: string[], catat: CatatCetak[], kelompokHonor: KelompokHonor[] = []) => {

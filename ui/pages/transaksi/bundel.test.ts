@@ -85,6 +85,18 @@ describe('the bundle of the month', () => {
     expect(hasil.html).toContain('Honor Narasumber Workshop Modul'.toUpperCase())
   })
 
+  it('signs each document of each SPJ on its own date, asking once per date', async () => {
+    // A new head from 10 March: the goods SPJ's planning and order letters predate it.
+    const muat = vi.fn(async (t: string) => ({ ...konteksContoh, kepalaSekolah: { ...konteksContoh.kepalaSekolah, nama: t < '2026-03-10' ? 'Kepala Lama' : 'Kepala Baru' } }))
+    const hasil = await susunSemuaSpj({ buku, selisihSpj: new Map(), sumberDanaId: 3, tahun: 2026, bulan: 3 }, sumber(muat))
+    const bagian = hasil.html.split('<section class="doc').slice(1)
+    const kepala = bagian.map((b) => (b.includes('Kepala Baru') ? 'baru' : b.includes('Kepala Lama') ? 'lama' : '-'))
+    expect(kepala.slice(0, 8)).toEqual(['lama', 'lama', '-', '-', 'baru', 'baru', 'baru', 'baru'])
+    const tanggal = muat.mock.calls.map(([t]) => t)
+    expect(tanggal).toEqual([...new Set(tanggal)])
+    expect(tanggal).toContain('2026-03-02')
+  })
+
   it('falls back to the sample context with the reason when the real one cannot be built', async () => {
     const hasil = await susunSemuaSpj({ buku, selisihSpj: new Map(), sumberDanaId: 3, tahun: 2026, bulan: 3 }, sumber(() => Promise.reject('Profil sekolah belum diisi.')))
     expect(hasil.alasanContoh).toBe('Profil sekolah belum diisi.')

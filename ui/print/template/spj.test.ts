@@ -10,7 +10,8 @@ import {
 } from '../uji/spj'
 import { ambilTemplat, semuaTemplat, templatTab } from './index'
 import { dokumenSpj } from './spjPengadaan'
-import { konteksPerTanggal, renderSpjBertanggal, tanggalTemplatSpj } from './spjCetak'
+import { konteksPerTanggal } from '../muatKonteks'
+import { renderSpjBertanggal, tanggalTemplatSpj } from './spjCetak'
 import {
   judulJenisTagihan, jumlahTagihan, labelBulanTagihan, labelJenisTagihan, lamaPerjalanan, pemakaianKwh, tabelTagihan,
   teksStandMeter, teksTanggalPerjalanan,
