@@ -23,7 +23,7 @@ import { tabLaporan } from '../../print/mesin'
 import { barisAktif, type Periode } from '../../print/periode'
 import { ambilTemplat, semuaTemplat, type EntriBundel } from '../../print/template'
 import { renderBundelBertanggal } from '../../print/template/spjCetak'
-import { dokumenSpj } from '../../print/template/spjPengadaan'
+import { dokumenSpj, periksaPenyedia } from '../../print/template/spjPengadaan'
 import { sumberKonteks } from '../../print/muatKonteks'
 import type { Pratinjau } from './laporan'
 import type { KonteksCetak } from '../../print/konteks'
@@ -225,6 +225,7 @@ export async function bangunSpj(r: PermintaanSpj, klien: KlienSpj): Promise<Hasi
   const rekaman = susunTransaksiSpj(x.baris, x.spj, penyedia)
   const urutan = daftarDokumen('biasa', r.menu, x.spj.jenisPengadaan !== 'barang').map((t) => t.id)
   const ids = urutan.filter((id) => r.dipilih.includes(id))
+  periksaPenyedia(rekaman, ids)
   const label = `SPJ ${bukti(x.baris)}`
   return selesai(
     ids.map((id) => ({ id, data: rekaman })),

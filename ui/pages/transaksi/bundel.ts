@@ -24,7 +24,7 @@ import type { KonteksCetak } from '../../print/konteks'
 import { sumberKonteks, type MuatKonteks } from '../../print/muatKonteks'
 import { ambilTemplat, type EntriBundel } from '../../print/template'
 import { renderBundelBertanggal } from '../../print/template/spjCetak'
-import { dokumenSpj } from '../../print/template/spjPengadaan'
+import { dokumenSpj, periksaPenyedia } from '../../print/template/spjPengadaan'
 
 export const PETUNJUK_GABUNG = {
   kurang: 'Pilih minimal 2 bukti untuk digabung menjadi satu kuitansi.',
@@ -142,6 +142,7 @@ export async function susunSemuaSpj(p: PilihanBundel, s: SumberBundel): Promise<
       continue
     }
     const data = susunTransaksiSpj(detail, spj, penyedia.find((x) => x.id === spj.penyediaId) ?? null)
+    periksaPenyedia(data, dokumenSpj(data))
     for (const id of dokumenSpj(data)) {
       dokumen.push({ id, data })
       catat(id, `SPJ ${label}`)

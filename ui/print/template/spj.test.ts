@@ -9,7 +9,7 @@ import {
   transaksiBarang, transaksiJasa, transaksiKonstruksi, transaksiPerjalanan, transaksiTagihan,
 } from '../uji/spj'
 import { ambilTemplat, semuaTemplat, templatTab } from './index'
-import { dokumenSpj } from './spjPengadaan'
+import { dokumenSpj, periksaPenyedia } from './spjPengadaan'
 import { konteksPerTanggal } from '../muatKonteks'
 import { renderSpjBertanggal, tanggalTemplatSpj } from './spjCetak'
 import {
@@ -131,14 +131,19 @@ describe('procurement documents', () => {
     expect(body.querySelector('table.ttd .ruang td')!.querySelector('.materai')).not.toBeNull()
   })
 
-  it('a provider without owner signs as a dotted name; documents without provider say so', () => {
+  it('a provider without owner signs as a dotted name; documents without provider print an empty name, and are refused for filing', () => {
     const tanpaPemilik = { ...transaksiKonstruksi, penyedia: { nama: 'CV Tanpa Pemilik' } }
     const body = render('spj.ba-serah-terima', tanpaPemilik)
     expect(ttd(body).at(-2)).toEqual(['Rina Contoh, S.Pd.', `(${'.'.repeat(30)})`])
     expect(teks(body)).toContain('Jabatan : Pemilik CV Tanpa Pemilik')
-    for (const id of ['spj.surat-pesanan', 'spj.surat-balasan', 'spj.faktur', 'spj.ba-pemeriksaan-penerimaan', 'spj.spk', 'spj.hasil-pemeriksaan', 'spj.ba-serah-terima']) {
-      expect(() => render(id, { ...transaksiBarang, penyedia: { nama: ' ' } }), id).toThrow(/^Penyedia SPJ BPU041 belum dipilih \(halaman Lengkapi SPJ\)/)
+    const tanpa = { ...transaksiBarang, penyedia: { nama: ' ' } }
+    const milikPenyedia = ['spj.surat-pesanan', 'spj.surat-balasan', 'spj.faktur', 'spj.ba-pemeriksaan-penerimaan', 'spj.spk', 'spj.hasil-pemeriksaan', 'spj.ba-serah-terima']
+    for (const id of milikPenyedia) {
+      expect(() => render(id, tanpa), id).not.toThrow()
+      expect(() => periksaPenyedia(tanpa, ['spj.kuitansi', id]), id).toThrow(/^Penyedia SPJ BPU041 belum dipilih \(halaman Lengkapi SPJ\)/)
     }
+    expect(() => periksaPenyedia(tanpa, ['spj.dokumen-perencanaan', 'spj.kuitansi', 'spj.bukti-kas-pengeluaran'])).not.toThrow()
+    expect(() => periksaPenyedia(transaksiBarang, milikPenyedia)).not.toThrow()
   })
 })
 
