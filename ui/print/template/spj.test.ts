@@ -148,6 +148,35 @@ describe('procurement documents', () => {
 })
 
 describe('receipts and payment lists', () => {
+  describe('of a trip or a bill, paid to whoever received the money and without goods wording', () => {
+    const { penerimaUang: _, ...tagihanTanpaPenerima } = transaksiTagihan
+    const { penerimaUang: __, ...perjalananTanpaPenerima } = transaksiPerjalanan
+    const budi = { nama: 'Budi Hartono', nip: '', jabatan: 'Guru PJOK' }
+    it.each([
+      ['a trip: the first traveller', perjalananTanpaPenerima, ['Guru Kelas', 'Ani Suryani, S.Pd.', 'NIP. 198803032014022003'], 'rincian biaya perjalanan dinas'],
+      ['a trip naming another recipient', { ...perjalananTanpaPenerima, penerimaUang: budi }, ['Guru PJOK', 'Budi Hartono'], 'rincian biaya perjalanan dinas'],
+      ['a bill: the utility by its customer numbers', tagihanTanpaPenerima, ['Penyedia Layanan Listrik dan Internet', 'ID Pelanggan 532110012345, 0227654321'], 'rincian dan struk pembayaran tagihan'],
+      ['a bill with a chosen provider', { ...tagihanTanpaPenerima, penyedia: { nama: 'Kantor Layanan Listrik' } }, ['Penyedia Layanan Listrik dan Internet', 'Kantor Layanan Listrik'], 'rincian dan struk pembayaran tagihan'],
+    ])('%s', (_, spj, penerima, lampiran) => {
+      const kuitansi = render('spj.kuitansi', spj)
+      const bukti = render('spj.bukti-kas-pengeluaran', spj)
+      expect(teks(kuitansi)).toContain(`, sesuai ${lampiran} terlampir.`)
+      for (const body of [kuitansi, bukti]) {
+        const kolomPenerima = ttd(body).map((r) => r.at(-1))
+        expect(kolomPenerima).toEqual(expect.arrayContaining(['Yang menerima,', ...penerima]))
+        for (const kata of ['Pemilik', 'faktur/nota', 'Barang/pekerjaan telah diterima']) expect(teks(body)).not.toContain(kata)
+      }
+      // Head, treasurer and recipient: nobody receives goods on a trip or a bill.
+      expect(ttd(bukti).at(-2)).toHaveLength(3)
+    })
+
+    it('goods keep their invoice wording, the provider\'s owner and the store keeper', () => {
+      const bukti = teks(render('spj.bukti-kas-pengeluaran', transaksiBarang))
+      expect(bukti).toContain('Barang/pekerjaan telah diterima,')
+      expect(isi('spj.kuitansi', transaksiBarang)).toContain('sesuai faktur/nota terlampir.')
+    })
+  })
+
   const pas = (nominal: number): TransaksiSPJ => ({ ...transaksiJasa, items: [{ nama: 'x', volume: 1, satuan: 'x', hargaSatuan: nominal }] })
 
   it.each([
