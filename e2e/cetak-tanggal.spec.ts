@@ -10,7 +10,7 @@ import { ambilTemplat, renderBundel } from '../ui/print/template'
 import { transaksiPerjalanan, transaksiTagihan } from '../ui/print/uji/spj'
 import emas from '../tests/data/rkas-emas.json'
 import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
-import { cetakPdf, gambarHalaman } from './cetak'
+import { cetakPdf, gambarHalaman, pratinjauSiap } from './cetak'
 import { tanamBuku, type BukuTertanam } from './isiBuku'
 
 const LAMA = 'Siti Aminah'
@@ -72,21 +72,6 @@ function kepalaPerBagian(html: string): string[] {
     .split('<section class="doc')
     .slice(1)
     .map((b) => (b.includes(BARU) && !b.includes(LAMA) ? 'baru' : b.includes(LAMA) && !b.includes(BARU) ? 'lama' : b.includes(LAMA) ? 'keduanya' : '-'))
-}
-
-/** Waits for the build that follows the last change: an error, or a preview with the print button usable. */
-async function pratinjauSiap(h: Page) {
-  const selesai = () =>
-    h.waitForFunction(
-      () => !!document.querySelector('.area-pratinjau .galat') || !!document.querySelector('.aksi-cetak button:not([disabled])'),
-      undefined,
-      { timeout: 20_000 },
-    )
-  await selesai()
-  await h.waitForTimeout(450)
-  await selesai()
-  const galat = h.locator('.area-pratinjau .galat')
-  return (await galat.count()) > 0 ? await galat.innerText() : null
 }
 
 async function pilihSaja(h: Page, ids: readonly string[]) {
@@ -205,7 +190,7 @@ describe('previews and builds that must not mislead', () => {
     // All ticks change at once and the held build is let go at once: it lands during the
     // wait before the build of the new choice, and must enable nothing.
     const sempatBisaCetak = await halaman.evaluate(async () => {
-      for (const c of document.querySelectorAll<HTMLInputElement>('.pilihan-laporan input[type="checkbox"]')) {
+      for (const c of Array.from(document.querySelectorAll<HTMLInputElement>('.pilihan-laporan input[type="checkbox"]'))) {
         if (c.checked === (c.value === 'lap.pengantar-spj')) continue
         c.click()
         // Let the page take each tick before the next, as a quick hand would.
