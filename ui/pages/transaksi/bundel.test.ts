@@ -40,6 +40,13 @@ describe('choosing rows for a combined receipt', () => {
     expect(isianAwalGabungan([a!, { ...b!, namaKegiatan: 'Lain' }]).untuk).toBe('Baris 1')
   })
 
+  it('a combined receipt is signed on its entered date, not on its rows\' dates', async () => {
+    const [a, b] = buku.baris
+    const muat = vi.fn(async () => konteksContoh)
+    await susunGabungan([a!, b!], buku, { penerima: 'Ani', untuk: 'Lomba', tanggal: '2026-03-12' }, 3, muat)
+    expect(muat.mock.calls).toEqual([['2026-03-12']])
+  })
+
   it('a combined receipt on the sample context is marked as such', async () => {
     const [a, b] = buku.baris
     const hasil = await susunGabungan([a!, b!], buku, { penerima: 'Ani', untuk: 'Lomba', tanggal: '2026-03-09' }, 3, () => Promise.reject(new Error('Data pejabat sekolah belum lengkap.')))
