@@ -6,7 +6,7 @@ import { execFile } from 'node:child_process'
 import { mkdir, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
-import type { Browser } from 'playwright-core'
+import type { Browser, Page } from 'playwright-core'
 import { AKAR, FOLDER_TANGKAPAN } from './bantuan'
 
 const jalankan = promisify(execFile)
@@ -234,4 +234,22 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
   } finally {
     await halaman.close()
   }
+}
+
+// ─── The Cetak Laporan page ──────────────────────────────────────────────────────────
+
+/** On the Cetak Laporan page, waits for the build that follows the last change: an error, or a preview with the print button usable. */
+export async function pratinjauSiap(h: Page) {
+  const selesai = () =>
+    h.waitForFunction(
+      () => !!document.querySelector('.area-pratinjau .galat') || !!document.querySelector('.aksi-cetak button:not([disabled])'),
+      undefined,
+      { timeout: 20_000 },
+    )
+  await selesai()
+  // A build starts 350 ms after the last change; let a pending one start and finish.
+  await h.waitForTimeout(450)
+  await selesai()
+  const galat = h.locator('.area-pratinjau .galat')
+  return (await galat.count()) > 0 ? await galat.innerText() : null
 }

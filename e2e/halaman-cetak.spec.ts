@@ -9,6 +9,7 @@ import { konteksContoh } from '../ui/print/konteks'
 import { laporanTab, type TabLaporan } from '../ui/pages/cetak/laporan'
 import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
 import emas from '../tests/data/rkas-emas.json'
+import { pratinjauSiap } from './cetak'
 import { tanamBuku, type BukuTertanam } from './isiBuku'
 
 let peramban: Browser
@@ -98,22 +99,6 @@ async function pantauCetak(h: Page) {
   })
 }
 const jumlahCetak = (h: Page) => h.evaluate(() => (window as unknown as { __cetak?: number }).__cetak ?? 0)
-
-/** Waits for the build that follows the last change: an error, or a preview with the print button usable. */
-async function pratinjauSiap(h: Page) {
-  const selesai = () =>
-    h.waitForFunction(
-      () => !!document.querySelector('.area-pratinjau .galat') || !!document.querySelector('.aksi-cetak button:not([disabled])'),
-      undefined,
-      { timeout: 20_000 },
-    )
-  await selesai()
-  // A build starts 350 ms after the last change; let a pending one start and finish.
-  await h.waitForTimeout(450)
-  await selesai()
-  const galat = h.locator('.area-pratinjau .galat')
-  return (await galat.count()) > 0 ? await galat.innerText() : null
-}
 
 async function jumlahBagian(h: Page) {
   return h.locator('iframe[title="Pratinjau laporan"]').evaluate((f: HTMLIFrameElement) => f.srcdoc.match(/<section class="doc/g)?.length ?? 0)

@@ -4,9 +4,12 @@
 import type { KonteksDokumen } from '../api/cetak'
 import type { Pejabat, PeranPejabat } from '../api/pejabat'
 import { ambilKonteks, kopKorwilBerlaku } from '../api/pengaturan'
-import type { KonteksCetak } from './konteks'
+import { teksGalat } from '../shell/toast'
+import { konteksContoh, type KonteksCetak } from './konteks'
 
 type PejabatCetak = KonteksCetak['kepalaSekolah']
+
+export type MuatKonteks = (tanggal: string) => Promise<KonteksCetak>
 
 export const PESAN_PEJABAT_KURANG = 'Data pejabat sekolah belum lengkap.'
 
@@ -97,4 +100,51 @@ export async function muatKonteksCetak(tanggal: string, opsi: OpsiKonteks = {}):
       ]),
     ],
   ])
+}
+
+/** A context loader that asks once per date; a failed load is asked again next time. */
+export function konteksPerTanggal(muat: MuatKonteks): MuatKonteks {
+  const simpanan = new Map<string, Promise<KonteksCetak>>()
+  return (tanggal) => {
+    let k = simpanan.get(tanggal)
+    if (!k) {
+      k = muat(tanggal)
+      simpanan.set(tanggal, k)
+      k.catch(() => simpanan.delete(tanggal))
+    }
+    return k
+  }
+}
+
+/** The contexts of one bundle, by the date each document is signed on. */
+export interface SumberKonteks {
+  /** The context of a date: loaded once per date, the sample one when it cannot be built. */
+  readonly muat: MuatKonteks
+  /** Why the real context could not be built (the first reason met); null while it always could. */
+  pesan(): string | null
+}
+
+/**
+ * Every document of a bundle is signed by the officials in office on its own date, so a
+ * bundle asks for a context per distinct date, once. When a real context cannot be built
+ * the sample one stands in (marked with `watermarkContoh` when given) and the reason is
+ * kept, so the bundle can be previewed but never printed or logged as the school's paper.
+ */
+export function sumberKonteks(muat: MuatKonteks = (t) => muatKonteksCetak(t), opsi: { readonly watermarkContoh?: string } = {}): SumberKonteks {
+  const perTanggal = konteksPerTanggal(muat)
+  const contoh: KonteksCetak = opsi.watermarkContoh
+    ? { ...konteksContoh, pengaturan: { ...konteksContoh.pengaturan, watermark: opsi.watermarkContoh } }
+    : konteksContoh
+  let pesan: string | null = null
+  return {
+    async muat(tanggal) {
+      try {
+        return await perTanggal(tanggal)
+      } catch (e) {
+        pesan ??= teksGalat(e)
+        return contoh
+      }
+    },
+    pesan: () => pesan,
+  }
 }

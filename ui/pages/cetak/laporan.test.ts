@@ -1,8 +1,9 @@
-import { describe, expect, it } from 'vitest'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { SumberDana } from '../../api/transaksi'
 import { konteksContoh } from '../../print/konteks'
 import { buatPeriode } from '../../print/periode'
 import { barisRealisasiBelanja, hitungRealisasi } from '../../print/realisasi'
+import { tanggalCetak } from '../../print/template/spjCetak'
 import { potongBuku } from '../../print/uji/buku'
 import { TAHUN, tahunContoh } from '../../print/uji/tahun'
 import {
@@ -10,6 +11,7 @@ import {
   PESAN_TANPA_RKAS,
   bangunLaporan,
   buatPenjaga,
+  jadwalBangun,
   isianKasKosong,
   laporanTab,
   nomorSah,
@@ -134,5 +136,114 @@ describe('building a report bundle', () => {
     const lama = penjaga.mulai()
     const baru = penjaga.mulai()
     expect([lama(), baru()]).toEqual([false, true])
+  })
+})
+
+describe('signers of the date printed on each report', () => {
+  // A new head took office on 1 August, after the revised plan's date (1 July) and before the period ends.
+  const kepala = (t: string) => (t < `${TAHUN}-08-01` ? 'Kepala Lama' : 'Kepala Baru')
+  const dicatat = () =>
+    klien({
+      muatKonteks: async (t) => {
+        k.tanggalKonteks.push(t)
+        return { ...konteksContoh, kepalaSekolah: { ...konteksContoh.kepalaSekolah, nama: kepala(t) } }
+      },
+    })
+  let k = klien()
+  const kepalaBagian = (html: string) =>
+    html
+      .split('<section class="doc')
+      .slice(1)
+      .map((b) => (b.includes('Kepala Baru') ? 'baru' : b.includes('Kepala Lama') ? 'lama' : '-'))
+
+  it.each([
+    ['tahunan', buatPeriode('tahun', 1, TAHUN), ['lap.bku', 'lap.rkas-tahap', 'lap.rkas-perbandingan'], ['baru', 'lama', 'lama']],
+    ['tahap-triwulan', buatPeriode('tahap', 2, TAHUN), ['lap.rpu-tahap'], ['lama']],
+  ] as const)('%s: a plan is signed on its document date, the rest on the period end, one load per date', async (tab, periode, ids, harapan) => {
+    k = dicatat()
+    const h = await bangunLaporan({ tab, ids, periode, dana: dana(), semuaDana: [dana()], isian }, k)
+    expect(kepalaBagian(h!.html)).toEqual(harapan)
+    expect([...k.tanggalKonteks].sort()).toEqual([`${TAHUN}-07-01`, periode.selesai])
+  })
+
+  it.each([
+    ['an SPJ document on its own date', { id: 'spj.surat-pesanan', data: { tanggal: '2026-08-20', tanggalDok: { pesanan: '2026-07-22' } } }, '2026-07-22'],
+    ['an SPJ document without one on the transaction date', { id: 'spj.surat-pesanan', data: { tanggal: '2026-08-20', tanggalDok: {} } }, '2026-08-20'],
+    ['a report on its signing date', { id: 'lap.rkas-tahap', data: { tanggalTtd: '2026-07-15' } }, '2026-07-15'],
+    ['a report without one on the period end', { id: 'lap.bku', data: { periode: {} } }, '2026-12-31'],
+    ['an entry carrying its own date', { id: 'lap.sk-tim-bosp', data: {}, tanggal: '2026-01-02' }, '2026-01-02'],
+  ])('prints %s', (_, entri, harapan) => {
+    expect(tanggalCetak(entri, '2026-12-31')).toBe(harapan)
+  })
+})
+
+describe('jadwalBangun', () => {
+  /** A build whose answer the test gives when it wants. */
+  function tertunda() {
+    const janji: { jawab: (h: string) => void; tolak: (e: Error) => void }[] = []
+    const bangun = vi.fn(() => new Promise<string>((jawab, tolak) => janji.push({ jawab, tolak })))
+    return { janji, bangun }
+  }
+  function pasang() {
+    const { janji, bangun } = tertunda()
+    const jejak: string[] = []
+    let sibuk = false
+    const j = jadwalBangun({
+      jeda: 350,
+      bangun,
+      selesai: (h) => jejak.push(`hasil ${h}`),
+      gagal: (e) => jejak.push(`galat ${(e as Error).message}`),
+      sibuk: (ya) => (sibuk = ya),
+    })
+    return { j, janji, bangun, jejak, sibuk: () => sibuk }
+  }
+
+  beforeEach(() => vi.useFakeTimers())
+  afterEach(() => vi.useRealTimers())
+
+  it('lands nothing from a build that started before a change, and stays busy until the new one lands', async () => {
+    const u = pasang()
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(350)
+    expect(u.bangun).toHaveBeenCalledTimes(1)
+    // The choice changes while the first build runs; it finishes during the wait.
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(100)
+    u.janji[0]!.jawab('lama')
+    await vi.advanceTimersByTimeAsync(0)
+    expect(u.jejak).toEqual([])
+    expect(u.sibuk()).toBe(true)
+    await vi.advanceTimersByTimeAsync(250)
+    expect(u.bangun).toHaveBeenCalledTimes(2)
+    expect(u.sibuk()).toBe(true)
+    u.janji[1]!.jawab('baru')
+    await vi.advanceTimersByTimeAsync(0)
+    expect(u.jejak).toEqual(['hasil baru'])
+    expect(u.sibuk()).toBe(false)
+  })
+
+  it('ignores the failure of a superseded build, builds once for a burst of changes, and lands nothing once stopped', async () => {
+    const u = pasang()
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(350)
+    for (let i = 0; i < 3; i++) {
+      u.j.ubah()
+      await vi.advanceTimersByTimeAsync(100)
+    }
+    u.janji[0]!.tolak(new Error('lama gagal'))
+    await vi.advanceTimersByTimeAsync(350)
+    expect(u.bangun).toHaveBeenCalledTimes(2)
+    u.janji[1]!.tolak(new Error('baru gagal'))
+    await vi.advanceTimersByTimeAsync(0)
+    expect(u.jejak).toEqual(['galat baru gagal'])
+    expect(u.sibuk()).toBe(false)
+
+    u.j.ubah()
+    await vi.advanceTimersByTimeAsync(350)
+    u.j.hentikan()
+    u.janji[2]!.jawab('sesudah ditutup')
+    await vi.advanceTimersByTimeAsync(1000)
+    expect(u.bangun).toHaveBeenCalledTimes(3)
+    expect(u.jejak).toEqual(['galat baru gagal'])
   })
 })

@@ -9,7 +9,7 @@ import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
 import type { BukuKas, SumberDana } from '../../api/transaksi'
 import { labelPeriode } from '../../print/format'
 import { daftarHonorPeriode } from '../../print/honor'
-import { konteksContoh, type KonteksCetak } from '../../print/konteks'
+import type { KonteksCetak } from '../../print/konteks'
 import { bungkusDokumen, tabLaporan, type KunciTab } from '../../print/mesin'
 import { buatPeriode, bukuCetak, jumlahTahapTahun, type Periode } from '../../print/periode'
 import {
@@ -26,7 +26,7 @@ import {
 } from '../../print/realisasi'
 import { dataAset, rekapBelanja } from '../../print/rekap'
 import { dataForm1C, dataK7, dataK7a, dataK8, dataRekapBelanjaTahap, dataRekapPengeluaran } from '../../print/rekapBos'
-import { ambilTemplat, templatTab, type EntriBundel } from '../../print/template'
+import { ambilTemplat, templatTab } from '../../print/template'
 import { bukuPembantuBank, bukuPembantuKas } from '../../print/template/bku'
 import { dataRekapTagihan } from '../../print/template/lapAset'
 import { dataLaporanHibah, dataNphd, dataSptjmHibah, type IsianNphd } from '../../print/template/lapHibah'
@@ -35,8 +35,8 @@ import { dataPemeriksaanKas, pecahanKertas, pecahanLogam, type IsianPemeriksaanK
 import { dataSp2b, dataSp2t, dataSpb, dataSptjm } from '../../print/template/lapPernyataan'
 import { dataRekonsiliasi } from '../../print/template/lapRekonsiliasi'
 import { bukuPajak } from '../../print/template/pajak'
-import { konteksPerTanggal, type MuatKonteks } from '../../print/template/spjCetak'
-import { teksGalat } from '../../shell/toast'
+import { sumberKonteks } from '../../print/muatKonteks'
+import { tanggalCetak, type EntriBertanggal } from '../../print/template/spjCetak'
 
 export type TabLaporan = Exclude<KunciTab, 'spj'>
 
@@ -150,7 +150,7 @@ export interface BahanLaporan {
 }
 
 /** One entry, with its own date when the document carries one (the decree its decree date). */
-export type EntriLaporan = EntriBundel & { readonly tanggal?: string }
+export type EntriLaporan = EntriBertanggal
 
 /** The entries of the chosen reports (in the tab's order) and the notes of their builders. */
 export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLaporan): { entri: EntriLaporan[]; catatan: string[] } {
@@ -350,35 +350,14 @@ export interface PermintaanLaporan {
   readonly isian: IsianLaporan
 }
 
-/**
- * Loads the print context of each document date once; when the real one cannot be built,
- * the sample context stands in and the reason is kept, so the bundle can be previewed but
- * never printed or logged as the school's paper.
- */
-export function konteksAtauContoh(muat: MuatKonteks) {
-  const perTanggal = konteksPerTanggal(muat)
-  let pesan: string | null = null
-  return {
-    async muat(tanggal: string): Promise<KonteksCetak> {
-      try {
-        return await perTanggal(tanggal)
-      } catch (e) {
-        pesan ??= teksGalat(e)
-        return konteksContoh
-      }
-    },
-    pesan: () => pesan,
-  }
-}
-
 export async function bangunLaporan(r: PermintaanLaporan, klien: KlienLaporan): Promise<Pratinjau | null> {
   const ids = laporanTabIds(r)
   if (ids.length === 0) return null
   const p = r.periode
   const bukanBos = r.dana.jenis !== 'bos'
   if (bukanBos && ids.some((id) => GRUP_HANYA_BOS.includes(id))) throw new Error(PESAN_HANYA_BOS)
-  const sumberKonteks = konteksAtauContoh(klien.muatKonteks)
-  const konteks = await sumberKonteks.muat(p.selesai)
+  const sumber = sumberKonteks(klien.muatKonteks)
+  const konteks = await sumber.muat(p.selesai)
   const danaId = r.dana.id!
   const [bukuPeriode, bukuTahun] = await Promise.all([
     klien.bukuPeriode(danaId, p.mulai, p.selesai),
@@ -414,9 +393,10 @@ export async function bangunLaporan(r: PermintaanLaporan, klien: KlienLaporan): 
     { konteks, dana: r.dana, periode: p, bukuPeriode, bukuTahun, semuaBuku, detail, detailAwal, pegawai, spj, timBosp },
     r.isian,
   )
-  // Dated documents are signed by whoever held office on their own date; the rest on the period's last day.
-  const konteksEntri = await Promise.all(entri.map((e) => (e.tanggal ? sumberKonteks.muat(e.tanggal) : konteks)))
-  const pesan = sumberKonteks.pesan()
+  // Each document is signed by whoever held office on the date printed on it: a plan on
+  // its document date, a decree on its decree date, the rest on the period's last day.
+  const konteksEntri = await Promise.all(entri.map((e) => sumber.muat(tanggalCetak(e, p.selesai))))
+  const pesan = sumber.pesan()
   const bagian = entri.map((e, i) => {
     const t = ambilTemplat(e.id)
     return { html: t.render(konteksEntri[i]!, e.data), orientasi: t.orientasi }
@@ -441,6 +421,50 @@ export function buatPenjaga() {
     mulai(): () => boolean {
       const ini = ++nomor
       return () => ini === nomor
+    },
+  }
+}
+
+export interface JadwalBangun {
+  /** The inputs changed: what is shown or being built no longer matches them. */
+  ubah(): void
+  /** Nothing pending runs or lands any more. */
+  hentikan(): void
+}
+
+/**
+ * Runs one build `jeda` ms after the inputs settle. From a change until the build of that
+ * change has landed the page is busy, so nothing can be printed; a build that started
+ * before a change lands nothing, even when it finishes while the next one is still waiting.
+ */
+export function jadwalBangun<T>(o: {
+  readonly jeda: number
+  readonly bangun: () => Promise<T>
+  readonly selesai: (hasil: T) => void
+  readonly gagal: (e: unknown) => void
+  readonly sibuk: (ya: boolean) => void
+}): JadwalBangun {
+  const penjaga = buatPenjaga()
+  let tunda: ReturnType<typeof setTimeout> | undefined
+  return {
+    ubah() {
+      const terbaru = penjaga.mulai()
+      clearTimeout(tunda)
+      o.sibuk(true)
+      tunda = setTimeout(async () => {
+        try {
+          const hasil = await o.bangun()
+          if (terbaru()) o.selesai(hasil)
+        } catch (e) {
+          if (terbaru()) o.gagal(e)
+        } finally {
+          if (terbaru()) o.sibuk(false)
+        }
+      }, o.jeda)
+    },
+    hentikan() {
+      clearTimeout(tunda)
+      penjaga.mulai()
     },
   }
 }

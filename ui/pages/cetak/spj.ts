@@ -23,8 +23,9 @@ import { tabLaporan } from '../../print/mesin'
 import { barisAktif, type Periode } from '../../print/periode'
 import { ambilTemplat, semuaTemplat, type EntriBundel } from '../../print/template'
 import { renderBundelBertanggal } from '../../print/template/spjCetak'
-import { dokumenSpj } from '../../print/template/spjPengadaan'
-import { konteksAtauContoh, type Pratinjau } from './laporan'
+import { dokumenSpj, periksaPenyedia } from '../../print/template/spjPengadaan'
+import { sumberKonteks } from '../../print/muatKonteks'
+import type { Pratinjau } from './laporan'
 import type { KonteksCetak } from '../../print/konteks'
 
 export type MenuSpj = 'belanja' | 'honor-jasa' | 'kegiatan'
@@ -177,7 +178,7 @@ export interface HasilSpj extends Pratinjau {
 export async function bangunSpj(r: PermintaanSpj, klien: KlienSpj): Promise<HasilSpj | null> {
   if (r.pilihan === null || r.dipilih.length === 0) return null
   const modus = modusSpj(r.daftar, r.menu, r.pilihan)
-  const konteks = konteksAtauContoh(klien.muatKonteks)
+  const konteks = sumberKonteks(klien.muatKonteks)
   const log = (judul: (id: string) => string, periode: string, ids: readonly string[]): CatatCetak[] =>
     ids.map((id) => ({ templateId: id, judul: judul(id), periode, sumberDanaId: r.danaId }))
   const selesai = async (entri: EntriBundel[], judul: string, catatan: string[], catat: CatatCetak[], kelompokHonor: KelompokHonor[] = []) => {
@@ -224,6 +225,7 @@ export async function bangunSpj(r: PermintaanSpj, klien: KlienSpj): Promise<Hasi
   const rekaman = susunTransaksiSpj(x.baris, x.spj, penyedia)
   const urutan = daftarDokumen('biasa', r.menu, x.spj.jenisPengadaan !== 'barang').map((t) => t.id)
   const ids = urutan.filter((id) => r.dipilih.includes(id))
+  periksaPenyedia(rekaman, ids)
   const label = `SPJ ${bukti(x.baris)}`
   return selesai(
     ids.map((id) => ({ id, data: rekaman })),

@@ -19,7 +19,7 @@ vi.mock('../../api/transaksi', async (asli) => ({
   simpanTransaksi: api.simpanTransaksi,
   ambilTransaksi: api.ambilTransaksi,
 }))
-vi.mock('../../print/muatKonteks', () => ({ muatKonteksCetak: api.muatKonteksCetak }))
+vi.mock('../../print/muatKonteks', async (asli) => ({ ...(await asli<object>()), muatKonteksCetak: api.muatKonteksCetak }))
 vi.mock('../../api/penyedia', () => ({ daftarPenyedia: vi.fn().mockResolvedValue([]) }))
 vi.mock('../../api/pegawai', () => ({ daftarPegawai: vi.fn().mockResolvedValue([]) }))
 vi.mock('../../api/spj', async (asli) => ({ ...(await asli<typeof import('../../api/spj')>()), ambilSpj: api.ambilSpj }))

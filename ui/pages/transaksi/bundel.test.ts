@@ -40,6 +40,13 @@ describe('choosing rows for a combined receipt', () => {
     expect(isianAwalGabungan([a!, { ...b!, namaKegiatan: 'Lain' }]).untuk).toBe('Baris 1')
   })
 
+  it('a combined receipt is signed on its entered date, not on its rows\' dates', async () => {
+    const [a, b] = buku.baris
+    const muat = vi.fn(async () => konteksContoh)
+    await susunGabungan([a!, b!], buku, { penerima: 'Ani', untuk: 'Lomba', tanggal: '2026-03-12' }, 3, muat)
+    expect(muat.mock.calls).toEqual([['2026-03-12']])
+  })
+
   it('a combined receipt on the sample context is marked as such', async () => {
     const [a, b] = buku.baris
     const hasil = await susunGabungan([a!, b!], buku, { penerima: 'Ani', untuk: 'Lomba', tanggal: '2026-03-09' }, 3, () => Promise.reject(new Error('Data pejabat sekolah belum lengkap.')))
@@ -83,6 +90,18 @@ describe('the bundle of the month', () => {
     expect(hasil.entri.every((e) => e.sumberDanaId === 3)).toBe(true)
     expect(s.daftarPenyedia).toHaveBeenCalledWith('', true)
     expect(hasil.html).toContain('Honor Narasumber Workshop Modul'.toUpperCase())
+  })
+
+  it('signs each document of each SPJ on its own date, asking once per date', async () => {
+    // A new head from 10 March: the goods SPJ's planning and order letters predate it.
+    const muat = vi.fn(async (t: string) => ({ ...konteksContoh, kepalaSekolah: { ...konteksContoh.kepalaSekolah, nama: t < '2026-03-10' ? 'Kepala Lama' : 'Kepala Baru' } }))
+    const hasil = await susunSemuaSpj({ buku, selisihSpj: new Map(), sumberDanaId: 3, tahun: 2026, bulan: 3 }, sumber(muat))
+    const bagian = hasil.html.split('<section class="doc').slice(1)
+    const kepala = bagian.map((b) => (b.includes('Kepala Baru') ? 'baru' : b.includes('Kepala Lama') ? 'lama' : '-'))
+    expect(kepala.slice(0, 8)).toEqual(['lama', 'lama', '-', '-', 'baru', 'baru', 'baru', 'baru'])
+    const tanggal = muat.mock.calls.map(([t]) => t)
+    expect(tanggal).toEqual([...new Set(tanggal)])
+    expect(tanggal).toContain('2026-03-02')
   })
 
   it('falls back to the sample context with the reason when the real one cannot be built', async () => {

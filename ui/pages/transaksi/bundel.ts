@@ -20,10 +20,11 @@ import {
 } from '../../print/honor'
 import { adaKegiatan, dokumenKegiatan, dokumenKegiatanTerpilih } from '../../print/kegiatan'
 import { namaBulan } from '../../print/format'
-import { konteksContoh, type KonteksCetak } from '../../print/konteks'
-import { ambilTemplat, renderBundel, type EntriBundel } from '../../print/template'
-import { dokumenSpj } from '../../print/template/spjPengadaan'
-import { teksGalat } from '../../shell/toast'
+import type { KonteksCetak } from '../../print/konteks'
+import { sumberKonteks, type MuatKonteks } from '../../print/muatKonteks'
+import { ambilTemplat, type EntriBundel } from '../../print/template'
+import { renderBundelBertanggal } from '../../print/template/spjCetak'
+import { dokumenSpj, periksaPenyedia } from '../../print/template/spjPengadaan'
 
 export const PETUNJUK_GABUNG = {
   kurang: 'Pilih minimal 2 bukti untuk digabung menjadi satu kuitansi.',
@@ -81,20 +82,11 @@ export function ringkasGabungan(dipilih: readonly BarisBuku[]): string {
 
 // ─── Building ────────────────────────────────────────────────────────────────────────
 
-/** A print context, or the sample one marked "CONTOH" with the reason the real one failed. */
-export interface KonteksTerpakai {
-  readonly konteks: KonteksCetak
-  /** Why the real context could not be built; null when it was. */
-  readonly alasanContoh: string | null
-}
+/** Marks a bundle built on the sample context, which is never the school's paper. */
+export const WATERMARK_CONTOH = 'CONTOH'
 
-export async function konteksAtauContoh(muat: (tanggal: string) => Promise<KonteksCetak>, tanggal: string): Promise<KonteksTerpakai> {
-  try {
-    return { konteks: await muat(tanggal), alasanContoh: null }
-  } catch (e) {
-    return { konteks: { ...konteksContoh, pengaturan: { ...konteksContoh.pengaturan, watermark: 'CONTOH' } }, alasanContoh: teksGalat(e) }
-  }
-}
+/** The contexts of a bundle of this page: each document at its own date, the sample one marked when they fail. */
+export const konteksBundel = (muat: MuatKonteks) => sumberKonteks(muat, { watermarkContoh: WATERMARK_CONTOH })
 
 export interface HasilBundel {
   readonly judul: string
@@ -128,9 +120,7 @@ export const judulSemuaSpj = (bulan: number, tahun: number) => `Semua SPJ ${nama
 export async function susunSemuaSpj(p: PilihanBundel, s: SumberBundel): Promise<HasilBundel> {
   const spjBaris = barisSpj(p.buku)
   const honor = barisHonor(p.buku)
-  const pertama = spjBaris[0] ?? honor[0]
-  if (!pertama) throw new Error('Belum ada belanja ber-SPJ atau honor di bulan ini')
-  const { konteks, alasanContoh } = await konteksAtauContoh(s.muatKonteks, pertama.tanggal)
+  if (spjBaris.length === 0 && honor.length === 0) throw new Error('Belum ada belanja ber-SPJ atau honor di bulan ini')
   const penyedia = await s.daftarPenyedia('', true)
 
   const dokumen: EntriBundel[] = []
@@ -152,6 +142,7 @@ export async function susunSemuaSpj(p: PilihanBundel, s: SumberBundel): Promise<
       continue
     }
     const data = susunTransaksiSpj(detail, spj, penyedia.find((x) => x.id === spj.penyediaId) ?? null)
+    periksaPenyedia(data, dokumenSpj(data))
     for (const id of dokumenSpj(data)) {
       dokumen.push({ id, data })
       catat(id, `SPJ ${label}`)
@@ -172,15 +163,10 @@ export async function susunSemuaSpj(p: PilihanBundel, s: SumberBundel): Promise<
   if (dokumen.length === 0) throw new Error('Tidak ada dokumen SPJ untuk dicetak.')
 
   const judul = judulSemuaSpj(p.bulan, p.tahun)
-  return {
-    judul,
-    html: renderBundel(konteks, dokumen, judul),
-    entri,
-    jumlahTransaksi: spjBaris.length + honor.length,
-    selisih,
-    catatan,
-    alasanContoh,
-  }
+  // Every SPJ of the month and each of its documents is signed on its own date.
+  const konteks = konteksBundel(s.muatKonteks)
+  const html = await renderBundelBertanggal(konteks.muat, dokumen, judul)
+  return { judul, html, entri, jumlahTransaksi: spjBaris.length + honor.length, selisih, catatan, alasanContoh: konteks.pesan() }
 }
 
 export async function susunGabungan(
@@ -193,17 +179,18 @@ export async function susunGabungan(
   if (!isian.penerima.trim() || !isian.untuk.trim() || !isian.tanggal) throw new Error(PESAN_ISIAN_GABUNGAN)
   const pajak = buku.baris.filter((b) => aktif(b) && b.jenis === 'pungut_pajak')
   const data = susunKuitansiGabungan(dipilih, pajak, { ...isian, penerima: isian.penerima.trim(), untuk: isian.untuk.trim() })
-  const { konteks, alasanContoh } = await konteksAtauContoh(muatKonteks, isian.tanggal)
   const ids = ['spj.kuitansi', 'spj.daftar-rincian-kuitansi']
   const judul = `Kuitansi ${data.noBukti}`
+  const konteks = konteksBundel(muatKonteks)
+  const html = await renderBundelBertanggal(konteks.muat, ids.map((id) => ({ id, data })), judul)
   return {
     judul,
-    html: renderBundel(konteks, ids.map((id) => ({ id, data })), judul),
+    html,
     entri: ids.map((id) => ({ templateId: id, judul: ambilTemplat(id).nama, periode: `SPJ ${data.noBukti}`, sumberDanaId })),
     jumlahTransaksi: dipilih.length,
     selisih: [],
     catatan: [],
-    alasanContoh,
+    alasanContoh: konteks.pesan(),
   }
 }
 

@@ -9,8 +9,9 @@ import {
   transaksiBarang, transaksiJasa, transaksiKonstruksi, transaksiPerjalanan, transaksiTagihan,
 } from '../uji/spj'
 import { ambilTemplat, semuaTemplat, templatTab } from './index'
-import { dokumenSpj } from './spjPengadaan'
-import { konteksPerTanggal, renderSpjBertanggal, tanggalTemplatSpj } from './spjCetak'
+import { dokumenSpj, periksaPenyedia } from './spjPengadaan'
+import { konteksPerTanggal } from '../muatKonteks'
+import { renderSpjBertanggal, tanggalTemplatSpj } from './spjCetak'
 import {
   judulJenisTagihan, jumlahTagihan, labelBulanTagihan, labelJenisTagihan, lamaPerjalanan, pemakaianKwh, tabelTagihan,
   teksStandMeter, teksTanggalPerjalanan,
@@ -130,18 +131,52 @@ describe('procurement documents', () => {
     expect(body.querySelector('table.ttd .ruang td')!.querySelector('.materai')).not.toBeNull()
   })
 
-  it('a provider without owner signs as a dotted name; documents without provider say so', () => {
+  it('a provider without owner signs as a dotted name; documents without provider print an empty name, and are refused for filing', () => {
     const tanpaPemilik = { ...transaksiKonstruksi, penyedia: { nama: 'CV Tanpa Pemilik' } }
     const body = render('spj.ba-serah-terima', tanpaPemilik)
     expect(ttd(body).at(-2)).toEqual(['Rina Contoh, S.Pd.', `(${'.'.repeat(30)})`])
     expect(teks(body)).toContain('Jabatan : Pemilik CV Tanpa Pemilik')
-    for (const id of ['spj.surat-pesanan', 'spj.surat-balasan', 'spj.faktur', 'spj.ba-pemeriksaan-penerimaan', 'spj.spk', 'spj.hasil-pemeriksaan', 'spj.ba-serah-terima']) {
-      expect(() => render(id, { ...transaksiBarang, penyedia: { nama: ' ' } }), id).toThrow(/^Penyedia SPJ BPU041 belum dipilih \(halaman Lengkapi SPJ\)/)
+    const tanpa = { ...transaksiBarang, penyedia: { nama: ' ' } }
+    const milikPenyedia = ['spj.surat-pesanan', 'spj.surat-balasan', 'spj.faktur', 'spj.ba-pemeriksaan-penerimaan', 'spj.spk', 'spj.hasil-pemeriksaan', 'spj.ba-serah-terima']
+    for (const id of milikPenyedia) {
+      expect(() => render(id, tanpa), id).not.toThrow()
+      expect(() => periksaPenyedia(tanpa, ['spj.kuitansi', id]), id).toThrow(/^Penyedia SPJ BPU041 belum dipilih \(halaman Lengkapi SPJ\)/)
     }
+    expect(() => periksaPenyedia(tanpa, ['spj.dokumen-perencanaan', 'spj.kuitansi', 'spj.bukti-kas-pengeluaran'])).not.toThrow()
+    expect(() => periksaPenyedia(transaksiBarang, milikPenyedia)).not.toThrow()
   })
 })
 
 describe('receipts and payment lists', () => {
+  describe('of a trip or a bill, paid to whoever received the money and without goods wording', () => {
+    const { penerimaUang: _, ...tagihanTanpaPenerima } = transaksiTagihan
+    const { penerimaUang: __, ...perjalananTanpaPenerima } = transaksiPerjalanan
+    const budi = { nama: 'Budi Hartono', nip: '', jabatan: 'Guru PJOK' }
+    it.each([
+      ['a trip: the first traveller', perjalananTanpaPenerima, ['Guru Kelas', 'Ani Suryani, S.Pd.', 'NIP. 198803032014022003'], 'rincian biaya perjalanan dinas'],
+      ['a trip naming another recipient', { ...perjalananTanpaPenerima, penerimaUang: budi }, ['Guru PJOK', 'Budi Hartono'], 'rincian biaya perjalanan dinas'],
+      ['a bill: the utility by its customer numbers', tagihanTanpaPenerima, ['Penyedia Layanan Listrik dan Internet', 'ID Pelanggan 532110012345, 0227654321'], 'rincian dan struk pembayaran tagihan'],
+      ['a bill with a chosen provider', { ...tagihanTanpaPenerima, penyedia: { nama: 'Kantor Layanan Listrik' } }, ['Penyedia Layanan Listrik dan Internet', 'Kantor Layanan Listrik'], 'rincian dan struk pembayaran tagihan'],
+    ])('%s', (_, spj, penerima, lampiran) => {
+      const kuitansi = render('spj.kuitansi', spj)
+      const bukti = render('spj.bukti-kas-pengeluaran', spj)
+      expect(teks(kuitansi)).toContain(`, sesuai ${lampiran} terlampir.`)
+      for (const body of [kuitansi, bukti]) {
+        const kolomPenerima = ttd(body).map((r) => r.at(-1))
+        expect(kolomPenerima).toEqual(expect.arrayContaining(['Yang menerima,', ...penerima]))
+        for (const kata of ['Pemilik', 'faktur/nota', 'Barang/pekerjaan telah diterima']) expect(teks(body)).not.toContain(kata)
+      }
+      // Head, treasurer and recipient: nobody receives goods on a trip or a bill.
+      expect(ttd(bukti).at(-2)).toHaveLength(3)
+    })
+
+    it('goods keep their invoice wording, the provider\'s owner and the store keeper', () => {
+      const bukti = teks(render('spj.bukti-kas-pengeluaran', transaksiBarang))
+      expect(bukti).toContain('Barang/pekerjaan telah diterima,')
+      expect(isi('spj.kuitansi', transaksiBarang)).toContain('sesuai faktur/nota terlampir.')
+    })
+  })
+
   const pas = (nominal: number): TransaksiSPJ => ({ ...transaksiJasa, items: [{ nama: 'x', volume: 1, satuan: 'x', hargaSatuan: nominal }] })
 
   it.each([

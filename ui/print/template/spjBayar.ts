@@ -7,6 +7,7 @@ import { amanHtml, formatAngka, formatVolume, jumlahHarga, jumlahkan, teksRp, te
 import type { DaftarHonor, KuitansiHonor, TransaksiSPJ } from '../honor'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
+import { judulJenisTagihan } from './spjPerjalanan'
 
 const e = amanHtml
 const titik = (n: number) => '.'.repeat(n)
@@ -20,11 +21,35 @@ const kepala = (k: KonteksCetak, label: string) => penandaPejabat(k.kepalaSekola
 const bendahara = (k: KonteksCetak, label?: string) => penandaPejabat(k.bendahara, label)
 const dana = (k: KonteksCetak, bawaan: string) => k.pengaturan.sumberDana || bawaan
 
-/** Whoever received the money: the named recipient, else the provider's owner. */
+const LABEL_PENERIMA = 'Yang menerima,'
+
+/** A trip or a bill pays no goods: its papers have neither an owner of a shop nor goods to receive. */
+const bukanBarang = (spj: TransaksiSPJ) => !!spj.perjalanan || (spj.tagihan ?? []).length > 0
+
+/**
+ * Whoever received the money: the named recipient; else on a trip the first traveller,
+ * on a bill the utility that issued it (the chosen provider, else its customer number);
+ * else the provider's owner.
+ */
 export function penerimaUang(spj: TransaksiSPJ): Penandatangan {
   const r = spj.penerimaUang
-  if (r) return { jabatan: r.jabatan, nama: r.nama, ...(r.nip ? { nip: r.nip } : {}), label: 'Yang menerima,' }
-  return penandaTanganPenyedia(spj.penyedia, 'Yang menerima,')
+  if (r) return { jabatan: r.jabatan, nama: r.nama, ...(r.nip ? { nip: r.nip } : {}), label: LABEL_PENERIMA }
+  const pelaku = spj.perjalanan?.peserta[0]
+  if (pelaku) return { jabatan: pelaku.jabatan ?? '', nama: pelaku.nama, ...(pelaku.nip ? { nip: pelaku.nip } : {}), label: LABEL_PENERIMA }
+  const tagihan = spj.tagihan ?? []
+  if (tagihan.length > 0) {
+    const pelanggan = [...new Set(tagihan.map((b) => b.idPelanggan).filter((x) => x.trim()))]
+    const nama = spj.penyedia.nama.trim() || (pelanggan.length > 0 ? `ID Pelanggan ${pelanggan.join(', ')}` : '')
+    return { jabatan: `Penyedia Layanan ${judulJenisTagihan(tagihan)}`, nama, label: LABEL_PENERIMA }
+  }
+  return penandaTanganPenyedia(spj.penyedia, LABEL_PENERIMA)
+}
+
+/** What the receipt's payment is backed by, as "sesuai … terlampir". */
+function lampiranKuitansi(spj: TransaksiSPJ): string {
+  if (spj.perjalanan) return 'rincian biaya perjalanan dinas'
+  if ((spj.tagihan ?? []).length > 0) return 'rincian dan struk pembayaran tagihan'
+  return spj.jenisPengadaan === 'barang' ? 'faktur/nota' : 'tanda terima'
 }
 
 /** The receipt signatures: dated over whoever received the money, stamped above the threshold. */
@@ -46,7 +71,7 @@ export const spjKuitansi = templat<TransaksiSPJ>({
   render(k, spj) {
     const T = hitungTotalSpj(spj)
     const untuk =
-      spj.uraian + (spj.namaKegiatan ? ` pada kegiatan ${spj.namaKegiatan}` : '') + `, sesuai ${spj.jenisPengadaan === 'barang' ? 'faktur/nota' : 'tanda terima'} terlampir.`
+      spj.uraian + (spj.namaKegiatan ? ` pada kegiatan ${spj.namaKegiatan}` : '') + `, sesuai ${lampiranKuitansi(spj)} terlampir.`
     const pajak =
       spj.pajak.length > 0
         ? '<table class="grid kecil"><tbody>' +
@@ -141,7 +166,12 @@ export const spjBuktiKasPengeluaran = templat<TransaksiSPJ>({
       '</tbody></table>' +
       ttdPenerima(
         k,
-        [kepala(k, 'Setuju dibayar,'), bendahara(k, 'Lunas dibayar,'), { ...pengurusAtauBendahara(k), label: 'Barang/pekerjaan telah diterima,' }, penerimaUang(spj)],
+        [
+          kepala(k, 'Setuju dibayar,'),
+          bendahara(k, 'Lunas dibayar,'),
+          ...(bukanBarang(spj) ? [] : [{ ...pengurusAtauBendahara(k), label: 'Barang/pekerjaan telah diterima,' }]),
+          penerimaUang(spj),
+        ],
         tanggalDokumen(spj, 'bayar'),
         T.total,
       ) +

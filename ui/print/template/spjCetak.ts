@@ -1,7 +1,7 @@
 // Printing the documents of an SPJ: each document carries its own date (the order letter
 // its order date, the receipt its payment date, …), and is signed by the officials in
 // office on that date, so each distinct date gets its own print context, loaded once.
-import type { KonteksCetak } from '../konteks'
+import type { MuatKonteks } from '../muatKonteks'
 import { bungkusDokumen, type BagianDokumen } from '../mesin'
 import type { DaftarHonor, KuitansiHonor, KunciTanggalDok, TransaksiSPJ } from '../honor'
 import { tanggalDokumen } from '../blokSpj'
@@ -24,6 +24,9 @@ const JENIS_TANGGAL: Readonly<Record<string, KunciTanggalDok>> = {
   'spj.rincian-tagihan': 'bayar',
 }
 
+/** An entry that may carry the date it is signed on, as a decree its decree date. */
+export type EntriBertanggal = EntriBundel & { readonly tanggal?: string }
+
 /** The date a document of an SPJ is dated and signed on. */
 export function tanggalTemplatSpj(id: string, data: unknown): string {
   if (id === 'spj.kuitansi-honor' || id === 'spj.daftar-honor') return (data as KuitansiHonor | DaftarHonor).tanggal
@@ -33,30 +36,32 @@ export function tanggalTemplatSpj(id: string, data: unknown): string {
   return jenis ? tanggalDokumen(spj, jenis) : spj.tanggal
 }
 
-export type MuatKonteks = (tanggal: string) => Promise<KonteksCetak>
-
-/** A context loader that asks once per date; a failed load is asked again next time. */
-export function konteksPerTanggal(muat: MuatKonteks): MuatKonteks {
-  const simpanan = new Map<string, Promise<KonteksCetak>>()
-  return (tanggal) => {
-    let k = simpanan.get(tanggal)
-    if (!k) {
-      k = muat(tanggal)
-      simpanan.set(tanggal, k)
-      k.catch(() => simpanan.delete(tanggal))
-    }
-    return k
-  }
+/**
+ * The date printed on a document, which its signers must have been in office on: its own
+ * date (an SPJ document's document date, else the transaction date; a report's signing
+ * date, as a plan's document date), else `cadangan`, the last day of a report's period.
+ */
+export function tanggalCetak(e: EntriBertanggal, cadangan: string): string {
+  if (e.tanggal) return e.tanggal
+  if (e.id.startsWith('spj.')) return tanggalTemplatSpj(e.id, e.data)
+  const ttd = (e.data as { tanggalTtd?: unknown } | null)?.tanggalTtd
+  return typeof ttd === 'string' && ttd ? ttd : cadangan
 }
 
 /**
- * Every entry rendered with the context of its own document date, into one document; the
- * paper and watermark come from the context of the first entry. An error of any template
- * stops it all, with the template's message.
+ * Every entry rendered with the context of its printed date (`tanggalCetak`, a report
+ * without a date of its own on `cadangan`), into one document; the paper and watermark
+ * come from the context of the first entry. An error of any template stops it all, with
+ * the template's message.
  */
-export async function renderBundelBertanggal(muat: MuatKonteks, entri: readonly EntriBundel[], judul = 'Bundel SPJ'): Promise<string> {
+export async function renderBundelBertanggal(
+  muat: MuatKonteks,
+  entri: readonly EntriBertanggal[],
+  judul = 'Bundel SPJ',
+  cadangan = '',
+): Promise<string> {
   if (entri.length === 0) throw new Error('Tidak ada dokumen yang dipilih.')
-  const konteks = await Promise.all(entri.map((x) => muat(tanggalTemplatSpj(x.id, x.data))))
+  const konteks = await Promise.all(entri.map((x) => muat(tanggalCetak(x, cadangan))))
   const bagian: BagianDokumen[] = entri.map((x, i) => {
     const t = ambilTemplat(x.id)
     return { html: t.render(konteks[i]!, x.data), orientasi: t.orientasi }

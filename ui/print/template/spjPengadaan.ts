@@ -18,11 +18,26 @@ const nomorAtau = (nomor: string | undefined, n: number) => (nomor ? e(nomor) : 
 /** A count in words without unit, as in "14 (empat belas) hari". */
 export const angkaKata = (n: number) => terbilang(n, '').trim().toLowerCase()
 
-/** The documents that a provider writes or signs cannot be printed without one. */
-export function wajibPenyedia(spj: TransaksiSPJ, dokumen: string): void {
-  if (!spj.penyedia.nama.trim()) {
-    throw new Error(`Penyedia SPJ ${spj.noBukti} belum dipilih (halaman Lengkapi SPJ), jadi ${dokumen} belum dapat dicetak.`)
-  }
+/** The documents a provider writes or signs, by the name a refusal gives them. */
+const DOKUMEN_PENYEDIA: Readonly<Record<string, string>> = {
+  'spj.surat-pesanan': 'Surat Pesanan Barang',
+  'spj.surat-balasan': 'Surat Balasan',
+  'spj.faktur': 'Faktur Barang',
+  'spj.ba-pemeriksaan-penerimaan': 'Berita Acara Pemeriksaan dan Penerimaan Barang',
+  'spj.spk': 'Surat Perintah Kerja',
+  'spj.hasil-pemeriksaan': 'Surat Hasil Pemeriksaan',
+  'spj.ba-serah-terima': 'Berita Acara Serah Terima',
+}
+
+/**
+ * The documents a provider writes or signs are not printed for filing without one. The
+ * templates themselves print an empty provider name, so a draft still previews while the
+ * provider is being chosen; the routes that print for filing call this first.
+ */
+export function periksaPenyedia(spj: TransaksiSPJ, ids: readonly string[]): void {
+  if (spj.penyedia.nama.trim()) return
+  const id = ids.find((x) => x in DOKUMEN_PENYEDIA)
+  if (id) throw new Error(`Penyedia SPJ ${spj.noBukti} belum dipilih (halaman Lengkapi SPJ), jadi ${DOKUMEN_PENYEDIA[id]} belum dapat dicetak.`)
 }
 
 const sekolah = (k: KonteksCetak) => k.sekolah.nama
@@ -132,7 +147,6 @@ export const spjSuratPesanan = templat<TransaksiSPJ>({
   orientasi: 'portrait',
   butuh: 'TransaksiSPJ',
   render(k, spj) {
-    wajibPenyedia(spj, 'Surat Pesanan Barang')
     const T = hitungTotalSpj(spj).total
     const n = spj.jangkaWaktuHari
     return (
@@ -160,7 +174,6 @@ export const spjSuratBalasan = templat<TransaksiSPJ>({
   orientasi: 'portrait',
   butuh: 'TransaksiSPJ',
   render(k, spj) {
-    wajibPenyedia(spj, 'Surat Balasan')
     const T = hitungTotalSpj(spj).total
     const n = spj.jangkaWaktuHari
     return (
@@ -186,7 +199,6 @@ export const spjFaktur = templat<TransaksiSPJ>({
   orientasi: 'portrait',
   butuh: 'TransaksiSPJ',
   render(k, spj) {
-    wajibPenyedia(spj, 'Faktur Barang')
     const T = hitungTotalSpj(spj).total
     const p = spj.penyedia
     return (
@@ -239,7 +251,6 @@ export const spjBaPemeriksaanPenerimaan = templat<TransaksiSPJ>({
   orientasi: 'portrait',
   butuh: 'TransaksiSPJ',
   render(k, spj) {
-    wajibPenyedia(spj, 'Berita Acara Pemeriksaan dan Penerimaan Barang')
     const daftar = pemeriksa(k, spj)
     const p = spj.penyedia
     return (
@@ -267,7 +278,6 @@ export const spjSpk = templat<TransaksiSPJ>({
   orientasi: 'portrait',
   butuh: 'TransaksiSPJ',
   render(k, spj) {
-    wajibPenyedia(spj, 'Surat Perintah Kerja')
     const T = hitungTotalSpj(spj).total
     const D = spj.jangkaWaktuHari ?? 14
     const p = spj.penyedia
@@ -346,7 +356,6 @@ export const spjHasilPemeriksaan = templat<TransaksiSPJ>({
   orientasi: 'portrait',
   butuh: 'TransaksiSPJ',
   render(k, spj) {
-    wajibPenyedia(spj, 'Surat Hasil Pemeriksaan')
     const barang = jenisBarang(spj)
     const O = barang ? 'barang' : 'pekerjaan'
     const Ob = barang ? 'Barang' : 'Pekerjaan'
@@ -390,7 +399,6 @@ export const spjBaSerahTerima = templat<TransaksiSPJ>({
   orientasi: 'portrait',
   butuh: 'TransaksiSPJ',
   render(k, spj) {
-    wajibPenyedia(spj, 'Berita Acara Serah Terima')
     const T = hitungTotalSpj(spj).total
     const barang = jenisBarang(spj)
     const P = barang ? 'barang' : 'hasil pekerjaan'
