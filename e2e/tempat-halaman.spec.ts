@@ -199,7 +199,7 @@ describe('Pages keep their place', () => {
       await halaman.getByLabel(`Nama barang baris ${i}`, { exact: true }).fill(`Spidol warna ${i}`)
       await halaman.getByLabel(`Volume baris ${i}`, { exact: true }).fill('1')
       await halaman.getByLabel(`Satuan baris ${i}`, { exact: true }).fill('Buah')
-      await halaman.getByLabel(`Harga satuan baris ${i}`, { exact: true }).fill('20000')
+      await halaman.getByLabel(`Harga satuan barang baris ${i}`, { exact: true }).fill('20000')
     }
     await halaman.getByText('✓ Total sama dengan BKU').waitFor()
 
