@@ -207,8 +207,8 @@ describe('Pages keep their place', () => {
     // it, the header is what shows (and takes the click).
     const tertutup = await halaman.evaluate(() => {
       const isi = document.querySelector<HTMLElement>('.isi')!
-      const kolom = [...document.querySelectorAll('th')].find((th) => th.textContent === 'Harga satuan')!
-      const masukan = [...kolom.closest('table')!.querySelectorAll<HTMLInputElement>('td.harga input')]
+      const kolom = Array.from(document.querySelectorAll('th')).find((th) => th.textContent === 'Harga satuan')!
+      const masukan = Array.from(kolom.closest('table')!.querySelectorAll<HTMLInputElement>('td.harga input'))
       const hasil: string[] = []
       const awal = kolom.closest('table')!.getBoundingClientRect().top - isi.getBoundingClientRect().top + isi.scrollTop
       for (let geser = 0; geser < 600; geser += 8) {
