@@ -209,6 +209,34 @@ export async function halamanBaru(peramban: Browser): Promise<{ halaman: Page; m
   return { halaman, masalah }
 }
 
+/** One command the page sent through the bridge, its arguments as the page wrote them. */
+export interface PerintahTercatat {
+  readonly perintah: string
+  readonly argumen: string
+}
+
+/** Records, in order, every command the page sends to the bridge from now on. */
+export function catatPerintah(halaman: Page): PerintahTercatat[] {
+  const catatan: PerintahTercatat[] = []
+  halaman.on('request', (r) => {
+    if (r.method() !== 'POST' || new URL(r.url()).pathname !== '/invoke') return
+    const isi = JSON.parse(r.postData() ?? '{}') as { perintah?: string; argumen?: unknown }
+    catatan.push({ perintah: String(isi.perintah), argumen: JSON.stringify(isi.argumen ?? {}) })
+  })
+  return catatan
+}
+
+/** "perintah argumen" of each call among `perintah` that was sent more than once alike. */
+export function dimintaUlang(catatan: readonly PerintahTercatat[], perintah: readonly string[]): string[] {
+  const hitung = new Map<string, number>()
+  for (const c of catatan) {
+    if (!perintah.includes(c.perintah)) continue
+    const kunci = `${c.perintah} ${c.argumen}`
+    hitung.set(kunci, (hitung.get(kunci) ?? 0) + 1)
+  }
+  return [...hitung].filter(([, n]) => n > 1).map(([kunci, n]) => `${kunci} ×${n}`)
+}
+
 export async function simpanTangkapan(halaman: Page, nama: string) {
   await mkdir(FOLDER_TANGKAPAN, { recursive: true })
   const path = join(FOLDER_TANGKAPAN, nama)

@@ -7,6 +7,12 @@ import { ambilPengaturan, simpanPengaturan } from '../api/pengaturan'
 
 export const tahunAnggaranAktif = ref<number>(new Date().getFullYear())
 
+/**
+ * False until the stored year has been asked for. The frame shows no page before, so no
+ * page reads a book of the stand-in year only to read it again a moment later.
+ */
+export const tahunDiketahui = ref<boolean>(!diDalamAplikasi)
+
 /** The calendar year's neighbours plus the active year, ascending. */
 export function hitungTahunPilihan(sekarang: number, aktif: number): number[] {
   const daftar = [sekarang - 2, sekarang - 1, sekarang, sekarang + 1]
@@ -20,11 +26,16 @@ export const daftarTahunPilihan = computed(() =>
 
 export async function muatTahunAktif(): Promise<void> {
   if (!diDalamAplikasi) return
-  const pengaturan = await ambilPengaturan()
-  const teks = pengaturan['tahun_aktif']
-  if (teks === undefined || teks === null) return
-  const tahun = Number(teks)
-  if (Number.isInteger(tahun) && tahun > 0) tahunAnggaranAktif.value = tahun
+  try {
+    const pengaturan = await ambilPengaturan()
+    const teks = pengaturan['tahun_aktif']
+    if (teks === undefined || teks === null) return
+    const tahun = Number(teks)
+    if (Number.isInteger(tahun) && tahun > 0) tahunAnggaranAktif.value = tahun
+  } finally {
+    // A year that cannot be read leaves the calendar's: the pages still open.
+    tahunDiketahui.value = true
+  }
 }
 
 /** Switches at once so pages follow; rolls back when the save is refused. */

@@ -213,35 +213,22 @@ export function keadaanAwal(): KeadaanDashboard {
 /**
  * Loads into `k` (a reactive object on the page). Loads may overlap when the year or the
  * fund changes quickly; each carries its number, and only the newest may set the summary,
- * the error or the loading flag.
+ * the error or the loading flag. `muat` reads the year (its funds, its RKAS list and the
+ * print log, which every fund of the year shares) and the chosen fund's figures;
+ * `pilihDana` reads only what another fund changes: its book and its RKAS.
  */
 export function buatPemuat(k: KeadaanDashboard, klien: KlienDashboard, sekarang: () => Date = () => new Date()) {
   let nomor = 0
-  async function muat(tahun: number): Promise<void> {
+  /** What the newest finished year load read, for a change of fund within that year. */
+  let tahunan: { tahun: number; daftar: RingkasanRkas[]; riwayat: RiwayatCetak[] } | null = null
+
+  async function jalankan(kerja: (terbaru: () => boolean) => Promise<void>): Promise<void> {
     const ini = ++nomor
     const terbaru = () => ini === nomor
     k.memuat = true
     k.galat = ''
     try {
-      const dana = (await klien.daftarSumberDana(tahun)).filter((s) => s.aktif)
-      if (!terbaru()) return
-      k.sumberDana = dana
-      if (!dana.some((s) => s.id === k.pilihan)) k.pilihan = dana[0]?.id ?? null
-      const pilihan = k.pilihan
-      if (pilihan === null) {
-        k.ringkasan = null
-        return
-      }
-      const [buku, daftar, riwayat] = await Promise.all([
-        klien.bukuPeriode(pilihan, `${tahun}-01-01`, `${tahun}-12-31`),
-        klien.daftarRkas(tahun),
-        klien.ambilRiwayatCetak(200),
-      ])
-      const rkas = rkasSumberDana(daftar, pilihan)
-      const detail = rkas ? await klien.detailRkas(rkas.id) : null
-      if (!terbaru()) return
-      k.riwayat = riwayat
-      k.ringkasan = hitungRingkasan(tahun, buku, detail, riwayat, sekarang())
+      await kerja(terbaru)
     } catch (e) {
       if (terbaru()) {
         k.ringkasan = null
@@ -251,5 +238,49 @@ export function buatPemuat(k: KeadaanDashboard, klien: KlienDashboard, sekarang:
       if (terbaru()) k.memuat = false
     }
   }
-  return { muat }
+
+  const bacaBuku = (tahun: number, dana: number) => klien.bukuPeriode(dana, `${tahun}-01-01`, `${tahun}-12-31`)
+  function bacaDetail(daftar: readonly RingkasanRkas[], dana: number): Promise<DetailRkas | null> {
+    const rkas = rkasSumberDana(daftar, dana)
+    return rkas ? klien.detailRkas(rkas.id) : Promise.resolve(null)
+  }
+
+  function muat(tahun: number): Promise<void> {
+    tahunan = null
+    return jalankan(async (terbaru) => {
+      const dana = (await klien.daftarSumberDana(tahun)).filter((s) => s.aktif)
+      if (!terbaru()) return
+      k.sumberDana = dana
+      if (!dana.some((s) => s.id === k.pilihan)) k.pilihan = dana[0]?.id ?? null
+      const pilihan = k.pilihan
+      if (pilihan === null) {
+        k.ringkasan = null
+        return
+      }
+      // The book does not wait for the RKAS list; the RKAS detail waits only for it.
+      const [buku, [daftar, riwayat, detail]] = await Promise.all([
+        bacaBuku(tahun, pilihan),
+        Promise.all([klien.daftarRkas(tahun), klien.ambilRiwayatCetak(200)]).then(
+          async ([daftar, riwayat]) => [daftar, riwayat, await bacaDetail(daftar, pilihan)] as const,
+        ),
+      ])
+      if (!terbaru()) return
+      tahunan = { tahun, daftar, riwayat }
+      k.riwayat = riwayat
+      k.ringkasan = hitungRingkasan(tahun, buku, detail, riwayat, sekarang())
+    })
+  }
+
+  /** The user chose another fund of the shown year. */
+  function pilihDana(dana: number, tahun: number): Promise<void> {
+    k.pilihan = dana
+    const t = tahunan
+    if (!t || t.tahun !== tahun) return muat(tahun)
+    return jalankan(async (terbaru) => {
+      const [buku, detail] = await Promise.all([bacaBuku(tahun, dana), bacaDetail(t.daftar, dana)])
+      if (terbaru()) k.ringkasan = hitungRingkasan(tahun, buku, detail, t.riwayat, sekarang())
+    })
+  }
+
+  return { muat, pilihDana }
 }

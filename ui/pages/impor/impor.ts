@@ -210,8 +210,9 @@ export function keadaanAwal(tahun: number): KeadaanImpor {
   }
 }
 
-export function buatHalamanImpor(alat: AlatImpor, tahun: number) {
-  const k = reactive(keadaanAwal(tahun)) as KeadaanImpor
+/** `danaAwal`: the fund the page was opened for; kept when the year has it. */
+export function buatHalamanImpor(alat: AlatImpor, tahun: number, danaAwal: number | null = null) {
+  const k = reactive({ ...keadaanAwal(tahun), danaTerpilih: danaAwal }) as KeadaanImpor
   // Answers that arrive after the page moved on (another fund, another file) are dropped.
   let giliranPratinjau = 0
   let giliranRiwayat = 0

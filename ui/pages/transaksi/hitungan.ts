@@ -12,6 +12,7 @@ import {
   type IsianTransaksi,
   type Kas,
 } from '../../api/transaksi'
+import { bulanQuery } from '../../shell/alamat'
 
 export const PESAN = {
   tanggalWajib: 'Tanggal wajib diisi',
@@ -34,12 +35,7 @@ export const kenaPajak = (jenis: string) => jenis === 'pungut_pajak' || jenis ==
 
 /** The month a route query asks for, else the current calendar month. */
 export function bulanDariQuery(q: unknown, sekarang: Date = new Date()): number {
-  const teks = Array.isArray(q) ? q[0] : q
-  if (typeof teks === 'string' && /^\d{1,2}$/.test(teks)) {
-    const n = Number(teks)
-    if (n >= 1 && n <= 12) return n
-  }
-  return sekarang.getMonth() + 1
+  return bulanQuery(q) ?? sekarang.getMonth() + 1
 }
 
 export function ringkasanBulan(buku: BukuKas): { masuk: number; keluar: number } {
