@@ -106,14 +106,14 @@ describe('Master Data', () => {
     expect(await halaman.locator('#pejabat-jabatan').inputValue()).toBe('Kepala Sekolah')
     await halaman.locator('#pejabat-nama').fill('Drs. Ahmad Yani')
     await halaman.locator('#pejabat-nip').fill('19700202 199503 1 002')
-    await dialog.locator('input[type=date]').fill(`${tahun}-01-01`)
+    await dialog.getByLabel('Mulai menjabat').fill(`01-01-${tahun}`)
     await dialog.getByRole('button', { name: 'Simpan' }).click()
     await dialog
       .getByText(`Sudah ada pimpinan satuan pendidikan yang mulai menjabat pada tanggal ${tahun}-01-01.`)
       .waitFor()
     expect(await halaman.locator('#pejabat-nama').inputValue()).toBe('Drs. Ahmad Yani')
 
-    await dialog.locator('input[type=date]').fill(`${tahun}-07-01`)
+    await dialog.getByLabel('Mulai menjabat').fill(`01/07/${tahun}`)
     await dialog.getByRole('button', { name: 'Simpan' }).click()
     await halaman.getByText('Pejabat baru dicatat').waitFor()
     await kepala.getByText('Drs. Ahmad Yani').waitFor()
