@@ -38,12 +38,13 @@ describe('InputTanggal under an English locale', () => {
     await halaman.getByRole('button', { name: '+ Tambah Transaksi' }).click()
     const d = halaman.getByRole('dialog')
     await d.getByLabel('Jenis transaksi').selectOption({ label: 'Penerimaan dana (transfer)' })
-    const tanggal = d.getByLabel('Tanggal', { exact: true })
+    const tanggal = d.getByLabel('Tanggal')
 
     // Not a calendar date: the field says how to write one and nothing is taken.
     await tanggal.fill(`31/04/${TAHUN}`)
     await tanggal.blur()
     await d.getByText('Tanggal tidak dikenali: tulis hari-bulan-tahun, mis. 10-03-2026').waitFor()
+    await simpanTangkapan(halaman, 'tanggal-inggris-salah.png')
 
     // Typed the way a treasurer reads it, then shown in the program's one form.
     await tanggal.fill('10/3')
@@ -62,7 +63,7 @@ describe('InputTanggal under an English locale', () => {
 
     // Opened again, the stored date comes back day first.
     await halaman.getByRole('row', { name: /Terima dana BOSP/ }).getByRole('button', { name: 'Ubah transaksi' }).click()
-    expect(await d.getByLabel('Tanggal', { exact: true }).inputValue()).toBe(`10-03-${TAHUN}`)
+    expect(await d.getByLabel('Tanggal').inputValue()).toBe(`10-03-${TAHUN}`)
     await d.getByRole('button', { name: 'Batal' }).click()
     expect(masalah).toEqual([])
     await halaman.close()
