@@ -1,9 +1,9 @@
 // Date fields under an English browser: a native date input would show 03/10/2026 for
 // 10 March there; ours read and show day, month, year whatever the locale.
-import { chromium, type Browser } from 'playwright-core'
+import type { Browser } from 'playwright-core'
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { BukuKas } from '../ui/api/transaksi'
-import { contohSetupAwal, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
+import { bukaPeramban, contohSetupAwal, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
 
 const TAHUN = 2026
 let peramban: Browser
@@ -11,11 +11,7 @@ let jembatan: Jembatan
 let danaId: number
 
 beforeAll(async () => {
-  peramban = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--lang=en-US'],
-  })
+  peramban = await bukaPeramban({ bahasa: 'en-US' })
   jembatan = await mulaiJembatan()
   await jembatan.invoke('simpan_setup_awal', { data: contohSetupAwal(TAHUN) })
   danaId = await jembatan.invoke<number>('simpan_sumber_dana', {
