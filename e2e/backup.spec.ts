@@ -46,6 +46,11 @@ describe('backup', () => {
     await halaman.goto(`${asal.url}#/backup`)
     await halaman.getByText('Buat Kode Pemulihan dulu.').waitFor()
     expect(await halaman.getByRole('button', { name: 'Backup Sekarang' }).isDisabled()).toBe(true)
+    // The default folder is named as it is on this computer: the Documents folder the
+    // back end writes to, not another system's spelling of it.
+    const { folder: bawaan } = await asal.invoke<{ folder: string }>('saran_backup')
+    expect(bawaan).toMatch(/\/Lumbira Backup$/)
+    expect(await halaman.locator('.folder-bawaan').innerText()).toBe(bawaan)
     await halaman.getByRole('button', { name: 'Buat Kode Pemulihan' }).click()
 
     const dialog = halaman.getByRole('dialog')

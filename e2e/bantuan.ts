@@ -166,7 +166,8 @@ export async function mulaiJembatan(pilihan: { folderData?: string } = {}): Prom
   }
 }
 
-export function bukaPeramban(): Promise<Browser> {
+/** Debian's chromium; `bahasa` ("en-US") stands for a desktop in another language. */
+export function bukaPeramban(pilihan: { bahasa?: string } = {}): Promise<Browser> {
   return chromium.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -176,6 +177,7 @@ export function bukaPeramban(): Promise<Browser> {
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      ...(pilihan.bahasa ? [`--lang=${pilihan.bahasa}`] : []),
     ],
   })
 }

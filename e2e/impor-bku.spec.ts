@@ -111,6 +111,20 @@ describe('Import BKU ARKAS', () => {
     await riwayat.scrollIntoViewIfNeeded()
     await simpanTangkapan(halaman, 'impor-bku-riwayat.png')
 
+    // The same month again: the back end lists what is already recorded, each description
+    // shortened at a word with "…", never into a half number or word.
+    await pilihFile(halaman, file.januari)
+    await pratinjau.getByRole('heading', { name: 'BKU Januari 2026' }).waitFor()
+    const dobel = periksa.getByText(/^Sudah ada 10 transaksi tercatat mulai Januari 2026: /)
+    await dobel.waitFor()
+    const pesanDobel = await dobel.innerText()
+    expect(pesanDobel).toMatch(/ Terima Dana BOSP Reguler Tahap I Tahun… Rp [\d.]+ \(sama dengan isi file\); /)
+    expect(pesanDobel).toMatch(/ Kertas HVS A4 80 gram, Spidol whiteboard… Rp [\d.]+ /)
+    await dobel.scrollIntoViewIfNeeded()
+    await simpanTangkapan(halaman, 'impor-bku-dobel.png')
+    await halaman.reload()
+    await impor.getByText('Berikutnya: BKU Februari 2026').waitFor()
+
     // Cancelled with a reason; the reason is required.
     await baris.getByRole('button', { name: 'Batalkan' }).click()
     const dialog = halaman.getByRole('dialog')

@@ -33,9 +33,20 @@ async function ketikPin(h: Page, pin: string) {
   await kolom.fill(pin)
 }
 
+// Every text about losing the PIN tells the same story and names which code it means:
+// the PIN or its recovery code opens the lock; without both only a backup file and the
+// backup's code bring the data back.
+async function ceritaSatu(teks: string) {
+  const t = teks.replace(/\s+/g, ' ')
+  expect(t).toContain('kode pemulihan PIN')
+  expect(t).toMatch(/file backup \(\.lumbira\)[^.]*kode pemulihan backup/)
+  for (const salah of ['tidak membuat data hilang', 'Data tetap aman', 'tidak bisa dibuka lagi']) expect(t).not.toContain(salah)
+}
+
 async function selesaikanLembarKode(h: Page): Promise<string> {
-  const lembar = h.getByRole('dialog', { name: 'Catat Kode Pemulihan' })
+  const lembar = h.getByRole('dialog', { name: 'Catat Kode Pemulihan PIN' })
   await lembar.waitFor()
+  await ceritaSatu(await lembar.innerText())
   const kode = (await lembar.locator('[data-uji="kode"]').innerText()).trim()
   const selesai = lembar.getByRole('button', { name: 'Selesai' })
   expect(await selesai.isDisabled()).toBe(true)
@@ -61,6 +72,7 @@ describe('PIN lock', () => {
     await dialog.getByText(/^PIN terlalu mudah ditebak/).waitFor()
     await halaman.locator('#pin-baru').fill(PIN)
     await halaman.locator('#pin-ulang').fill(PIN)
+    await ceritaSatu(await dialog.innerText())
     await simpanTangkapan(halaman, 'kunci-dialog-pin.png')
     await dialog.getByRole('button', { name: 'Aktifkan PIN' }).click()
 
@@ -164,6 +176,7 @@ describe('PIN lock', () => {
     await halaman.locator('#kode-lupa').fill(kodePemulihan.replaceAll('-', '').toLowerCase())
     await halaman.locator('#pin-baru-lupa').fill(PIN_BARU)
     await halaman.locator('#ulang-pin-lupa').fill(PIN_BARU)
+    await ceritaSatu(await layarKunci(halaman).innerText())
     await simpanTangkapan(halaman, 'kunci-lupa-pin.png')
     await halaman.getByRole('button', { name: 'Atur PIN Baru' }).click()
     const kodeBaru = await selesaikanLembarKode(halaman)

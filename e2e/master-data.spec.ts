@@ -106,14 +106,14 @@ describe('Master Data', () => {
     expect(await halaman.locator('#pejabat-jabatan').inputValue()).toBe('Kepala Sekolah')
     await halaman.locator('#pejabat-nama').fill('Drs. Ahmad Yani')
     await halaman.locator('#pejabat-nip').fill('19700202 199503 1 002')
-    await dialog.locator('input[type=date]').fill(`${tahun}-01-01`)
+    await dialog.getByLabel('Mulai menjabat').fill(`01-01-${tahun}`)
     await dialog.getByRole('button', { name: 'Simpan' }).click()
     await dialog
       .getByText(`Sudah ada pimpinan satuan pendidikan yang mulai menjabat pada tanggal ${tahun}-01-01.`)
       .waitFor()
     expect(await halaman.locator('#pejabat-nama').inputValue()).toBe('Drs. Ahmad Yani')
 
-    await dialog.locator('input[type=date]').fill(`${tahun}-07-01`)
+    await dialog.getByLabel('Mulai menjabat').fill(`01/07/${tahun}`)
     await dialog.getByRole('button', { name: 'Simpan' }).click()
     await halaman.getByText('Pejabat baru dicatat').waitFor()
     await kepala.getByText('Drs. Ahmad Yani').waitFor()
@@ -188,19 +188,31 @@ describe('Master Data', () => {
   })
 
   it('saves the BOSP team decree from its defaults', async () => {
+    // A head from July: the proposal follows the decree's date, not the year's end.
+    const pengganti = await jembatan.invoke<number>('tambah_pejabat', {
+      data: { peran: 'kepala_sekolah', nama: 'Drs. Ahmad Yani', nip: null, jabatan: 'Kepala Sekolah', berlakuMulai: `${tahun}-07-01` },
+    })
     const { halaman, masalah } = await buka('/master?tab=tim-bosp')
     await halaman.getByText('Belum disimpan — form diisi teks bawaan dan data Pejabat.').waitFor()
-    expect(await halaman.getByLabel('Nama anggota 1').inputValue()).toBe('Hj. Siti Aminah, S.Pd.')
+    expect(await halaman.getByLabel('Nama anggota 1').inputValue()).toBe('Drs. Ahmad Yani')
+    const tanggalSk = halaman.getByLabel('Tanggal ditetapkan')
+    await tanggalSk.fill(`05/01/${tahun}`)
+    await tanggalSk.blur()
+    expect(await tanggalSk.inputValue()).toBe(`05-01-${tahun}`)
+    await expect.poll(() => halaman.getByLabel('Nama anggota 1').inputValue()).toBe('Hj. Siti Aminah, S.Pd.')
+    await simpanTangkapan(halaman, 'master-tim-bosp-tanggal-sk.png')
     expect(await halaman.getByLabel('Nama anggota 2').inputValue()).toBe('Budi Santoso')
     expect(await halaman.locator('#tim-menimbang').inputValue()).toContain('di SD NEGERI 1 WOHA Tahun Anggaran')
     await halaman.getByRole('button', { name: 'Simpan SK Tim BOSP' }).click()
     await halaman.getByText('SK Tim BOSP berhasil disimpan.').waitFor()
-    const tim = await jembatan.invoke<{ anggota: { nama: string; jabatanTim: string }[]; tugas: string }>('ambil_tim_bosp', { tahun })
+    const tim = await jembatan.invoke<{ anggota: { nama: string; jabatanTim: string }[]; tugas: string; tanggalSk: string | null }>('ambil_tim_bosp', { tahun })
     expect(tim.anggota.map((a) => [a.nama, a.jabatanTim])).toEqual([
       ['Hj. Siti Aminah, S.Pd.', 'Penanggung Jawab'],
       ['Budi Santoso', 'Bendahara'],
     ])
     expect(tim.tugas.split('\n')).toHaveLength(9)
+    expect(tim).toMatchObject({ tanggalSk: `${tahun}-01-05` })
+    await jembatan.invoke('hapus_pejabat', { id: pengganti })
     expect(masalah).toEqual([])
     await halaman.close()
   })

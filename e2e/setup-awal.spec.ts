@@ -79,11 +79,14 @@ describe('Setup Awal on a fresh database', () => {
     // Step 4: the head's title follows the form; optional roles may stay empty.
     expect(await halaman.locator('#setup-kepala_sekolah-jabatan').inputValue()).toBe('Kepala Sekolah')
     await halaman.locator('#setup-kepala_sekolah-nama').fill('Hj. Siti Aminah, S.Pd.')
-    await halaman.locator('#setup-kepala_sekolah-nip').fill('196801011990032001')
+    // A NIP typed key by key as a decree prints it keeps its blanks and all 18 digits.
+    await halaman.locator('#setup-kepala_sekolah-nip').pressSequentially('19680101 199003 2 001 9')
+    expect(await halaman.locator('#setup-kepala_sekolah-nip').inputValue()).toBe('19680101 199003 2 001')
     await halaman.locator('#setup-bendahara-nama').fill('Budi Santoso')
-    await halaman.locator('#setup-bendahara-nip').fill('19680101.199003.1.001')
+    await halaman.locator('#setup-bendahara-nip').fill('19680101.199003.1.00')
     await lanjut(halaman)
     await halaman.getByText('NIP harus 18 digit angka').waitFor()
+    expect(await halaman.getByText('NIP harus 18 digit angka').count()).toBe(1)
     await halaman.locator('#setup-bendahara-nip').fill('')
     await simpanTangkapan(halaman, 'setup-4-pejabat.png')
     await lanjut(halaman)

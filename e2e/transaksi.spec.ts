@@ -88,8 +88,8 @@ describe('Transaksi', () => {
     await halaman.goto(`${jembatan.url}#/transaksi?bulan=2`)
     await halaman.getByText(`Belum ada transaksi di Februari ${TAHUN}.`).waitFor()
 
-    await isiTransaksi(halaman, { jenis: 'Penerimaan dana (transfer)', tanggal: `${TAHUN}-02-03`, nominal: '30000000', noBukti: 'BBU01', uraian: 'Terima dana BOSP tahap 1' })
-    await isiTransaksi(halaman, { jenis: 'Tarik tunai (bank → kas)', tanggal: `${TAHUN}-02-04`, nominal: '5000000', noBukti: 'BBU02', uraian: 'Penarikan tunai' })
+    await isiTransaksi(halaman, { jenis: 'Penerimaan dana (transfer)', tanggal: `03-02-${TAHUN}`, nominal: '30000000', noBukti: 'BBU01', uraian: 'Terima dana BOSP tahap 1' })
+    await isiTransaksi(halaman, { jenis: 'Tarik tunai (bank → kas)', tanggal: `4/2/${TAHUN}`, nominal: '5000000', noBukti: 'BBU02', uraian: 'Penarikan tunai' })
     await isiTransaksi(halaman, {
       jenis: 'Belanja', tanggal: `${TAHUN}-02-05`, kas: 'Tunai', nominal: '1.100.000', noBukti: 'BPU001', uraian: 'Belanja kertas HVS\nF4 70 gram',
       kegiatan: ['05.02.01.', 'Pengadaan ATK'], rekening: ['5.1.02.01.01.0024', 'Belanja Alat Tulis Kantor'],
@@ -306,7 +306,7 @@ describe('Transaksi', () => {
     await halaman.getByRole('button', { name: 'Kuitansi Gabungan' }).click()
     const d = halaman.getByRole('dialog')
     await d.getByText('2 bukti: BPU090, BPU090 — total 150.000').waitFor()
-    expect(await d.getByLabel('Tanggal bayar').inputValue()).toBe(`${TAHUN}-02-16`)
+    expect(await d.getByLabel('Tanggal bayar').inputValue()).toBe(`16-02-${TAHUN}`)
     await d.getByLabel('Nama penerima uang').fill('Warung Bu Siti')
     await d.getByRole('button', { name: 'Buat Kuitansi' }).click()
     const kuitansi = halaman.getByRole('region', { name: 'Kuitansi BPU090' })

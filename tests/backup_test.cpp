@@ -274,7 +274,7 @@ TEST(BackupTulis, TempatNamaDanRiwayat) {
                            ", 'unixepoch', 'localtime')");
     }
     const fs::path bawaan = folder / ("lumbira-sekolah-" + cap + ".lumbira");
-    EXPECT_EQ(d.hasil("saran_backup"), json({{"path", bawaan.string()}}));
+    EXPECT_EQ(d.hasil("saran_backup"), json({{"path", bawaan.string()}, {"folder", folder.string()}}));
     EXPECT_FALSE(fs::exists(folder)) << "the suggestion creates nothing";
 
     // Absent, null and blank all mean the default place; the folder is made.

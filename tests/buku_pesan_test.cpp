@@ -67,3 +67,24 @@ TEST(Cuplik, NilaiPanjangDipotongDiBatasKarakter) {
     // Ten megabytes come back as the bound and the ellipsis.
     EXPECT_EQ(cuplik(std::string(10u << 20, 'x')), std::string(CUPLIKAN_MAKS, 'x') + elipsis);
 }
+
+TEST(SingkatKata, BerhentiDiBatasKata) {
+    const std::string e = "\xE2\x80\xA6";
+    struct Kasus {
+        std::string_view teks;
+        std::size_t n;
+        std::string hasil;
+    };
+    const Kasus kasus[] = {
+        {"Terima Dana BOSP Reguler Tahap 1 Tahun 2026", 40, "Terima Dana BOSP Reguler Tahap 1 Tahun" + e},
+        {"Tinta printer hitam dan / warna", 27, "Tinta printer hitam dan" + e},
+        // The cut falls on a blank: the whole word before it stays.
+        {"Spidol Whiteboard Penghapus", 17, "Spidol Whiteboard" + e},
+        {"Spidol Whiteboard\nTerima PPN", 40, "Spidol Whiteboard Terima PPN"},
+        {"Satu-satunya-kata-yang-panjang", 10, "Satu-satun" + e},
+        {"Pas sepuluh", 11, "Pas sepuluh"},
+        {" ", 30, " "},
+        {"\xC3\xA9t\xC3\xA9 panas sekali", 6, "\xC3\xA9t\xC3\xA9" + e},
+    };
+    for (const auto& k : kasus) EXPECT_EQ(singkat_kata(k.teks, k.n), k.hasil) << k.teks;
+}

@@ -24,7 +24,7 @@ json baca_emas() {
 }
 
 const std::string PAJAK_BUNGA =
-    "2026-01-31 \"Setor PPh 4(2) 20% Bunga Bank \": setor pajak tanpa pungutan di file ini (mis. pajak bulan lalu), "
+    "2026-01-31 \"Setor PPh 4(2) 20% Bunga Bank\xE2\x80\xA6\": setor pajak tanpa pungutan di file ini (mis. pajak bulan lalu), "
     "dicatat tanpa kaitan ke bukti belanja.";
 
 class Impor : public ::testing::Test {
@@ -165,10 +165,10 @@ TEST_F(Impor, BulanEmasTersimpanUtuh) {
               "itu dulu bila ingin mengganti.\n"
               "File yang sama persis sudah diimport sebagai BKU Januari 2026.\n"
               "Sudah ada 17 transaksi tercatat mulai Januari 2026: 2026-01-06 BBU01 Terima Dana BOSP Reguler Tahap 1 "
-              "Tahun 2 Rp 15.325.000 (sama dengan isi file); 2026-01-07 Tarik Tunai Rp 5.000.000 (sama dengan isi "
+              "Tahun\xE2\x80\xA6 Rp 15.325.000 (sama dengan isi file); 2026-01-07 Tarik Tunai Rp 5.000.000 (sama dengan isi "
               "file); 2026-01-08 BPU01 Spidol Whiteboard, Penghapus Whiteboard Rp 1.070.000 (sama dengan isi file); "
-              "2026-01-08 Terima PPN 11% Spidol Whiteboard\nTerima  Rp 117.700 (sama dengan isi file); 2026-01-08 "
-              "Setor PPN 11% Spidol Whiteboard\nSetor PP Rp 117.700 (sama dengan isi file); \xE2\x80\xA6. Batalkan "
+              "2026-01-08 Terima PPN 11% Spidol Whiteboard Terima\xE2\x80\xA6 Rp 117.700 (sama dengan isi file); 2026-01-08 "
+              "Setor PPN 11% Spidol Whiteboard Setor\xE2\x80\xA6 Rp 117.700 (sama dengan isi file); \xE2\x80\xA6. Batalkan "
               "dulu transaksi itu supaya tidak dobel.\n"
               "No. Bukti sudah dipakai transaksi lain di Lumbira: BBU01, BPU01, BPU02, BPU03, BPU04, BPU05, BPU06.");
 
@@ -257,8 +257,8 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
           "2026-02-01 BPU01: belanja tanpa kode kegiatan/rekening.", "2026-02-01 BPU01: baris ke-1 tidak sah.",
           "2026-02-01 BPU01: baris ke-2 tidak sah.",
           // Registered under its own key, the spending row no longer answers to BPU01.
-          "2026-01-08 \"Terima PPN 11% Spidol Whiteboa\": bukti belanja yang dipajaki tidak ditemukan.",
-          "2026-01-08 \"Setor PPN 11% Spidol Whiteboar\": bukti belanja yang dipajaki tidak ditemukan.",
+          "2026-01-08 \"Terima PPN 11% Spidol\xE2\x80\xA6\": bukti belanja yang dipajaki tidak ditemukan.",
+          "2026-01-08 \"Setor PPN 11% Spidol\xE2\x80\xA6\": bukti belanja yang dipajaki tidak ditemukan.",
           "Saldo akhir hasil hitung (bank Rp 7.515.032, tunai Rp 1.530.000) tidak sama dengan penutupan BKU (bank Rp "
           "8.585.032, tunai Rp 460.000)."}},
         {"jenis tak bisa diimport",
@@ -271,7 +271,7 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
           "Rp 8.585.032, tunai Rp 460.000)."}},
         {"pajak sebelum belanjanya",
          ubah([](json& j) { std::swap(j["transaksi"][2], j["transaksi"][3]); }),
-         {"2026-01-08 \"Terima PPN 11% Spidol Whiteboa\": bukti belanja yang dipajaki tidak ditemukan."}},
+         {"2026-01-08 \"Terima PPN 11% Spidol\xE2\x80\xA6\": bukti belanja yang dipajaki tidak ditemukan."}},
         {"pungutan tanpa kaitan, kaitan pada belanja",
          ubah([](json& j) {
              j["transaksi"][3].erase("indukKunci");
@@ -279,17 +279,17 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
              j["transaksi"][6]["jenisPajak"] = nullptr;
              j["transaksi"][7]["jenisPajak"] = "PPh22";
          }),
-         {"2026-01-08 \"Terima PPN 11% Spidol Whiteboa\": pajak tidak terkait ke bukti belanja.",
+         {"2026-01-08 \"Terima PPN 11% Spidol\xE2\x80\xA6\": pajak tidak terkait ke bukti belanja.",
           "2026-01-12 BPU02: kaitan pajak hanya untuk baris pajak.",
-          "2026-01-12 \"Terima PPh 22 1,5% Buku Bacaan\": jenis pajak tidak terbaca.",
-          "2026-01-12 \"Setor PPh 22 1,5% Buku Bacaan \": jenis pajak \"PPh22\" tidak dikenal."}},
+          "2026-01-12 \"Terima PPh 22 1,5% Buku Bacaan\xE2\x80\xA6\": jenis pajak tidak terbaca.",
+          "2026-01-12 \"Setor PPh 22 1,5% Buku Bacaan\xE2\x80\xA6\": jenis pajak \"PPh22\" tidak dikenal."}},
         {"kas pajak lain",
          ubah([](json& j) {
              j["transaksi"][3]["kas"] = "bank";
              j["transaksi"][4]["kas"] = "bank";
          }),
-         {"2026-01-08 \"Terima PPN 11% Spidol Whiteboa\": kas pajak berbeda dengan kas belanjanya.",
-          "2026-01-08 \"Setor PPN 11% Spidol Whiteboar\": kas pajak berbeda dengan kas belanjanya."}},
+         {"2026-01-08 \"Terima PPN 11% Spidol\xE2\x80\xA6\": kas pajak berbeda dengan kas belanjanya.",
+          "2026-01-08 \"Setor PPN 11% Spidol\xE2\x80\xA6\": kas pajak berbeda dengan kas belanjanya."}},
         {"nomor ganda dan kosong",
          ubah([](json& j) {
              j["transaksi"][5]["noBukti"] = "BPU01 ";
@@ -298,7 +298,7 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
              j["transaksi"][9]["baris"] = json::array();
          }),
          {"2026-01-12 BPU01 : No. Bukti BPU01 muncul dua kali di file.",
-          "2026-01-15 \"Kertas HVS A4 70 gram, Kertas \": belanja tanpa No. Bukti.",
+          "2026-01-15 \"Kertas HVS A4 70 gram, Kertas\xE2\x80\xA6\": belanja tanpa No. Bukti.",
           "2026-01-19 \"Tarik Tunai\": nominal harus lebih dari 0.",
           "2026-01-19 \"Tarik Tunai\": baris asli BKU kosong.",
           "Saldo akhir hasil hitung (bank Rp 13.585.032, tunai Rp -4.540.000) tidak sama dengan penutupan BKU (bank "
@@ -333,7 +333,7 @@ TEST_F(Impor, PratinjauGalatDanPeringatan) {
             ASSERT_EQ(g.size(), 18u);
             EXPECT_EQ(g[0], "File ini BKU tahun 2027, sedangkan sumber dana \"BOSP Reguler\" untuk tahun 2026.");
             EXPECT_EQ(g[1], "2026-01-06 BBU01: tanggal di luar Januari 2027.");
-            EXPECT_EQ(g[17], "2026-01-31 \"Setor PPh 4(2) 20% Bunga Bank \": tanggal di luar Januari 2027.");
+            EXPECT_EQ(g[17], "2026-01-31 \"Setor PPh 4(2) 20% Bunga Bank\xE2\x80\xA6\": tanggal di luar Januari 2027.");
             EXPECT_EQ(hasil["peringatan"], json({PAJAK_BUNGA}));
             continue;
         }
@@ -439,7 +439,7 @@ TEST_F(Impor, SetorPajakBulanLaluDanNomorBuktiTersimpanRapi) {
     EXPECT_EQ(p["galat"], json::array());
     ASSERT_EQ(p["peringatan"].size(), 2u);
     EXPECT_EQ(p["peringatan"][0],
-              "2026-01-08 \"Setor PPN 11% Spidol Whiteboar\": setor pajak tanpa pungutan di file ini (mis. pajak "
+              "2026-01-08 \"Setor PPN 11% Spidol\xE2\x80\xA6\": setor pajak tanpa pungutan di file ini (mis. pajak "
               "bulan lalu), dicatat tanpa kaitan ke bukti belanja.");
     j["transaksi"][2]["noBukti"] = " BPU01 ";
     j["transaksi"][2]["kodeKegiatan"] = "03 .03.01.";

@@ -191,7 +191,14 @@ db::Hasil<bk::RiwayatBackup> buat_backup(db::KeadaanDatabase& db, const std::opt
     return bk::tulis_backup(*k, target, kini, opsi);
 }
 
-db::Hasil<std::string> saran_backup(db::KeadaanDatabase& db) {
+// The default place of a backup, whole and its folder alone: the page names the folder
+// as it is on this computer.
+struct SaranBackup {
+    std::filesystem::path folder;
+    std::string nama;
+};
+
+db::Hasil<SaranBackup> saran_backup(db::KeadaanDatabase& db) {
     std::string nama;
     {
         LUMBIRA_AMBIL(k, db.ambil_koneksi());
@@ -199,7 +206,7 @@ db::Hasil<std::string> saran_backup(db::KeadaanDatabase& db) {
         nama = std::move(n);
     }
     LUMBIRA_AMBIL(folder, bk::folder_backup_bawaan());
-    return (folder / nama).string();
+    return SaranBackup{std::move(folder), std::move(nama)};
 }
 
 Jawaban h_buat_backup(Panggilan& p) {
@@ -245,9 +252,10 @@ Jawaban h_info_backup(Panggilan& p) {
 
 Jawaban h_saran_backup(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    return jawab(saran_backup(db), [](const std::string& path) {
+    return jawab(saran_backup(db), [](const SaranBackup& s) {
         ojson o = ojson::object();
-        o["path"] = path;
+        o["path"] = (s.folder / s.nama).string();
+        o["folder"] = s.folder.string();
         return o;
     });
 }

@@ -58,6 +58,11 @@ Jendela* Jendela::buat(GtkApplication* app, SetelanJendelaWeb setelan, PenyediaS
     WebKitWebContext* ctx = webkit_web_context_new_with_website_data_manager(dm);
     g_object_unref(dm);
     webkit_web_context_set_cache_model(ctx, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // The web view's own controls, number and date formats and Accept-Language follow the
+    // application's language, not the desktop's: an English desktop would otherwise show
+    // dates month first. GTK's own dialogs (printing) keep the desktop's language.
+    static const gchar* const bahasa[] = {"id-ID", "id", nullptr};
+    webkit_web_context_set_preferred_languages(ctx, bahasa);
     daftarkan_skema(ctx, s.skema.c_str(), std::move(penyedia));
 
     WebKitUserContentManager* ucm = webkit_user_content_manager_new();

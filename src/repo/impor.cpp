@@ -16,7 +16,7 @@ namespace lumbira::repo::impor {
 
 namespace {
 
-using pesan::awal_karakter;
+using pesan::singkat_kata;
 using pesan::cuplik;
 using pesan::DaftarPesanTerbatas;
 using pesan::format_rupiah;
@@ -38,7 +38,7 @@ bool ada_nomor(const std::optional<std::string>& no) { return no && !pangkas(*no
 
 std::string label_baris(const UsulanTransaksi& u) {
     if (ada_nomor(u.no_bukti)) return cuplik(u.tanggal) + " " + cuplik(*u.no_bukti);
-    return cuplik(u.tanggal) + " \"" + awal_karakter(u.uraian, 30) + "\"";
+    return cuplik(u.tanggal) + " \"" + singkat_kata(u.uraian, 30) + "\"";
 }
 
 bool sama_tanpa_huruf_besar(std::string_view a, std::string_view b) {
@@ -187,7 +187,7 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             std::string tgl = st.teks(0);
             auto no = st.teks_opsional(1);
             std::int64_t nominal = st.i64(3);
-            std::string teks = tgl + " " + (no ? cuplik(*no) + " " : std::string()) + awal_karakter(st.teks(2), 40) + " Rp " +
+            std::string teks = tgl + " " + (no ? cuplik(*no) + " " : std::string()) + singkat_kata(st.teks(2), 40) + " Rp " +
                                format_rupiah(nominal);
             if (isi_file.contains({tgl, nominal, no ? std::optional<std::string_view>(*no) : std::nullopt}))
                 teks += " (sama dengan isi file)";

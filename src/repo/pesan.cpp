@@ -35,6 +35,23 @@ std::string awal_karakter(std::string_view s, std::size_t n) {
     return std::string(s.substr(0, i));
 }
 
+std::string singkat_kata(std::string_view s, std::size_t n) {
+    std::string satu_baris(s);
+    for (char& c : satu_baris)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    std::string awal = awal_karakter(satu_baris, n);
+    if (awal.size() == satu_baris.size()) return satu_baris;
+    std::string potong = awal;
+    if (satu_baris[awal.size()] != ' ') {
+        auto spasi = awal.rfind(' ');
+        if (spasi != std::string::npos) potong.resize(spasi);
+    }
+    // A word boundary may leave a dangling separator ("hitam dan /").
+    while (!potong.empty() && std::string_view(" /,;:-").find(potong.back()) != std::string_view::npos) potong.pop_back();
+    if (potong.empty()) potong = std::move(awal);
+    return potong + "\xE2\x80\xA6";
+}
+
 std::string cuplik(std::string_view s) {
     std::string awal = awal_karakter(s, CUPLIKAN_MAKS);
     if (awal.size() < s.size()) awal += "\xE2\x80\xA6";

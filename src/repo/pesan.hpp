@@ -28,6 +28,12 @@ void tambah_pesan_terbatas_teks(DaftarPesanTerbatas& d, std::string_view teks);
 // boundary.
 [[nodiscard]] std::string awal_karakter(std::string_view s, std::size_t n);
 
+// A description as a message line shows it: line breaks become blanks (a
+// message list is one message a line), and a text longer than n characters
+// ends at a word boundary with "\u2026", so no half word ("Tahun 20") reads
+// as something else. A single word longer than n is cut at n.
+[[nodiscard]] std::string singkat_kata(std::string_view s, std::size_t n);
+
 // A caller's value as it is quoted inside a message: at most CUPLIKAN_MAKS
 // characters, closed with "\u2026" when it was longer, so that a refused
 // 10 MB text never comes back as a 10 MB answer.

@@ -35,6 +35,8 @@ export interface InfoBackup {
 
 export interface SaranBackup {
   readonly path: string
+  /** The folder of that path, the default backup folder on this computer. */
+  readonly folder: string
 }
 
 export interface HasilPeriksaBackup {

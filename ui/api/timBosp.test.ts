@@ -38,6 +38,9 @@ describe('BOSP team defaults', () => {
       { nama: 'Baru', nip: '', unsur: 'Kepala Sekolah', jabatanTim: 'Penanggung Jawab' },
       { nama: 'Bendahara', nip: '', unsur: 'Pendidik', jabatanTim: 'Bendahara' },
     ])
+    // A decree dated before the new head took office names the one then in office.
+    expect(anggotaBawaan(pejabat, 2026, '2026-03-02').map((a) => a.nama)).toEqual(['Lama', 'Bendahara'])
+    expect(anggotaBawaan(pejabat, 2026, '2026-07-01').map((a) => a.nama)).toEqual(['Baru', 'Bendahara'])
     expect(anggotaBawaan(pejabat, 2025)).toEqual([
       { nama: 'Lama', nip: '196801011990031001', unsur: 'Kepala Sekolah', jabatanTim: 'Penanggung Jawab' },
     ])

@@ -75,12 +75,15 @@ const ANGGOTA_DARI_PEJABAT: readonly (readonly [PeranPejabat, string, string])[]
   ['ketua_komite', 'Komite Sekolah', 'Anggota'],
 ]
 
-/** The officials in office on 31 December of the year as members; one empty row when none is. */
-export function anggotaBawaan(pejabat: readonly Pejabat[], tahun: number): BarisAnggota[] {
-  const akhirTahun = `${tahun}-12-31`
+/**
+ * The officials in office on the decree's date (31 December of the year while it has none)
+ * as members; one empty row when none is.
+ */
+export function anggotaBawaan(pejabat: readonly Pejabat[], tahun: number, tanggalSk?: string | null): BarisAnggota[] {
+  const pada = tanggalSk || `${tahun}-12-31`
   const hasil: BarisAnggota[] = []
   for (const [peran, unsur, jabatanTim] of ANGGOTA_DARI_PEJABAT) {
-    const p = pejabatBerlaku(pejabat, peran, akhirTahun)
+    const p = pejabatBerlaku(pejabat, peran, pada)
     if (p) hasil.push({ nama: p.nama, nip: p.nip ?? '', unsur, jabatanTim })
   }
   return hasil.length > 0 ? hasil : [barisAnggotaKosong()]

@@ -24,7 +24,7 @@ import {
   type UsulanTransaksi,
 } from './bku'
 import { bukaPdf } from './pdfjs'
-import { bacaAngka } from './rkas'
+import { bacaAngka, singkatKata } from './rkas'
 import { buatPdfBku, rencanaDariData, type DataBulan, type Gangguan, type RencanaBku } from './uji/buatPdfBku'
 import { halamanBaruMaret, januariEmas, maretEmas } from './uji/bulanContoh'
 import { muatPdfJsNode } from './uji/pdfjsNode'
@@ -45,6 +45,18 @@ async function galatDari(r: RencanaBku, g: Gangguan): Promise<unknown> {
 
 const folder = mkdtempSync(join(tmpdir(), 'lumbira-bku-'))
 afterAll(() => rmSync(folder, { recursive: true, force: true }))
+
+describe('singkatKata', () => {
+  it.each([
+    ['Terima Dana BOSP Reguler Tahap 1 Tahun 2026', 40, 'Terima Dana BOSP Reguler Tahap 1 Tahun…'],
+    ['Tinta printer hitam dan / warna', 27, 'Tinta printer hitam dan…'],
+    ['Spidol Whiteboard Penghapus', 17, 'Spidol Whiteboard…'],
+    ['Spidol Whiteboard\nTerima PPN', 40, 'Spidol Whiteboard Terima PPN'],
+    ['Satu-satunya-kata-yang-panjang', 10, 'Satu-satun…'],
+  ])('%j in %i characters is %j', (teks, n, hasil) => {
+    expect(singkatKata(teks, n)).toBe(hasil)
+  })
+})
 
 describe('the fixture maker', () => {
   it.each([
@@ -195,7 +207,7 @@ describe('a broken cash book', () => {
       'a row without a proper date',
       j,
       { timpa: { '12.tanggal': '22/01/2026' } },
-      'Baris tabel tanpa tanggal yang benar: "22/01/2026 | 02.02.01. | 5.1.02.01.01. 0024 | BPU03 | Buku bacaan cerita rakyat " (halaman 1)',
+      'Baris tabel tanpa tanggal yang benar: "22/01/2026 | 02.02.01. | 5.1.02.01.01. 0024 | BPU03 | Buku bacaan cerita rakyat…" (halaman 1)',
     ],
     ['a date the calendar lacks', j, { timpa: { '14.tanggal': '31-02-2026' } }, 'Tanggal "31-02-2026" tidak ada di kalender (halaman 1)'],
     ['an unknown receipt number', j, { timpa: { '3.bukti': 'BBU-01' } }, 'Nomor bukti "BBU-01" tidak dikenali (baris 3) (halaman 1)'],

@@ -19,7 +19,7 @@ import { kodeBertitikSah, normalkanKode } from '../api/kode'
 import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
-import { bacaAngka, GalatImpor, rapikan } from './rkas'
+import { bacaAngka, GalatImpor, rapikan, singkatKata } from './rkas'
 
 export { sidikFile } from './rkas'
 export type { KepalaBku, Saldo }
@@ -490,7 +490,7 @@ function periksaHalaman(scan: HasilSelBku) {
 
 function barisTabel(sel: SelBku[], teks: string[], nomor: number, hal: number): BarisTabelBku {
   if (!POLA_TANGGAL.test(teks[0]!))
-    throw new GalatImpor(`Baris tabel tanpa tanggal yang benar: "${teks.join(' | ').slice(0, 80)}"`, hal)
+    throw new GalatImpor(`Baris tabel tanpa tanggal yang benar: "${singkatKata(teks.join(' | '), 80)}"`, hal)
   const noBukti = teks[3] === '' ? null : teks[3]!
   if (noBukti !== null && !/^[A-Z]{2,5}[0-9]+$/.test(noBukti))
     throw new GalatImpor(`Nomor bukti "${noBukti}" tidak dikenali (baris ${nomor})`, hal)
@@ -672,7 +672,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
       catat(
         'galat',
         r,
-        `Bukti ${no} ("${uraian.slice(0, 50)}") belum bisa diimport — jenis bukti ini belum dikenali. Hubungi Rekanta dengan file BKU ini.`,
+        `Bukti ${no} ("${singkatKata(uraian, 50)}") belum bisa diimport — jenis bukti ini belum dikenali. Hubungi Rekanta dengan file BKU ini.`,
       )
       sesudahBelanja = false
       continue
@@ -777,7 +777,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
         catat(
           'galat',
           r,
-          `Pajak "${uraian.slice(0, 60)}" tidak bisa dikaitkan ke bukti belanja (harus tepat setelah baris belanjanya).`,
+          `Pajak "${singkatKata(uraian, 60)}" tidak bisa dikaitkan ke bukti belanja (harus tepat setelah baris belanjanya).`,
         )
         sesudahBelanja = false
         continue
@@ -792,7 +792,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
         catat(
           'peringatan',
           r,
-          `Setor pajak "${uraian.slice(0, 60)}" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran dari kas ${kas} tanpa kaitan ke bukti belanja.`,
+          `Setor pajak "${singkatKata(uraian, 60)}" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran dari kas ${kas} tanpa kaitan ke bukti belanja.`,
         )
         usulan({ ...dasar, kas })
         if (kas === 'bank') bank -= nominal
@@ -827,7 +827,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
       continue
     }
 
-    catat('galat', r, `Baris "${uraian.slice(0, 60)}" belum dikenali. Hubungi Rekanta dengan file BKU ini.`)
+    catat('galat', r, `Baris "${singkatKata(uraian, 60)}" belum dikenali. Hubungi Rekanta dengan file BKU ini.`)
     sesudahBelanja = false
   }
 

@@ -86,6 +86,23 @@ export function rapikan(teks: string): string {
   return TIDAK_RAPI.test(teks) ? teks.replace(/\s+/g, ' ').trim() : teks
 }
 
+/**
+ * A description as a one-line message quotes it: tidied, and past `n` characters ended at a
+ * word boundary with "…", so no half word ("Tahun 20") reads as something else. A single
+ * word longer than `n` is cut at `n`.
+ */
+export function singkatKata(teks: string, n: number): string {
+  const t = rapikan(teks)
+  const huruf = [...t]
+  if (huruf.length <= n) return t
+  const awal = huruf.slice(0, n).join('')
+  const spasi = awal.lastIndexOf(' ')
+  let potong = huruf[n] === ' ' || spasi <= 0 ? awal : awal.slice(0, spasi)
+  // A word boundary may leave a dangling separator ("hitam dan /").
+  potong = potong.replace(/[ /,;:-]+$/, '')
+  return `${potong === '' ? awal : potong}…`
+}
+
 /** Groups a page's text items into lines, top to bottom, each line left to right. */
 export function susunBaris(item: ItemTeks[]): BarisTeks[] {
   const urut = [...item].sort((a, b) => b.y - a.y || a.x - b.x)

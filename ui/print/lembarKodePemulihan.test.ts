@@ -14,5 +14,7 @@ describe('recovery code sheet', () => {
     expect(html).toContain('Dicetak: 7 Maret 2026')
     expect(html).toContain('<title>Kode Pemulihan Lumbira</title>')
     expect(html).toContain('@page { size: A4; margin: 25mm; }')
+    // Kept apart from the PIN's own recovery code, which it is easily taken for.
+    expect(html).toContain('Kode ini <b>bukan</b> kode pemulihan PIN.')
   })
 })

@@ -40,7 +40,7 @@ beforeEach(() => {
       case 'ambil_kode_pemulihan':
         return KODE
       case 'saran_backup':
-        return { path: '/home/tu/Dokumen/Lumbira Backup/lumbira-20212345.lumbira' }
+        return { path: '/home/tu/Dokumen/Lumbira Backup/lumbira-20212345.lumbira', folder: '/home/tu/Dokumen/Lumbira Backup' }
       case 'plugin:dialog|save':
         return server.dialogSimpan
       case 'buat_backup':

@@ -110,7 +110,7 @@ describe('LayarKunci, forgotten PIN', () => {
     const w = await keLupa()
     const kirim = () => w.get('form').trigger('submit')
     await kirim()
-    expect(pesan(w)).toBe('Masukkan kode pemulihan.')
+    expect(pesan(w)).toBe('Masukkan kode pemulihan PIN.')
     await ketik(w, '#kode-lupa', 'abcd efgh jkmn')
     await ketik(w, '#pin-baru-lupa', '12345')
     await kirim()

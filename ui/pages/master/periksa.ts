@@ -28,12 +28,29 @@ export function hariIni(sekarang: Date = new Date()): string {
   return `${sekarang.getFullYear()}-${d(sekarang.getMonth() + 1)}-${d(sekarang.getDate())}`
 }
 
-// Trimmed first and then cut, so a pasted number with blanks around it keeps all its
-// digits (a maxlength attribute would cut before the trim). The field is written back at
-// once because an unchanged model would leave the extra characters on screen.
+// A number field keeps at most `maks` digits, counted without the blanks, dots and hyphens
+// of its printed form ("19680412 199403 1 008" is a whole NIP), so a NIP copied from a
+// decree is not cut before it is checked; leading blanks go at once, trailing ones once
+// the number is whole (a maxlength attribute would count the separators and cut early).
+// Without `maks` the field is trimmed. The field is written back at once because an
+// unchanged model would leave the extra characters on screen.
 export function rapikan(e: Event, maks = Infinity): string {
   const el = e.target as HTMLInputElement
-  const nilai = el.value.trim().slice(0, maks)
+  let nilai = el.value.trim()
+  if (maks !== Infinity) {
+    const awal = el.value.trimStart()
+    let isi = 0
+    let akhir = awal.length
+    for (let i = 0; i < awal.length; i++) {
+      if (/[\s.-]/.test(awal[i]!)) continue
+      if (++isi > maks) {
+        akhir = i
+        break
+      }
+    }
+    nilai = awal.slice(0, akhir)
+    if (isi >= maks) nilai = nilai.trimEnd()
+  }
   if (el.value !== nilai) el.value = nilai
   return nilai
 }

@@ -114,7 +114,9 @@ describe('setup step checks', () => {
   it('checks the required officials always and the optional ones only when named', () => {
     const j = jawabanAwal(2026)
     j.pejabat.kepala_sekolah = { nama: 'Siti', nip: '', jabatan: '' }
-    j.pejabat.bendahara = { nama: 'Budi', nip: '19680101.199003.1.001', jabatan: 'Bendahara BOSP' }
+    // The printed form of a NIP passes; a digit short does not, however it is written.
+    j.pejabat.kepala_sekolah.nip = '19680412 199403 1 008'
+    j.pejabat.bendahara = { nama: 'Budi', nip: '19680101.199003.1.00', jabatan: 'Bendahara BOSP' }
     j.pejabat.pengurus_barang = { nama: '', nip: '123', jabatan: 'Pengurus Barang' }
     j.pejabat.ketua_komite = { nama: 'Ani', nip: '', jabatan: ' ' }
     j.pengaturan.berlakuMulai = ''
@@ -131,11 +133,12 @@ describe('the first-run record', () => {
   it('carries the region names, the level code and only the named officials', () => {
     const j = sdDiBima()
     terapkanUsulan(j, {}, BIMA)
-    Object.assign(j.sekolah, { desa: '  ', kodePos: ' 84171 ', email: 'sd@contoh.id' })
+    Object.assign(j.sekolah, { desa: '  ', kodePos: ' 84 171 ', email: 'sd@contoh.id' })
     j.pemda.namaDinas = 'DINAS PENDIDIKAN'
     j.pejabat.kepala_sekolah.nama = 'Siti'
-    j.pejabat.kepala_sekolah.nip = ' 196801011990031001 '
+    j.pejabat.kepala_sekolah.nip = ' 19680101 199003 1 001 '
     j.pejabat.bendahara.nama = 'Budi'
+    j.sekolah.npsn = '5020-1234'
     j.pejabat.pengurus_barang.nama = '  '
     j.pengaturan.kertas = 'F4'
     const r = bangunSetupAwal(j, BIMA)!

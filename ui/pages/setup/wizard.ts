@@ -14,7 +14,7 @@ import {
   sumberDanaBawaan,
   tingkatPemdaUntuk,
 } from '../../data/satuan'
-import { digitTepat, kosong } from '../master/periksa'
+import { bersihkanNomor, digitTepat, kosong } from '../master/periksa'
 
 export const JUDUL_LANGKAH = ['Satuan Pendidikan', 'Alamat', 'Pemerintah Daerah', 'Pejabat', 'Pengaturan'] as const
 
@@ -135,7 +135,7 @@ export function periksaLangkah(langkah: number, j: JawabanSetup): Record<string,
   switch (langkah) {
     case 0:
       wajib(s, 'npsn', sk.npsn, 'NPSN')
-      if (!s['npsn'] && !digitTepat(sk.npsn.trim(), 8)) s['npsn'] = 'NPSN harus 8 digit angka'
+      if (!s['npsn'] && !digitTepat(bersihkanNomor(sk.npsn), 8)) s['npsn'] = 'NPSN harus 8 digit angka'
       wajib(s, 'nama', sk.nama, 'Nama satuan pendidikan')
       if (!sk.bentuk) s['bentuk'] = 'Pilih bentuk satuan pendidikan'
       if (!sk.status) s['status'] = 'Pilih status'
@@ -145,7 +145,7 @@ export function periksaLangkah(langkah: number, j: JawabanSetup): Record<string,
       if (!sk.kodeKabkota) s['kabkota'] = 'Pilih kabupaten/kota'
       if (!sk.kodeKecamatan) s['kecamatan'] = 'Pilih kecamatan'
       wajib(s, 'alamat', sk.alamat, 'Alamat')
-      if (!kosong(sk.kodePos) && !digitTepat(sk.kodePos.trim(), 5)) s['kodePos'] = 'Kode pos harus 5 digit angka'
+      if (!kosong(sk.kodePos) && !digitTepat(bersihkanNomor(sk.kodePos), 5)) s['kodePos'] = 'Kode pos harus 5 digit angka'
       break
     case 2:
       if (!j.pemda.tingkat) s['tingkat'] = 'Pilih tingkat pemerintah daerah'
@@ -159,8 +159,7 @@ export function periksaLangkah(langkah: number, j: JawabanSetup): Record<string,
         if (PERAN_OPSIONAL.includes(peran) && kosong(p.nama)) continue
         wajib(s, `${peran}.nama`, p.nama, 'Nama')
         wajib(s, `${peran}.jabatan`, p.jabatan, 'Jabatan')
-        // Not cleaned of dots or blanks here: what is typed is what is stored.
-        if (!kosong(p.nip) && !digitTepat(p.nip.trim(), 18)) s[`${peran}.nip`] = 'NIP harus 18 digit angka'
+        if (!kosong(p.nip) && !digitTepat(bersihkanNomor(p.nip), 18)) s[`${peran}.nip`] = 'NIP harus 18 digit angka'
       }
       if (!j.pengaturan.berlakuMulai) s['berlakuMulai'] = 'Tanggal wajib diisi'
       break
@@ -178,6 +177,9 @@ function opsional(teks: string): string | undefined {
   return t === '' ? undefined : t
 }
 
+// Numbers are stored as digits only, whatever printed form they were typed in.
+const nomorOpsional = (teks: string) => opsional(bersihkanNomor(teks))
+
 /** The first-run record; null while a choice the checks require is missing. */
 export function bangunSetupAwal(j: JawabanSetup, nama: NamaWilayahSetup): SetupAwal | null {
   const sk = j.sekolah
@@ -188,12 +190,12 @@ export function bangunSetupAwal(j: JawabanSetup, nama: NamaWilayahSetup): SetupA
     Object.fromEntries(Object.entries(o).filter(([, v]) => v !== undefined)) as Record<string, string>
   return {
     sekolah: {
-      npsn: sk.npsn,
+      npsn: bersihkanNomor(sk.npsn),
       nama: sk.nama,
       bentuk: sk.bentuk,
       status: sk.status,
       alamat: sk.alamat,
-      ...isiOpsional({ desa: opsional(sk.desa), kodePos: opsional(sk.kodePos), telepon: opsional(sk.telepon), email: opsional(sk.email) }),
+      ...isiOpsional({ desa: opsional(sk.desa), kodePos: nomorOpsional(sk.kodePos), telepon: opsional(sk.telepon), email: opsional(sk.email) }),
       kodeKecamatan: sk.kodeKecamatan,
       kecamatan: nama.kecamatan,
       kodeKabkota: sk.kodeKabkota,
@@ -210,7 +212,7 @@ export function bangunSetupAwal(j: JawabanSetup, nama: NamaWilayahSetup): SetupA
     },
     pejabat: PERAN_SETUP.filter((peran) => !kosong(j.pejabat[peran].nama)).map((peran) => {
       const p = j.pejabat[peran]
-      const nip = opsional(p.nip)
+      const nip = nomorOpsional(p.nip)
       return {
         peran,
         nama: p.nama,

@@ -32,6 +32,9 @@ try {
 }
 await new Promise((r) => setTimeout(r, 200))
 hasil.pelanggaran = [...new Set(pelanggaran)].sort().join(',')
+// The window runs under an English desktop here: the web view must still speak Indonesian.
+hasil.bahasa = navigator.language
+hasil.tanggalBawaan = new Date(2026, 2, 10).toLocaleDateString()
 hasil.simpananLama = localStorage.getItem('lumbira.uji.probe')
 localStorage.setItem('lumbira.uji.probe', 'tersimpan')
 await kirim('uji_lapor', hasil)
