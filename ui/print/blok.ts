@@ -1,6 +1,7 @@
 // Building blocks shared by the documents: letterheads, the title block, label tables, the
 // school identity, the place-and-date line and the signature table. Each returns HTML
 // text; every value from the context or the data is inserted through amanHtml.
+import { npwpTampil } from '../api/penyedia'
 import { amanAtribut, amanHtml, tanggalPanjang, terbilang } from './format'
 import type { KonteksCetak, PejabatCetak } from './konteks'
 
@@ -86,7 +87,7 @@ export function kopToko(p: PenyediaKop): string {
     '<div class="kop-toko">' +
     `<div class="nama">${amanHtml(p.nama)}</div>` +
     (baris ? `<div>${baris}</div>` : '') +
-    (p.npwp ? `<div>NPWP: ${amanHtml(p.npwp)}</div>` : '') +
+    (p.npwp ? `<div>NPWP: <span class="nw">${amanHtml(npwpTampil(p.npwp))}</span></div>` : '') +
     '</div><hr class="kop-garis">'
   )
 }
@@ -175,6 +176,17 @@ export function blokTandaTangan(k: KonteksCetak, penanda: readonly (Penandatanga
     html += baris((p) => (Object.hasOwn(p, 'nip') ? `NIP. ${p.nip ? amanHtml(p.nip) : '-'}` : ''))
   }
   return `${html}</table>`
+}
+
+/**
+ * The signature block as the last row of the table it closes. The print engine keeps a
+ * signature block that follows a table off a page of its own by moving the table's last
+ * rows along, but not on the turned page of a landscape section; a row of the table is kept
+ * with the row above it there too, so a table that ends its document carries its
+ * signatures in its own body.
+ */
+export function barisTandaTangan(kolom: number, ttd: string): string {
+  return `<tr class="baris-ttd"><td colspan="${kolom}">${ttd}</td></tr>`
 }
 
 /** A context official as a signer: the NIP line always, "-" when the official has none. */

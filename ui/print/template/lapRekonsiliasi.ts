@@ -89,6 +89,8 @@ export function dataRekonsiliasi(
 
 const tanpaTahun = (p: Periode) => labelPeriode(p).replace(/\s+Tahun(\s+Anggaran)?\s+\d+$/, '')
 const nb = (n: number) => '&nbsp;'.repeat(n)
+/** An undated minute leaves each part of the date to be written by hand. */
+const TANGGAL_KOSONG = '………… tanggal ………… bulan ………… tahun …………'
 
 export const lapBaRekonsiliasi = templat<DataRekon>({
   id: 'lap.ba-rekonsiliasi',
@@ -111,14 +113,17 @@ export const lapBaRekonsiliasi = templat<DataRekon>({
             `<tr style="height: 10mm"><td>${i + 1}. ${amanHtml(o.jabatan)}${o.nama ? `<br>${nb(3)}${amanHtml(o.nama)}` : ''}</td><td colspan="2">${i + 1}.</td></tr>`,
         )
         .join('')
+    // The initialling rows are a table of their own, on the columns of the figures, so that
+    // they move to the next page as one piece instead of splitting under a repeated header.
+    const kolom = '<colgroup><col><col style="width: 36mm"><col style="width: 30mm"></colgroup>'
     const pejabat = (p: PejabatCetak | undefined, bawaan: string) => (p ? { jabatan: p.jabatan, nama: p.nama } : { jabatan: bawaan })
     const DANA = amanHtml(dana.toUpperCase())
     return (
       kopDinas(k) +
       judulDokumen('Berita Acara Rekonsiliasi', { sub: [`Saldo ${dana} ${tanpaTahun(d.periode)}`, `Tahun Anggaran ${d.periode.tahun}`], nomor: d.nomorBA ?? '' }) +
       tabelInfo([['SKPD', amanHtml(k.pemda.namaDinas)], ['Kab/Kota', amanHtml(k.sekolah.kabupaten)], ['Provinsi', amanHtml(k.sekolah.provinsi)]], '24mm') +
-      `<p class="just">Pada hari ini ${d.tanggal ? amanHtml(tanggalKalimat(d.tanggal)) : '.'.repeat(40)} telah dilaksanakan Rekonsiliasi atas saldo awal dan saldo akhir ${amanHtml(dana)} untuk ${amanHtml(frasaPeriode(d.periode))} tahun ${d.periode.tahun}, dengan uraian sebagai berikut:</p>` +
-      '<table class="grid kecil" style="width: 100%"><thead><tr><th>URAIAN</th><th></th><th>CATATAN</th></tr></thead><tbody>' +
+      `<p class="just">Pada hari ini ${d.tanggal ? amanHtml(tanggalKalimat(d.tanggal)) : TANGGAL_KOSONG} telah dilaksanakan Rekonsiliasi atas saldo awal dan saldo akhir ${amanHtml(dana)} untuk ${amanHtml(frasaPeriode(d.periode))} tahun ${d.periode.tahun}, dengan uraian sebagai berikut:</p>` +
+      `<table class="grid kecil" style="width: 100%">${kolom}<thead><tr><th>URAIAN</th><th></th><th>CATATAN</th></tr></thead><tbody>` +
       baris(`SALDO AWAL ${DANA}`, null, true) +
       baris('1. Saldo Rekening Bank', m.saldoAwal.bank) +
       baris('2. Saldo Kas Tunai', m.saldoAwal.tunai) +
@@ -147,6 +152,8 @@ export const lapBaRekonsiliasi = templat<DataRekon>({
       baris('2. Saldo Kas Tunai', m.saldoAkhir.tunai) +
       baris('Jumlah Saldo Akhir', m.saldoAkhir.bank + m.saldoAkhir.tunai, true) +
       '<tr><td colspan="3" class="i">Rincian masing-masing Satdik terlampir yang merupakan bagian tidak terpisahkan dari berita acara ini.</td></tr>' +
+      '</tbody></table>' +
+      `<table class="grid kecil paraf" style="width: 100%">${kolom}<tbody>` +
       paraf('PETUGAS REKON', [
         pejabat(k.pemda.kuasaBud, 'Kuasa BUD'),
         pejabat(k.pemda.ppkSkpd, 'PPK-SKPD'),

@@ -2,6 +2,7 @@
 // acceptance, work order, inspection report, handover) and the default document list of
 // each SPJ. Each document is dated by its own document date and names the numbers the
 // SPJ save assigned; a number not yet assigned prints as a dotted blank.
+import { npwpTampil } from '../../api/penyedia'
 import { blokTandaTangan, judulDokumen, kopSurat, kopToko, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelDana, labelKegiatan, labelRekening, penandaTanganPenyedia, tabelBarang, tanggalDokumen } from '../blokSpj'
 import { amanHtml, formatVolume, tanggalKalimat, tanggalPanjang, teksRp, terbilang } from '../format'
@@ -313,7 +314,7 @@ export const spjSpk = templat<TransaksiSPJ>({
           ['Nama', `<b>${e(p.pemilik ?? '')}</b>`],
           ['Jabatan', e(`${p.jabatanPemilik ?? 'Pemilik'} ${p.nama}`)],
           ['Alamat', e(p.alamat ?? '')],
-          ['NPWP', e(p.npwp ?? '-')],
+          ['NPWP', p.npwp ? `<span class="nw">${e(npwpTampil(p.npwp))}</span>` : '-'],
         ],
         '30mm',
       ) +
