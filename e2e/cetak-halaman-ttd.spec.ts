@@ -139,7 +139,7 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
         const halamanDari = (re: RegExp) => c.halaman.findIndex((t) => re.test(t))
         const petugas = halamanDari(/PETUGAS REKON/)
         expect(petugas).toBeGreaterThanOrEqual(0)
-        for (const re of [/PETUGAS REKON/, /Bendahara (Pengeluaran )?SKPD/, /MENYETUJUI/, /\b2\.\s+BUD\b/]) {
+        for (const re of [/Jumlah Saldo Akhir/, /PETUGAS REKON/, /Bendahara (Pengeluaran )?SKPD/, /MENYETUJUI/, /\b2\.\s+BUD\b/]) {
           expect(c.halaman.filter((t) => re.test(t)).length, `${String(re)} printed once`).toBe(1)
           expect(halamanDari(re), `${String(re)} on the page of PETUGAS REKON at ${f.toFixed(2)}`).toBe(petugas)
         }

@@ -103,8 +103,8 @@ export const lapBaRekonsiliasi = templat<DataRekon>({
     const dana = k.pengaturan.sumberDana || 'Dana BOSP'
     const m = d.mutasi
     const rp = (n: number) => `Rp ${formatAngka(n)}`
-    const baris = (teks: string, nilai: number | null, tebal = false) =>
-      `<tr${tebal ? ' class="kelompok"' : ''}><td>${teks}</td><td class="r" style="width: 36mm">${nilai === null ? '' : rp(nilai)}</td><td style="width: 30mm"></td></tr>`
+    const baris = (teks: string, nilai: number | null, tebal = false, ikut = false) =>
+      `<tr${tebal ? ' class="kelompok"' : ''}${ikut ? ' style="break-before: avoid"' : ''}><td>${teks}</td><td class="r" style="width: 36mm">${nilai === null ? '' : rp(nilai)}</td><td style="width: 30mm"></td></tr>`
     const paraf = (judul: string, orang: readonly { jabatan: string; nama?: string }[]) =>
       `<tr><th>${amanHtml(judul)}</th><th colspan="2">PARAF</th></tr>` +
       orang
@@ -148,10 +148,12 @@ export const lapBaRekonsiliasi = templat<DataRekon>({
       baris(`${nb(2)}3. Setoran Pajak`, m.setoranPajak) +
       baris(`${nb(2)}Jumlah Mutasi Pengurangan`, kurangan(m), true) +
       baris(`SALDO AKHIR ${DANA}`, null, true) +
-      baris('1. Saldo Rekening Bank', m.saldoAkhir.bank) +
-      baris('2. Saldo Kas Tunai', m.saldoAkhir.tunai) +
-      baris('Jumlah Saldo Akhir', m.saldoAkhir.bank + m.saldoAkhir.tunai, true) +
-      '<tr><td colspan="3" class="i">Rincian masing-masing Satdik terlampir yang merupakan bagian tidak terpisahkan dari berita acara ini.</td></tr>' +
+      // The closing balance stays in one piece and goes with the initialling table, so a
+      // page the table moves to opens on figures.
+      baris('1. Saldo Rekening Bank', m.saldoAkhir.bank, false, true) +
+      baris('2. Saldo Kas Tunai', m.saldoAkhir.tunai, false, true) +
+      baris('Jumlah Saldo Akhir', m.saldoAkhir.bank + m.saldoAkhir.tunai, true, true) +
+      '<tr style="break-before: avoid"><td colspan="3" class="i">Rincian masing-masing Satdik terlampir yang merupakan bagian tidak terpisahkan dari berita acara ini.</td></tr>' +
       '</tbody></table>' +
       `<table class="grid kecil paraf" style="width: 100%">${kolom}<tbody>` +
       paraf('PETUGAS REKON', [
