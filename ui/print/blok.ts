@@ -2,7 +2,7 @@
 // school identity, the place-and-date line and the signature table. Each returns HTML
 // text; every value from the context or the data is inserted through amanHtml.
 import { npwpTampil } from '../api/penyedia'
-import { amanAtribut, amanHtml, tanggalPanjang, terbilang } from './format'
+import { amanAtribut, amanHtml, tanggalPanjang, terbilang, utuh } from './format'
 import type { KonteksCetak, PejabatCetak } from './konteks'
 
 /** A signer: `nip` present (even null) gives the NIP line; `label` a line above the position. */
@@ -87,7 +87,7 @@ export function kopToko(p: PenyediaKop): string {
     '<div class="kop-toko">' +
     `<div class="nama">${amanHtml(p.nama)}</div>` +
     (baris ? `<div>${baris}</div>` : '') +
-    (p.npwp ? `<div>NPWP: <span class="nw">${amanHtml(npwpTampil(p.npwp))}</span></div>` : '') +
+    (p.npwp ? `<div>NPWP: ${utuh(npwpTampil(p.npwp))}</div>` : '') +
     '</div><hr class="kop-garis">'
   )
 }
@@ -98,7 +98,7 @@ export function judulDokumen(judul: string, opsi: { sub?: string | readonly stri
     '<div class="judul">' +
     `<h1${opsi.polos ? ' class="polos"' : ''}>${amanHtml(judul)}</h1>` +
     sub.map((s) => `<div class="sub">${amanHtml(s)}</div>`).join('') +
-    (opsi.nomor !== undefined ? `<div class="nomor">Nomor: ${opsi.nomor === '' ? '.'.repeat(27) : amanHtml(opsi.nomor)}</div>` : '') +
+    (opsi.nomor !== undefined ? `<div class="nomor">Nomor: ${opsi.nomor === '' ? '.'.repeat(27) : utuh(opsi.nomor)}</div>` : '') +
     '</div>'
   )
 }
@@ -173,7 +173,7 @@ export function blokTandaTangan(k: KonteksCetak, penanda: readonly (Penandatanga
     .join('')}</tr>`
   html += baris((p) => `<span class="nama">${p.nama.trim() ? amanHtml(p.nama) : `(${'.'.repeat(30)})`}</span>`)
   if (kolom.some((p) => p && Object.hasOwn(p, 'nip'))) {
-    html += baris((p) => (Object.hasOwn(p, 'nip') ? `NIP. ${p.nip ? amanHtml(p.nip) : '-'}` : ''))
+    html += baris((p) => (Object.hasOwn(p, 'nip') ? `NIP. ${p.nip ? utuh(p.nip) : '-'}` : ''))
   }
   return `${html}</table>`
 }

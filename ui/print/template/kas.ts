@@ -2,7 +2,7 @@
 // cash examination (K7C), both from the year-to-date book and the counted notes and coins.
 import type { BukuKas } from '../../api/transaksi'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalKalimat, tanggalPanjang, teksRp } from '../format'
+import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalKalimat, tanggalPanjang, teksRp, utuh } from '../format'
 import { templat } from '../mesin'
 import { barisAktif, bukuCetak, hariSebelum, type Periode } from '../periode'
 import { namaDana } from './bku'
@@ -153,7 +153,7 @@ export const lapK7c = templat<DataPemeriksaanKas>({
     const J = tunai + kas.saldoBank
     const selisih = kas.saldoBku - J
     const identitas = (nama: string, nip: string | undefined, jabatan: string) =>
-      tabelInfo([['Nama', tebal(nama)], ['NIP', amanHtml(nip || '-')], ['Jabatan', amanHtml(jabatan)]], '26mm')
+      tabelInfo([['Nama', tebal(nama)], ['NIP', utuh(nip || '-')], ['Jabatan', amanHtml(jabatan)]], '26mm')
     const rujukan = kas.bkuTerakhir
       ? ` (transaksi terakhir No. ${kas.bkuTerakhir.noBukti} tanggal ${tanggalPanjang(kas.bkuTerakhir.tanggal)})`
       : ''

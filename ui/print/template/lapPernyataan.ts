@@ -4,7 +4,7 @@
 // stay dotted blanks.
 import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, blokTandaTangan, gambarLogo, identitasSekolah, judulDokumen, kopDinas, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
-import { amanHtml, angkaRomawi, formatAngka, jumlahkan, labelPeriode, namaBulan, tanggalPanjang, teksRp, terbilang } from '../format'
+import { amanHtml, angkaRomawi, formatAngka, jumlahkan, labelPeriode, namaBulan, tanggalPanjang, teksRp, terbilang, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'
@@ -296,7 +296,7 @@ export const lapSp2b = templat<DataSP2B>({
     const jabatan = kd.jabatan.startsWith('Kepala') ? kd.jabatan : `Kepala SKPD ${k.pemda.namaDinas}`
     const ttd =
       `${amanHtml(k.pemda.kotaTtd)}, tanggal seperti di atas<br>${amanHtml(jabatan)}<br><br><br><br>` +
-      `<span class="b" style="text-decoration: underline">${kd.nama ? amanHtml(kd.nama) : `(${'.'.repeat(30)})`}</span><br>NIP. ${kd.nip ? amanHtml(kd.nip) : '.'.repeat(20)}`
+      `<span class="b" style="text-decoration: underline">${kd.nama ? amanHtml(kd.nama) : `(${'.'.repeat(30)})`}</span><br>NIP. ${kd.nip ? utuh(kd.nip) : '.'.repeat(20)}`
     const penuh = (isi: string, kelas = '') => `<tr><td colspan="4"${kelas ? ` class="${kelas}"` : ''}>${isi}</td></tr>`
     return (
       '<table class="grid" style="width: 100%">' +

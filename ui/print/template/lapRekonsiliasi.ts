@@ -2,7 +2,7 @@
 // attachment: the movements of the period split into the Reguler and Kinerja schemes.
 import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, catatanKaki, judulDokumen, kopDinas, tabelInfo } from '../blok'
-import { amanHtml, formatAngka, labelPeriode, tanggalKalimat, teksRp } from '../format'
+import { amanHtml, formatAngka, labelPeriode, tanggalKalimat, teksRp, utuh } from '../format'
 import type { KonteksCetak, PejabatCetak } from '../konteks'
 import { templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'
@@ -191,7 +191,7 @@ export const lapLampiranBaRekonsiliasi = templat<DataRekon>({
       barisNomorKolom(16).replace('<td>1</td>', '<td></td>').replace(/<td>(\d+)<\/td>/g, (_, n: string) => `<td>${Number(n) - 1}</td>`)
     return (
       kopDinas(k) +
-      judulDokumen('Lampiran Berita Acara Rekonsiliasi', { polos: true, sub: `${labelPeriode(d.periode)}${d.nomorBA ? ` — Nomor ${d.nomorBA}` : ''}` }) +
+      judulDokumen('Lampiran Berita Acara Rekonsiliasi', { polos: true, sub: `${labelPeriode(d.periode)}${d.nomorBA ? ` — Nomor ${utuh(d.nomorBA)}` : ''}` }) +
       `<table class="grid kecil"><thead>${kepala}</thead><tbody><tr><td class="c">1</td><td>${amanHtml(d.namaSekolah)}</td>` +
       sel.map((n) => `<td class="r">${formatAngka(n)}</td>`).join('') +
       '</tr></tbody></table>' +
