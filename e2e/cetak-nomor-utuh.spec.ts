@@ -52,12 +52,12 @@ describe.each([
     const k: KonteksCetak = { ...konteksContoh, pengaturan: { ...pengaturan, kertas, ...(fontPt ? { fontPt } : {}) } }
     const nama = `nomor-${id.slice(4)}-${kertas}${fontPt ? `-${fontPt}` : ''}`
     const { berkas, halaman } = await cetakPdf(peramban, renderBundel(k, [{ id, data: c.data }], id), nama)
+    if (id === 'spj.sppd' || id === 'spj.surat-balasan') await gambarHalaman(berkas, nama)
     const semua = halaman.join('\n')
     for (const n of c.nomor) {
       expect(semua, `${n} printed`).toContain(n)
       // Every place it is printed: what is left once the whole ones are taken out holds no head of it.
       expect(semua.split(n).join(''), `${n} in one piece everywhere`).not.toContain(n.slice(0, 8))
     }
-    if (id === 'spj.sppd') await gambarHalaman(berkas, nama)
   })
 })
