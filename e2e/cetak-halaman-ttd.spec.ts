@@ -1,5 +1,5 @@
 // Signature pages as paper: a report whose last figures end near the foot of a page must not
-// push its signatures alone onto a page of their own, and the initialling table of the
+// push its signatures onto a page without figures, and the initialling table of the
 // reconciliation minutes must not be split under a repeated header. The letter size of the
 // settings moves where each document ends: for every document and paper the size at which
 // it grows by a page is searched out, and the pages just past it are read back.
@@ -132,8 +132,9 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
       c.halaman.forEach((teks, h) => {
         const isi = kata(teks)
         expect(isi.length, `${nama} at ${f.toFixed(2)}: page ${h + 1} is empty`).toBeGreaterThan(0)
-        const lain = isi.filter((w) => !c.kataTtd.has(w))
-        expect(lain, `${nama} at ${f.toFixed(2)}: page ${h + 1} holds only signatures:\n${teks}`).not.toEqual([])
+        // Figures other than the signers' NIP and date: what the signatures sign.
+        const angka = isi.filter((w) => !c.kataTtd.has(w) && /\d/.test(w))
+        expect(angka, `${nama} at ${f.toFixed(2)}: page ${h + 1} holds no figures besides the signatures:\n${teks}`).not.toEqual([])
       })
       if (d.id === 'lap.ba-rekonsiliasi') {
         const halamanDari = (re: RegExp) => c.halaman.findIndex((t) => re.test(t))

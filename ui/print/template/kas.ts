@@ -117,6 +117,9 @@ export const lapK7b = templat<DataPemeriksaanKas>({
       tabelPecahan('Pecahan Uang Kertas', kas.uangKertas, 'Lembar') +
       '<p>b. Keping uang logam</p>' +
       tabelPecahan('Pecahan Uang Logam', kas.uangLogam, 'Keping') +
+      // The totals and the explanation go over a page break as one piece, so the
+      // signatures that follow them never stand on a page without figures.
+      '<div class="jaga">' +
       tabelInfo(
         [
           ['c. Saldo Bank', amanHtml(teksRp(kas.saldoBank))],
@@ -130,7 +133,7 @@ export const lapK7b = templat<DataPemeriksaanKas>({
       (beda === 0
         ? '<span class="i">Tidak terdapat perbedaan antara saldo buku dan saldo kas.</span>'
         : amanHtml(kas.penjelasanSelisih || '.'.repeat(84))) +
-      '</p>' +
+      '</p></div>' +
       blokTandaTangan(
         k,
         [penandaPejabat(k.kepalaSekolah, 'Mengetahui,'), penandaPejabat(k.bendahara, 'Yang melakukan penutupan kas,')],
