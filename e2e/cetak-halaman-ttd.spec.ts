@@ -132,8 +132,9 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
       c.halaman.forEach((teks, h) => {
         const isi = kata(teks)
         expect(isi.length, `${nama} at ${f.toFixed(2)}: page ${h + 1} is empty`).toBeGreaterThan(0)
-        // Figures other than the signers' NIP and date: what the signatures sign.
-        const angka = isi.filter((w) => !c.kataTtd.has(w) && /\d/.test(w))
+        // Amounts (other than the signers' NIP and date): what the signatures sign. The one- and
+        // two-digit numbers of a legend or a list are not.
+        const angka = isi.filter((w) => !c.kataTtd.has(w) && /\d{3}/.test(w))
         expect(angka, `${nama} at ${f.toFixed(2)}: page ${h + 1} holds no figures besides the signatures:\n${teks}`).not.toEqual([])
       })
       if (d.id === 'lap.ba-rekonsiliasi') {

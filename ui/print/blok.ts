@@ -179,14 +179,14 @@ export function blokTandaTangan(k: KonteksCetak, penanda: readonly (Penandatanga
 }
 
 /**
- * The signature block as the last row of the table it closes. The print engine keeps a
- * signature block that follows a table off a page of its own by moving the table's last
- * rows along, but not on the turned page of a landscape section; a row of the table is kept
- * with the row above it there too, so a table that ends its document carries its
- * signatures in its own body.
+ * A closing part of a document (a legend, the signature block) as a borderless last row of
+ * the table it closes. The print engine keeps a signature block that follows a table off a
+ * page of its own by moving the table's last rows along, but not always on the turned page
+ * of a landscape section; a row of the table is kept with the row above it there too, so a
+ * table that ends its document carries its closing parts in its own body.
  */
-export function barisTandaTangan(kolom: number, ttd: string): string {
-  return `<tr class="baris-ttd"><td colspan="${kolom}">${ttd}</td></tr>`
+export function barisPenutup(kolom: number, html: string): string {
+  return `<tr class="baris-penutup"><td colspan="${kolom}">${html}</td></tr>`
 }
 
 /** A context official as a signer: the NIP line always, "-" when the official has none. */

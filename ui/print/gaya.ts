@@ -110,8 +110,8 @@ ol, ul { margin: 0 0 2.5mm; padding-left: 7mm; }
 /* A signature block never opens a page of its own: the break goes before the closing text or
    the last rows above it, so the signatures stay on the page of what they sign. */
 table.ttd { width: 100%; margin-top: 4mm; break-inside: avoid; break-before: avoid; table-layout: fixed; }
-table.grid tr.baris-ttd { break-inside: avoid; break-before: avoid; }
-table.grid tr.baris-ttd > td { border: 0; padding: 0; background: none; font-size: var(--huruf-dasar); }
+table.grid tr.baris-penutup { break-inside: avoid; break-before: avoid; }
+table.grid tr.baris-penutup > td { border: 0; padding: 0; background: none; font-size: var(--huruf-dasar); }
 table.ttd td { text-align: center; vertical-align: top; padding: 0 2mm; line-height: 1.2; }
 table.ttd tr.ruang td { height: 16mm; vertical-align: middle; }
 table.ttd .nama { font-weight: bold; text-decoration: underline; }

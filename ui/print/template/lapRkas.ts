@@ -1,6 +1,6 @@
 // The plan reports: the RKAS per stage, the spending plan of one stage and the initial plan
 // against the revised one, as laid out by the RKAS functions.
-import { barisNomorKolom, barisTandaTangan, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
+import { barisNomorKolom, barisPenutup, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
 import { amanHtml, formatAngka, formatVolume, jumlahkan } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
@@ -74,7 +74,7 @@ export const lapRkasTahap = templat<DataRkasTahap>({
       identitasSekolah(k) +
       tabelPenerimaan(d.penerimaan, 'Kode', 'Total Penerimaan') +
       `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(8 + n)}${total}` +
-      barisTandaTangan(8 + n, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
+      barisPenutup(8 + n, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
       '</tbody></table>'
     )
   },
@@ -100,7 +100,7 @@ export const lapRpuTahap = templat<DataRpu>({
       tabelPenerimaan(d.penerimaan, 'Kode Rekening', 'Jumlah') +
       `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(8)}` +
       `<tr class="total"><td colspan="7">JUMLAH</td><td class="r">${formatAngka(jumlahkan(item, (b) => b.jumlah))}</td></tr>` +
-      barisTandaTangan(8, ttd(k, [penandaPejabat(k.kepalaSekolah, 'Menyetujui,'), penandaPejabat(k.bendahara)], d.tanggalTtd, d.tahun)) +
+      barisPenutup(8, ttd(k, [penandaPejabat(k.kepalaSekolah, 'Menyetujui,'), penandaPejabat(k.bendahara)], d.tanggalTtd, d.tahun)) +
       '</tbody></table>'
     )
   },
@@ -140,7 +140,7 @@ export const lapRkasPerbandingan = templat<DataRkasPerbandingan>({
       `<table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(7)}` +
       `<tr class="total"><td colspan="3">JUMLAH</td><td class="r">${formatAngka(B)}</td><td class="r">${formatAngka(S)}</td>` +
       `<td class="r">${formatAngka(S - B)}</td><td class="r">${persenPerubahan(B, S)}</td></tr>` +
-      barisTandaTangan(7, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
+      barisPenutup(7, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
       '</tbody></table>'
     )
   },
