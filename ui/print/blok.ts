@@ -1,7 +1,8 @@
 // Building blocks shared by the documents: letterheads, the title block, label tables, the
 // school identity, the place-and-date line and the signature table. Each returns HTML
 // text; every value from the context or the data is inserted through amanHtml.
-import { amanAtribut, amanHtml, tanggalPanjang, terbilang } from './format'
+import { npwpTampil } from '../api/penyedia'
+import { amanAtribut, amanHtml, tanggalPanjang, terbilang, utuh } from './format'
 import type { KonteksCetak, PejabatCetak } from './konteks'
 
 /** A signer: `nip` present (even null) gives the NIP line; `label` a line above the position. */
@@ -86,7 +87,7 @@ export function kopToko(p: PenyediaKop): string {
     '<div class="kop-toko">' +
     `<div class="nama">${amanHtml(p.nama)}</div>` +
     (baris ? `<div>${baris}</div>` : '') +
-    (p.npwp ? `<div>NPWP: ${amanHtml(p.npwp)}</div>` : '') +
+    (p.npwp ? `<div>NPWP: ${utuh(npwpTampil(p.npwp))}</div>` : '') +
     '</div><hr class="kop-garis">'
   )
 }
@@ -97,7 +98,7 @@ export function judulDokumen(judul: string, opsi: { sub?: string | readonly stri
     '<div class="judul">' +
     `<h1${opsi.polos ? ' class="polos"' : ''}>${amanHtml(judul)}</h1>` +
     sub.map((s) => `<div class="sub">${amanHtml(s)}</div>`).join('') +
-    (opsi.nomor !== undefined ? `<div class="nomor">Nomor: ${opsi.nomor === '' ? '.'.repeat(27) : amanHtml(opsi.nomor)}</div>` : '') +
+    (opsi.nomor !== undefined ? `<div class="nomor">Nomor: ${opsi.nomor === '' ? '.'.repeat(27) : utuh(opsi.nomor)}</div>` : '') +
     '</div>'
   )
 }
@@ -172,9 +173,20 @@ export function blokTandaTangan(k: KonteksCetak, penanda: readonly (Penandatanga
     .join('')}</tr>`
   html += baris((p) => `<span class="nama">${p.nama.trim() ? amanHtml(p.nama) : `(${'.'.repeat(30)})`}</span>`)
   if (kolom.some((p) => p && Object.hasOwn(p, 'nip'))) {
-    html += baris((p) => (Object.hasOwn(p, 'nip') ? `NIP. ${p.nip ? amanHtml(p.nip) : '-'}` : ''))
+    html += baris((p) => (Object.hasOwn(p, 'nip') ? `NIP. ${p.nip ? utuh(p.nip) : '-'}` : ''))
   }
   return `${html}</table>`
+}
+
+/**
+ * A closing part of a document (a legend, the signature block) as a borderless last row of
+ * the table it closes. The print engine keeps a signature block that follows a table off a
+ * page of its own by moving the table's last rows along, but not always on the turned page
+ * of a landscape section; a row of the table is kept with the row above it there too, so a
+ * table that ends its document carries its closing parts in its own body.
+ */
+export function barisPenutup(kolom: number, html: string): string {
+  return `<tr class="baris-penutup"><td colspan="${kolom}">${html}</td></tr>`
 }
 
 /** A context official as a signer: the NIP line always, "-" when the official has none. */

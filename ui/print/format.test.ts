@@ -17,6 +17,7 @@ import {
   tanggalPanjang,
   teksRp,
   terbilang,
+  utuh,
 } from './format'
 import { buatPeriode } from './periode'
 
@@ -40,6 +41,19 @@ describe('amanHtml', () => {
     expect(amanHtml('.'.repeat(40))).toBe('.'.repeat(40))
     // An attribute gets no markup: a logo's data address is one long run.
     expect(amanAtribut('data:image/png;base64,' + 'A'.repeat(40))).toBe('data:image/png;base64,' + 'A'.repeat(40))
+  })
+})
+
+describe('utuh', () => {
+  it.each([
+    ['a letter number longer than a word', '090/046-SPPD/SDN1SKM/VII/2026', '<span class="nw">090/046-SPPD/SDN1SKM/VII/2026</span>'],
+    ['a NIP', '198803032014022003', '<span class="nw">198803032014022003</span>'],
+    ['an escaped number', '1<2&3', '<span class="nw">1&lt;2&amp;3</span>'],
+    ['text with blanks, as amanHtml sets it', 'Nomor belum ada', 'Nomor belum ada'],
+    ['a run longer than any number, still breakable', 'x'.repeat(41), `<span class="putus">${'x'.repeat(41)}</span>`],
+    ['nothing', null, ''],
+  ])('%s', (_, v, hasil) => {
+    expect(utuh(v)).toBe(hasil)
   })
 })
 

@@ -37,6 +37,20 @@ export function amanHtml(v: unknown): string {
     .join('')
 }
 
+/** Longer than any letter number, code, NIP or NPWP a school writes. */
+const NOMOR_TERPANJANG = 40
+
+/**
+ * A letter number, code, NIP or NPWP in one piece: a number broken over two lines reads as
+ * two numbers. Only a run without blanks of a length such values have is held together; a
+ * longer text is set as amanHtml sets it, so it still wraps inside its cell.
+ */
+export function utuh(v: unknown): string {
+  if (v === null || v === undefined) return ''
+  const t = String(v)
+  return t !== '' && t.length <= NOMOR_TERPANJANG && !/\s/.test(t) ? `<span class="nw">${amanAtribut(t)}</span>` : amanHtml(t)
+}
+
 /** A value as a whole number: non-numbers count 0, halves round upwards. */
 function bulat(v: unknown): number {
   const n = typeof v === 'number' ? v : typeof v === 'string' && v.trim() !== '' ? Number(v) : 0

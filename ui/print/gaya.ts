@@ -32,7 +32,7 @@ export function gayaHalaman(kertas: string, fontPt?: number): string {
 :root {
   --font: "Times New Roman", "Liberation Serif", Times, serif;
   --font-sans: Arial, "Liberation Sans", Helvetica, sans-serif;
-  --tinta: #000; --garis: #000; --abu: #f0f0f0;
+  --tinta: #000; --garis: #000; --abu: #f0f0f0; --huruf-dasar: ${ukuranHurufDasar(k, fontPt)}pt;
 }
 * { box-sizing: border-box; }
 html, body { margin: 0; padding: 0; }
@@ -107,7 +107,11 @@ table.sk td { vertical-align: top; padding: .5mm 0; }
 .mb { margin-bottom: 4mm; }
 p { margin: 0 0 2.5mm; }
 ol, ul { margin: 0 0 2.5mm; padding-left: 7mm; }
-table.ttd { width: 100%; margin-top: 4mm; break-inside: avoid; table-layout: fixed; }
+/* A signature block never opens a page of its own: the break goes before the closing text or
+   the last rows above it, so the signatures stay on the page of what they sign. */
+table.ttd { width: 100%; margin-top: 4mm; break-inside: avoid; break-before: avoid; table-layout: fixed; }
+table.grid tr.baris-penutup { break-inside: avoid; break-before: avoid; }
+table.grid tr.baris-penutup > td { border: 0; padding: 0; background: none; font-size: var(--huruf-dasar); }
 table.ttd td { text-align: center; vertical-align: top; padding: 0 2mm; line-height: 1.2; }
 table.ttd tr.ruang td { height: 16mm; vertical-align: middle; }
 table.ttd .nama { font-weight: bold; text-decoration: underline; }
@@ -147,5 +151,7 @@ table.ttd .materai { display: inline-block; border: .75pt dashed #777; color: #7
 .catatan-kaki { font-size: .8em; color: #333; margin-top: 4mm; border-top: .5pt solid #999; padding-top: 1.5mm; }
 .pecah { break-before: page; }
 .jaga { break-inside: avoid; }
+/* An initialling table is signed as a whole and follows the figures it initials. */
+table.paraf { break-inside: avoid; break-before: avoid; }
 `
 }

@@ -2,7 +2,7 @@
 // cash examination (K7C), both from the year-to-date book and the counted notes and coins.
 import type { BukuKas } from '../../api/transaksi'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalKalimat, tanggalPanjang, teksRp } from '../format'
+import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalKalimat, tanggalPanjang, teksRp, utuh } from '../format'
 import { templat } from '../mesin'
 import { barisAktif, bukuCetak, hariSebelum, type Periode } from '../periode'
 import { namaDana } from './bku'
@@ -117,6 +117,9 @@ export const lapK7b = templat<DataPemeriksaanKas>({
       tabelPecahan('Pecahan Uang Kertas', kas.uangKertas, 'Lembar') +
       '<p>b. Keping uang logam</p>' +
       tabelPecahan('Pecahan Uang Logam', kas.uangLogam, 'Keping') +
+      // The totals and the explanation go over a page break as one piece, so the
+      // signatures that follow them never stand on a page without figures.
+      '<div class="jaga">' +
       tabelInfo(
         [
           ['c. Saldo Bank', amanHtml(teksRp(kas.saldoBank))],
@@ -130,7 +133,7 @@ export const lapK7b = templat<DataPemeriksaanKas>({
       (beda === 0
         ? '<span class="i">Tidak terdapat perbedaan antara saldo buku dan saldo kas.</span>'
         : amanHtml(kas.penjelasanSelisih || '.'.repeat(84))) +
-      '</p>' +
+      '</p></div>' +
       blokTandaTangan(
         k,
         [penandaPejabat(k.kepalaSekolah, 'Mengetahui,'), penandaPejabat(k.bendahara, 'Yang melakukan penutupan kas,')],
@@ -153,7 +156,7 @@ export const lapK7c = templat<DataPemeriksaanKas>({
     const J = tunai + kas.saldoBank
     const selisih = kas.saldoBku - J
     const identitas = (nama: string, nip: string | undefined, jabatan: string) =>
-      tabelInfo([['Nama', tebal(nama)], ['NIP', amanHtml(nip || '-')], ['Jabatan', amanHtml(jabatan)]], '26mm')
+      tabelInfo([['Nama', tebal(nama)], ['NIP', utuh(nip || '-')], ['Jabatan', amanHtml(jabatan)]], '26mm')
     const rujukan = kas.bkuTerakhir
       ? ` (transaksi terakhir No. ${kas.bkuTerakhir.noBukti} tanggal ${tanggalPanjang(kas.bkuTerakhir.tanggal)})`
       : ''

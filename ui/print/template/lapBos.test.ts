@@ -16,7 +16,7 @@ const potong = (b: BukuKas, mulai: string, selesai: string) => potongBuku(b, mul
 
 const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
 const teks = (el: Element | null | undefined) => (el?.textContent ?? '').replace(/\s+/g, ' ').trim()
-const baris = (body: HTMLElement) => [...body.querySelector('table.grid')!.querySelectorAll('tbody tr')].map((tr) => [...tr.children].map((td) => teks(td)))
+const baris = (body: HTMLElement) => [...body.querySelector('table.grid')!.querySelectorAll(':scope > tbody > tr:not(.baris-penutup)')].map((tr) => [...tr.children].map((td) => teks(td)))
 const rp = (n: number) => (n < 0 ? `(${(-n).toLocaleString('id-ID')})` : n.toLocaleString('id-ID'))
 const rpK = (n: number) => (n === 0 ? '' : rp(n))
 

@@ -1,7 +1,7 @@
 // The BOS realisation recaps: K7A, K7, K8, Form 1C and the two stage recaps. Each prints a
 // record assembled by the recap functions; the only arithmetic here is adding up the
 // printed cells of a table, so that every total is the sum of what stands above it.
-import { barisNomorKolom, catatanKaki, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
+import { barisNomorKolom, barisPenutup, catatanKaki, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
 import { amanAtribut, amanHtml, formatAngka, jumlahkan, labelPeriode, labelRentang, namaBulan } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
@@ -76,7 +76,8 @@ function barisMatriks(d: DataMatriks, totalBaris: readonly number[], tambahan: (
     .join('')
 }
 
-export function tabelMatriks(d: DataMatriks): string {
+/** The matrix with its legend and the closing signatures (`penutup`) in its last rows. */
+export function tabelMatriks(d: DataMatriks, penutup: string): string {
   const { baris, kolom } = d.rekap
   const totalBaris = baris.map((b) => jumlahkan(kolom, (c) => selMatriks(d.rekap, b.kode, c.kode)))
   const kepala =
@@ -90,12 +91,17 @@ export function tabelMatriks(d: DataMatriks): string {
     angka(jumlahkan(totalBaris, (n) => n), false) +
     '</tr>'
   return (
-    `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi}${total}</tbody></table>` +
-    catatanKaki(
-      '<span class="b">Keterangan kode kolom:</span> ' +
-        kolom.map((c) => `<span class="b">${amanHtml(c.kode)}</span> = ${amanHtml(c.nama)}`).join('; ') +
-        '.',
-    )
+    `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi}${total}` +
+    barisPenutup(
+      kolom.length + 3,
+      catatanKaki(
+        '<span class="b">Keterangan kode kolom:</span> ' +
+          kolom.map((c) => `<span class="b">${amanHtml(c.kode)}</span> = ${amanHtml(c.nama)}`).join('; ') +
+          '.',
+      ),
+    ) +
+    barisPenutup(kolom.length + 3, penutup) +
+    '</tbody></table>'
   )
 }
 
@@ -108,8 +114,7 @@ export const lapK7a = templat<DataMatriks>({
   butuh: 'DataMatriks',
   render: (k, d) =>
     awalLaporan(k, 'Rekapitulasi Realisasi Penggunaan Dana', ['(Format K7A)', ...subJudulDana(k, d.periode)]) +
-    tabelMatriks(d) +
-    tandaTangan(k, d),
+    tabelMatriks(d, tandaTangan(k, d)),
 })
 
 // ─── K7 ─────────────────────────────────────────────────────────────────────────────

@@ -2,7 +2,7 @@
 // report on the use of the grant and the grant variant of the statement of responsibility.
 import type { DetailRkas } from '../../api/rkas'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalPanjang, teksRp } from '../format'
+import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalPanjang, teksRp, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'
@@ -178,7 +178,7 @@ export const lapNphd = templat<DataNphd>({
       '<p>Yang bertanda tangan di bawah ini masing-masing, yaitu:</p><p>1.</p>' +
       pihak([
         ['Nama', `<span class="b">${amanHtml(kd.nama)}</span>`],
-        ['NIP', amanHtml(kd.nip ?? '')],
+        ['NIP', utuh(kd.nip ?? '')],
         ['Jabatan', amanHtml(kd.jabatan)],
         ['Alamat', amanHtml(k.pemda.alamatDinas ?? '')],
       ]) +

@@ -8,7 +8,8 @@ import { barisBuku, potongBuku, susunBuku } from '../uji/buku'
 import { dok, teks } from '../uji/dom'
 import { TAHUN, tahunContoh } from '../uji/tahun'
 import { templatTab } from '.'
-import { dataSp2b, dataSp2t, dataSpb, dataSptjm, lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
+import { dataSp2b, dataSp2t, dataSpb, dataSptjm, type DataSPTJM, lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
+import { dataSptjmHibah, lapSptjmHibah } from './lapHibah'
 import { dataRekonsiliasi, lapBaRekonsiliasi, lapLampiranBaRekonsiliasi } from './lapRekonsiliasi'
 
 const th = tahunContoh()
@@ -43,6 +44,18 @@ describe('SPTJM', () => {
     expect(t).toContain(`Sisa Kas Tunai Rp ${rp(buku.saldoAkhirTunai)}`)
     expect(t).toContain(`Sisa di Bank Rp ${rp(buku.saldoAkhirBank)}`)
     expect(t).toContain('Kepala Satdik SD Negeri Contoh 1')
+  })
+
+  it.each([
+    ['the statement', (d: DataSPTJM) => lapSptjm.render(konteksContoh, d)],
+    ['the grant statement', (d: DataSPTJM) => lapSptjmHibah.render(konteksContoh, dataSptjmHibah(d, { nomor: '045/NPHD' }))],
+  ] as const)('%s keeps its evidence under the letter of the spending part of its own table', (_, render) => {
+    const p = buatPeriode('semester', 2, TAHUN)
+    const body = dok(render(dataSptjm(periodeBuku(p), p, th.reguler).data))
+    const huruf = [...body.querySelectorAll('tr')].find((tr) => teks(tr.children[1] ?? null).startsWith('Pengeluaran'))
+    const letter = teks(huruf?.children[0] ?? null)
+    expect(letter).toMatch(/^[A-Z]\.$/)
+    expect(teks(body)).toContain(`Bukti-bukti atas belanja tersebut pada huruf ${letter.slice(0, 1)} disimpan`)
   })
 
   it('adds no interest line for 0, one for 1, and notes a closing that differs from the book', () => {
@@ -101,6 +114,7 @@ describe('reconciliation', () => {
     const t = teks(dok(lapBaRekonsiliasi.render(konteksContoh, data)))
     expect(t).toContain('Saldo BOSP Reguler Semester II')
     expect(t).toContain('untuk semester II tahun 2026')
+    expect(t).toContain('Pada hari ini ………… tanggal ………… bulan ………… tahun ………… telah dilaksanakan Rekonsiliasi')
     expect(t).toContain(`1. Alokasi Dana BOS Reguler Rp ${rp(jenis(buku, 'penerimaan_dana'))}`)
     expect(t).toContain(`4. Potongan dan Pungutan Pajak Rp ${rp(jenis(buku, 'pungut_pajak'))}`)
     expect(t).toContain(`3. Setoran Pajak Rp ${rp(jenis(buku, 'setor_pajak'))}`)

@@ -4,7 +4,7 @@
 // stay dotted blanks.
 import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, blokTandaTangan, gambarLogo, identitasSekolah, judulDokumen, kopDinas, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
-import { amanHtml, angkaRomawi, formatAngka, jumlahkan, labelPeriode, namaBulan, tanggalPanjang, teksRp, terbilang } from '../format'
+import { amanHtml, angkaRomawi, formatAngka, jumlahkan, labelPeriode, namaBulan, tanggalPanjang, teksRp, terbilang, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'
@@ -181,6 +181,33 @@ export function renderSptjm(k: KonteksCetak, d: DataSPTJM, hibah?: VarianHibah):
     `<tr><td style="width: 7mm">${huruf}</td><td>${label}</td><td class="r" style="width: 42mm${garis ? '; border-bottom: .75pt solid #000' : ''}">${nilai === null ? '' : `Rp ${formatAngka(nilai)}`}</td></tr>`
   const totalTerima = jumlahkan(d.penerimaan, (p) => p.nilai)
   const totalBelanja = d.belanjaPegawai + d.belanjaBarangJasa + d.belanjaModal
+  // The statement and the remainder's formula name parts of the table by their letters, so
+  // the letters come from the order of the parts and the texts read them from there.
+  const saldo = { judul: `Saldo Awal ${keg}`, nilai: d.saldoAwal, rincian: '' }
+  const penerimaan = {
+    judul: `Penerimaan ${keg}`,
+    nilai: null,
+    rincian:
+      d.penerimaan.map((p, i) => baris('', `${nbsp2}${i + 1}. ${amanHtml(p.uraian)}`, p.nilai, i === d.penerimaan.length - 1)).join('') +
+      baris('', `${nbsp2}Jumlah Penerimaan`, totalTerima),
+  }
+  const pengeluaran = {
+    judul: `Pengeluaran ${keg}`,
+    nilai: null,
+    rincian:
+      baris('', `${nbsp2}1. Jenis Belanja Pegawai`, d.belanjaPegawai) +
+      baris('', `${nbsp2}2. Jenis Belanja Barang dan Jasa`, d.belanjaBarangJasa) +
+      baris('', `${nbsp2}3. Jenis Belanja Modal`, d.belanjaModal, true) +
+      baris('', `${nbsp2}Jumlah`, totalBelanja),
+  }
+  const sisa = {
+    judul: '',
+    nilai: d.sisa.tunai + d.sisa.bank,
+    rincian: baris('', `${nbsp2}Terdiri atas:`, null) + baris('', `${nbsp2}1. Sisa Kas Tunai`, d.sisa.tunai) + baris('', `${nbsp2}2. Sisa di Bank`, d.sisa.bank),
+  }
+  const bagian: readonly { judul: string; nilai: number | null; rincian: string }[] = [saldo, penerimaan, pengeluaran, sisa]
+  const huruf = (b: (typeof bagian)[number]) => String.fromCharCode(65 + bagian.indexOf(b))
+  sisa.judul = `Sisa ${keg}${hibah ? ` (${huruf(saldo)} + ${huruf(penerimaan)} − ${huruf(pengeluaran)})` : ''}`
   return (
     kopSurat(k) +
     judulDokumen(judul, { nomor: d.nomor ?? '' }) +
@@ -203,21 +230,9 @@ export function renderSptjm(k: KonteksCetak, d: DataSPTJM, hibah?: VarianHibah):
     '</table>' +
     `<p class="just">Saya yang bertanda tangan dibawah ini menyatakan bahwa bertanggung jawab secara formal dan material atas kebenaran realisasi penerimaan dan pengeluaran ${keg} serta kebenaran perhitungan dan setoran pajak yang telah dipungut atas penggunaan ${keg} ${hibah ? `tahun anggaran ${d.periode.tahun} (${amanHtml(labelPeriode(d.periode))})` : `pada ${frasa ? `${amanHtml(frasa)} ` : ''}tahun anggaran ${d.periode.tahun}`} dengan rincian sebagai berikut:</p>` +
     '<table class="info" style="width: 100%">' +
-    baris('A.', `Saldo Awal ${keg}`, d.saldoAwal) +
-    baris('B.', `Penerimaan ${keg}`, null) +
-    d.penerimaan.map((p, i) => baris('', `${nbsp2}${i + 1}. ${amanHtml(p.uraian)}`, p.nilai, i === d.penerimaan.length - 1)).join('') +
-    baris('', `${nbsp2}Jumlah Penerimaan`, totalTerima) +
-    baris('C.', `Pengeluaran ${keg}`, null) +
-    baris('', `${nbsp2}1. Jenis Belanja Pegawai`, d.belanjaPegawai) +
-    baris('', `${nbsp2}2. Jenis Belanja Barang dan Jasa`, d.belanjaBarangJasa) +
-    baris('', `${nbsp2}3. Jenis Belanja Modal`, d.belanjaModal, true) +
-    baris('', `${nbsp2}Jumlah`, totalBelanja) +
-    baris('D.', `Sisa ${keg}${hibah ? ' (A + B − C)' : ''}`, d.sisa.tunai + d.sisa.bank) +
-    baris('', `${nbsp2}Terdiri atas:`, null) +
-    baris('', `${nbsp2}1. Sisa Kas Tunai`, d.sisa.tunai) +
-    baris('', `${nbsp2}2. Sisa di Bank`, d.sisa.bank) +
+    bagian.map((b) => baris(`${huruf(b)}.`, b.judul, b.nilai) + b.rincian).join('') +
     '</table>' +
-    `<p class="just">Bukti-bukti atas belanja tersebut pada huruf B disimpan pada Satdik ${amanHtml(k.sekolah.nama)} untuk kelengkapan ${hibah ? 'administrasi' : 'Administrasi'} dan keperluan pemeriksaan sesuai peraturan perundang-undangan. Apabila bukti-bukti tersebut tidak benar yang mengakibatkan kerugian daerah, saya ${hibah ? 'bertanggung jawab' : 'bertanggungjawab'} sepenuhnya atas kerugian daerah dimaksud sesuai kewenangan saya berdasarkan ketentuan peraturan perundang-undangan.</p>` +
+    `<p class="just">Bukti-bukti atas belanja tersebut pada huruf ${huruf(pengeluaran)} disimpan pada Satdik ${amanHtml(k.sekolah.nama)} untuk kelengkapan ${hibah ? 'administrasi' : 'Administrasi'} dan keperluan pemeriksaan sesuai peraturan perundang-undangan. Apabila bukti-bukti tersebut tidak benar yang mengakibatkan kerugian daerah, saya ${hibah ? 'bertanggung jawab' : 'bertanggungjawab'} sepenuhnya atas kerugian daerah dimaksud sesuai kewenangan saya berdasarkan ketentuan peraturan perundang-undangan.</p>` +
     '<p>Demikian surat pernyataan ini dibuat dengan sebenarnya.</p>' +
     blokTandaTangan(k, [{ ...penandaPejabat(k.kepalaSekolah), jabatan: `Kepala Satdik ${k.sekolah.nama}` }], { tanggal: d.tanggal, tahun: d.periode.tahun })
   )
@@ -281,7 +296,7 @@ export const lapSp2b = templat<DataSP2B>({
     const jabatan = kd.jabatan.startsWith('Kepala') ? kd.jabatan : `Kepala SKPD ${k.pemda.namaDinas}`
     const ttd =
       `${amanHtml(k.pemda.kotaTtd)}, tanggal seperti di atas<br>${amanHtml(jabatan)}<br><br><br><br>` +
-      `<span class="b" style="text-decoration: underline">${kd.nama ? amanHtml(kd.nama) : `(${'.'.repeat(30)})`}</span><br>NIP. ${kd.nip ? amanHtml(kd.nip) : '.'.repeat(20)}`
+      `<span class="b" style="text-decoration: underline">${kd.nama ? amanHtml(kd.nama) : `(${'.'.repeat(30)})`}</span><br>NIP. ${kd.nip ? utuh(kd.nip) : '.'.repeat(20)}`
     const penuh = (isi: string, kelas = '') => `<tr><td colspan="4"${kelas ? ` class="${kelas}"` : ''}>${isi}</td></tr>`
     return (
       '<table class="grid" style="width: 100%">' +

@@ -2,7 +2,7 @@
 // attachment: the movements of the period split into the Reguler and Kinerja schemes.
 import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, catatanKaki, judulDokumen, kopDinas, tabelInfo } from '../blok'
-import { amanHtml, formatAngka, labelPeriode, tanggalKalimat, teksRp } from '../format'
+import { amanHtml, formatAngka, labelPeriode, tanggalKalimat, teksRp, utuh } from '../format'
 import type { KonteksCetak, PejabatCetak } from '../konteks'
 import { templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'
@@ -89,6 +89,8 @@ export function dataRekonsiliasi(
 
 const tanpaTahun = (p: Periode) => labelPeriode(p).replace(/\s+Tahun(\s+Anggaran)?\s+\d+$/, '')
 const nb = (n: number) => '&nbsp;'.repeat(n)
+/** An undated minute leaves each part of the date to be written by hand. */
+const TANGGAL_KOSONG = '………… tanggal ………… bulan ………… tahun …………'
 
 export const lapBaRekonsiliasi = templat<DataRekon>({
   id: 'lap.ba-rekonsiliasi',
@@ -101,8 +103,8 @@ export const lapBaRekonsiliasi = templat<DataRekon>({
     const dana = k.pengaturan.sumberDana || 'Dana BOSP'
     const m = d.mutasi
     const rp = (n: number) => `Rp ${formatAngka(n)}`
-    const baris = (teks: string, nilai: number | null, tebal = false) =>
-      `<tr${tebal ? ' class="kelompok"' : ''}><td>${teks}</td><td class="r" style="width: 36mm">${nilai === null ? '' : rp(nilai)}</td><td style="width: 30mm"></td></tr>`
+    const baris = (teks: string, nilai: number | null, tebal = false, ikut = false) =>
+      `<tr${tebal ? ' class="kelompok"' : ''}${ikut ? ' style="break-before: avoid"' : ''}><td>${teks}</td><td class="r" style="width: 36mm">${nilai === null ? '' : rp(nilai)}</td><td style="width: 30mm"></td></tr>`
     const paraf = (judul: string, orang: readonly { jabatan: string; nama?: string }[]) =>
       `<tr><th>${amanHtml(judul)}</th><th colspan="2">PARAF</th></tr>` +
       orang
@@ -111,14 +113,17 @@ export const lapBaRekonsiliasi = templat<DataRekon>({
             `<tr style="height: 10mm"><td>${i + 1}. ${amanHtml(o.jabatan)}${o.nama ? `<br>${nb(3)}${amanHtml(o.nama)}` : ''}</td><td colspan="2">${i + 1}.</td></tr>`,
         )
         .join('')
+    // The initialling rows are a table of their own, on the columns of the figures, so that
+    // they move to the next page as one piece instead of splitting under a repeated header.
+    const kolom = '<colgroup><col><col style="width: 36mm"><col style="width: 30mm"></colgroup>'
     const pejabat = (p: PejabatCetak | undefined, bawaan: string) => (p ? { jabatan: p.jabatan, nama: p.nama } : { jabatan: bawaan })
     const DANA = amanHtml(dana.toUpperCase())
     return (
       kopDinas(k) +
       judulDokumen('Berita Acara Rekonsiliasi', { sub: [`Saldo ${dana} ${tanpaTahun(d.periode)}`, `Tahun Anggaran ${d.periode.tahun}`], nomor: d.nomorBA ?? '' }) +
       tabelInfo([['SKPD', amanHtml(k.pemda.namaDinas)], ['Kab/Kota', amanHtml(k.sekolah.kabupaten)], ['Provinsi', amanHtml(k.sekolah.provinsi)]], '24mm') +
-      `<p class="just">Pada hari ini ${d.tanggal ? amanHtml(tanggalKalimat(d.tanggal)) : '.'.repeat(40)} telah dilaksanakan Rekonsiliasi atas saldo awal dan saldo akhir ${amanHtml(dana)} untuk ${amanHtml(frasaPeriode(d.periode))} tahun ${d.periode.tahun}, dengan uraian sebagai berikut:</p>` +
-      '<table class="grid kecil" style="width: 100%"><thead><tr><th>URAIAN</th><th></th><th>CATATAN</th></tr></thead><tbody>' +
+      `<p class="just">Pada hari ini ${d.tanggal ? amanHtml(tanggalKalimat(d.tanggal)) : TANGGAL_KOSONG} telah dilaksanakan Rekonsiliasi atas saldo awal dan saldo akhir ${amanHtml(dana)} untuk ${amanHtml(frasaPeriode(d.periode))} tahun ${d.periode.tahun}, dengan uraian sebagai berikut:</p>` +
+      `<table class="grid kecil" style="width: 100%">${kolom}<thead><tr><th>URAIAN</th><th></th><th>CATATAN</th></tr></thead><tbody>` +
       baris(`SALDO AWAL ${DANA}`, null, true) +
       baris('1. Saldo Rekening Bank', m.saldoAwal.bank) +
       baris('2. Saldo Kas Tunai', m.saldoAwal.tunai) +
@@ -143,10 +148,14 @@ export const lapBaRekonsiliasi = templat<DataRekon>({
       baris(`${nb(2)}3. Setoran Pajak`, m.setoranPajak) +
       baris(`${nb(2)}Jumlah Mutasi Pengurangan`, kurangan(m), true) +
       baris(`SALDO AKHIR ${DANA}`, null, true) +
-      baris('1. Saldo Rekening Bank', m.saldoAkhir.bank) +
-      baris('2. Saldo Kas Tunai', m.saldoAkhir.tunai) +
-      baris('Jumlah Saldo Akhir', m.saldoAkhir.bank + m.saldoAkhir.tunai, true) +
-      '<tr><td colspan="3" class="i">Rincian masing-masing Satdik terlampir yang merupakan bagian tidak terpisahkan dari berita acara ini.</td></tr>' +
+      // The closing balance stays in one piece and goes with the initialling table, so a
+      // page the table moves to opens on figures.
+      baris('1. Saldo Rekening Bank', m.saldoAkhir.bank, false, true) +
+      baris('2. Saldo Kas Tunai', m.saldoAkhir.tunai, false, true) +
+      baris('Jumlah Saldo Akhir', m.saldoAkhir.bank + m.saldoAkhir.tunai, true, true) +
+      '<tr style="break-before: avoid"><td colspan="3" class="i">Rincian masing-masing Satdik terlampir yang merupakan bagian tidak terpisahkan dari berita acara ini.</td></tr>' +
+      '</tbody></table>' +
+      `<table class="grid kecil paraf" style="width: 100%">${kolom}<tbody>` +
       paraf('PETUGAS REKON', [
         pejabat(k.pemda.kuasaBud, 'Kuasa BUD'),
         pejabat(k.pemda.ppkSkpd, 'PPK-SKPD'),
@@ -182,7 +191,7 @@ export const lapLampiranBaRekonsiliasi = templat<DataRekon>({
       barisNomorKolom(16).replace('<td>1</td>', '<td></td>').replace(/<td>(\d+)<\/td>/g, (_, n: string) => `<td>${Number(n) - 1}</td>`)
     return (
       kopDinas(k) +
-      judulDokumen('Lampiran Berita Acara Rekonsiliasi', { polos: true, sub: `${labelPeriode(d.periode)}${d.nomorBA ? ` — Nomor ${d.nomorBA}` : ''}` }) +
+      judulDokumen('Lampiran Berita Acara Rekonsiliasi', { polos: true, sub: `${labelPeriode(d.periode)}${d.nomorBA ? ` — Nomor ${utuh(d.nomorBA)}` : ''}` }) +
       `<table class="grid kecil"><thead>${kepala}</thead><tbody><tr><td class="c">1</td><td>${amanHtml(d.namaSekolah)}</td>` +
       sel.map((n) => `<td class="r">${formatAngka(n)}</td>`).join('') +
       '</tr></tbody></table>' +

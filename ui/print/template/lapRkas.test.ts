@@ -9,7 +9,7 @@ import { lapRkasPerbandingan, lapRkasTahap, lapRpuTahap } from './lapRkas'
 const th = tahunContoh()
 const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
 const teks = (el: Element | null | undefined) => (el?.textContent ?? '').replace(/\s+/g, ' ').trim()
-const tabel = (body: HTMLElement, i: number) => [...body.querySelectorAll('table.grid')[i]!.querySelectorAll('tbody tr')].map((tr) => [...tr.children].map((td) => teks(td)))
+const tabel = (body: HTMLElement, i: number) => [...body.querySelectorAll('table.grid')[i]!.querySelectorAll(':scope > tbody > tr:not(.baris-penutup)')].map((tr) => [...tr.children].map((td) => teks(td)))
 const rp = (n: number) => (n < 0 ? `(${(-n).toLocaleString('id-ID')})` : n.toLocaleString('id-ID'))
 
 describe('RKAS per stage', () => {

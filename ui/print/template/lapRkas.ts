@@ -1,6 +1,6 @@
 // The plan reports: the RKAS per stage, the spending plan of one stage and the initial plan
 // against the revised one, as laid out by the RKAS functions.
-import { barisNomorKolom, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
+import { barisNomorKolom, barisPenutup, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
 import { amanHtml, formatAngka, formatVolume, jumlahkan } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
@@ -73,8 +73,9 @@ export const lapRkasTahap = templat<DataRkasTahap>({
       judulDokumen(`Rincian Rencana Kegiatan dan Anggaran Sekolah (RKAS)${d.jenis === 'perubahan' ? ' Perubahan' : ''} Per Tahap`, { sub: `Tahun Anggaran ${d.tahun}` }) +
       identitasSekolah(k) +
       tabelPenerimaan(d.penerimaan, 'Kode', 'Total Penerimaan') +
-      `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(8 + n)}${total}</tbody></table>` +
-      ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)
+      `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(8 + n)}${total}` +
+      barisPenutup(8 + n, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
+      '</tbody></table>'
     )
   },
 })
@@ -98,8 +99,9 @@ export const lapRpuTahap = templat<DataRpu>({
       identitasSekolah(k) +
       tabelPenerimaan(d.penerimaan, 'Kode Rekening', 'Jumlah') +
       `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(8)}` +
-      `<tr class="total"><td colspan="7">JUMLAH</td><td class="r">${formatAngka(jumlahkan(item, (b) => b.jumlah))}</td></tr></tbody></table>` +
-      ttd(k, [penandaPejabat(k.kepalaSekolah, 'Menyetujui,'), penandaPejabat(k.bendahara)], d.tanggalTtd, d.tahun)
+      `<tr class="total"><td colspan="7">JUMLAH</td><td class="r">${formatAngka(jumlahkan(item, (b) => b.jumlah))}</td></tr>` +
+      barisPenutup(8, ttd(k, [penandaPejabat(k.kepalaSekolah, 'Menyetujui,'), penandaPejabat(k.bendahara)], d.tanggalTtd, d.tahun)) +
+      '</tbody></table>'
     )
   },
 })
@@ -137,8 +139,9 @@ export const lapRkasPerbandingan = templat<DataRkasPerbandingan>({
       identitasSekolah(k) +
       `<table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(7)}` +
       `<tr class="total"><td colspan="3">JUMLAH</td><td class="r">${formatAngka(B)}</td><td class="r">${formatAngka(S)}</td>` +
-      `<td class="r">${formatAngka(S - B)}</td><td class="r">${persenPerubahan(B, S)}</td></tr></tbody></table>` +
-      ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)
+      `<td class="r">${formatAngka(S - B)}</td><td class="r">${persenPerubahan(B, S)}</td></tr>` +
+      barisPenutup(7, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
+      '</tbody></table>'
     )
   },
 })

@@ -2,7 +2,7 @@
 // cover of the accountability report and the head of school's decree forming the BOSP team.
 import type { TimBospCetak } from '../../api/timBosp'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
-import { amanAtribut, amanHtml, labelPeriode, tanggalPanjang } from '../format'
+import { amanAtribut, amanHtml, labelPeriode, tanggalPanjang, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'
@@ -237,7 +237,7 @@ export const lapSkTimBosp = templat<DataSkTimBosp>({
           const n = i + 1
           const paraf = `${n}. ....`
           return (
-            `<tr style="height: 11mm"><td class="c">${n}</td><td><span class="b">${amanHtml(a.nama)}</span>${a.nip ? `<br>NIP. ${amanHtml(a.nip)}` : ''}</td>` +
+            `<tr style="height: 11mm"><td class="c">${n}</td><td><span class="b">${amanHtml(a.nama)}</span>${a.nip ? `<br>NIP. ${utuh(a.nip)}` : ''}</td>` +
             `<td>${amanHtml(a.unsur ?? '')}</td><td>${amanHtml(a.jabatanTim)}</td>` +
             `<td style="width: 15mm">${n % 2 === 1 ? paraf : ''}</td><td style="width: 15mm">${n % 2 === 0 ? paraf : ''}</td></tr>`
           )

@@ -92,6 +92,12 @@ describe('procurement documents', () => {
     expect(isi('spj.ba-serah-terima', transaksiBarang)).toContain('Jumat tanggal Tiga Belas bulan Maret')
   })
 
+  it('write a stored NPWP of 15 digits in its grouped form', () => {
+    const angka = susunTransaksiSpj(barisBarang, spjBarang, { ...penyediaContoh, npwp: '012345678901000' })
+    expect(isi('spj.surat-balasan', angka)).toContain('NPWP: 01.234.567.8-901.000')
+    expect(isi('spj.spk', susunTransaksiSpj(barisKonstruksi, spjKonstruksi, { ...penyediaContoh, npwp: '012345678901000' }))).toContain('NPWP : 01.234.567.8-901.000')
+  })
+
   it('without numbers and dates print dotted blanks and the transaction date', () => {
     expect(isi('spj.dokumen-perencanaan', kosong)).toContain(`Nomor: ${'.'.repeat(27)}`)
     expect(isi('spj.surat-balasan', kosong)).toContain(`Nomor ${'.'.repeat(20)} tanggal 20 Maret 2026`)

@@ -3,7 +3,7 @@
 // Whoever received more than 5.000.000 rupiah signs over a stamp-duty box.
 import { blokTandaTangan, judulDokumen, kopSurat, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelRekening, penandaTanganPenyedia, tanggalDokumen } from '../blokSpj'
-import { amanHtml, formatAngka, formatVolume, jumlahHarga, jumlahkan, teksRp, terbilang } from '../format'
+import { amanHtml, formatAngka, formatVolume, jumlahHarga, jumlahkan, teksRp, terbilang, utuh } from '../format'
 import type { DaftarHonor, KuitansiHonor, TransaksiSPJ } from '../honor'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
@@ -140,7 +140,7 @@ export const spjBuktiKasPengeluaran = templat<TransaksiSPJ>({
       tabelInfo(
         [
           ['Tahun Anggaran', e(spj.tanggal.slice(0, 4))],
-          ['Nomor Bukti', e(spj.nomor.bkp ?? spj.noBukti)],
+          ['Nomor Bukti', utuh(spj.nomor.bkp ?? spj.noBukti)],
           ['Kode Kegiatan', e(spj.kodeKegiatan ?? '-')],
           ['Kode Rekening', e(spj.kodeRekening)],
           ['Sumber Dana', e(dana(k, 'BOSP Reguler'))],
@@ -254,7 +254,7 @@ export const spjDaftarHonor = templat<DaftarHonor>({
       .map((b, i) => {
         const ttd = `${i + 1}. ${titik(11)}`
         return (
-          `<tr style="height: 11mm"><td class="c">${i + 1}</td><td>${e(b.nama)}</td><td class="c">${e(b.nip || '-')}</td><td>${e(b.jabatan ?? '')}</td>` +
+          `<tr style="height: 11mm"><td class="c">${i + 1}</td><td>${e(b.nama)}</td><td class="c">${utuh(b.nip || '-')}</td><td>${e(b.jabatan ?? '')}</td>` +
           `<td class="c">${formatVolume(b.volume)} ${e(b.satuan)}</td><td class="r">${teksRp(b.tarif)}</td>` +
           (pakaiPph ? `<td class="r">${teksRp(bruto[i])}</td><td class="r">${teksRp(b.pph21)}</td>` : '') +
           `<td class="r">${teksRp(bruto[i]! - b.pph21)}</td>` +

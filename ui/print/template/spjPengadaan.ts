@@ -2,9 +2,10 @@
 // acceptance, work order, inspection report, handover) and the default document list of
 // each SPJ. Each document is dated by its own document date and names the numbers the
 // SPJ save assigned; a number not yet assigned prints as a dotted blank.
+import { npwpTampil } from '../../api/penyedia'
 import { blokTandaTangan, judulDokumen, kopSurat, kopToko, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelDana, labelKegiatan, labelRekening, penandaTanganPenyedia, tabelBarang, tanggalDokumen } from '../blokSpj'
-import { amanHtml, formatVolume, tanggalKalimat, tanggalPanjang, teksRp, terbilang } from '../format'
+import { amanHtml, formatVolume, tanggalKalimat, tanggalPanjang, teksRp, terbilang, utuh } from '../format'
 import type { OrangCetak, TransaksiSPJ } from '../honor'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
@@ -13,7 +14,7 @@ const e = amanHtml
 const titik = (n: number) => '.'.repeat(n)
 
 /** A number cited in a sentence, or a dotted blank of the given length. */
-const nomorAtau = (nomor: string | undefined, n: number) => (nomor ? e(nomor) : titik(n))
+const nomorAtau = (nomor: string | undefined, n: number) => (nomor ? utuh(nomor) : titik(n))
 
 /** A count in words without unit, as in "14 (empat belas) hari". */
 export const angkaKata = (n: number) => terbilang(n, '').trim().toLowerCase()
@@ -207,7 +208,7 @@ export const spjFaktur = templat<TransaksiSPJ>({
       '<div><div style="font-size: 1.6em; font-weight: bold; letter-spacing: 2px">FAKTUR</div>' +
       tabelInfo(
         [
-          ['Nomor', e(spj.nomor.faktur ?? '')],
+          ['Nomor', utuh(spj.nomor.faktur ?? '')],
           ['Tanggal', e(tanggalPanjang(tanggalDokumen(spj, 'faktur')))],
         ],
         '18mm',
@@ -239,7 +240,7 @@ function tabelPemeriksa(daftar: readonly Penandatangan[]): string {
   return (
     '<table class="grid kecil" style="width: auto; min-width: 70%; margin-left: 6mm"><thead><tr>' +
     '<th style="width: 8mm">No</th><th>Nama</th><th>NIP</th><th>Jabatan</th></tr></thead><tbody>' +
-    daftar.map((p, i) => `<tr><td class="c">${i + 1}</td><td>${e(p.nama)}</td><td>${e(p.nip || '-')}</td><td>${e(p.jabatan)}</td></tr>`).join('') +
+    daftar.map((p, i) => `<tr><td class="c">${i + 1}</td><td>${e(p.nama)}</td><td>${utuh(p.nip || '-')}</td><td>${e(p.jabatan)}</td></tr>`).join('') +
     '</tbody></table>'
   )
 }
@@ -323,7 +324,7 @@ export const spjSpk = templat<TransaksiSPJ>({
           ['Nama', `<b>${e(p.pemilik ?? '')}</b>`],
           ['Jabatan', e(`${p.jabatanPemilik ?? 'Pemilik'} ${p.nama}`)],
           ['Alamat', e(p.alamat ?? '')],
-          ['NPWP', e(p.npwp ?? '-')],
+          ['NPWP', p.npwp ? utuh(npwpTampil(p.npwp)) : '-'],
         ],
         '30mm',
       ) +
@@ -361,14 +362,14 @@ export const spjHasilPemeriksaan = templat<TransaksiSPJ>({
     const Ob = barang ? 'Barang' : 'Pekerjaan'
     const daftar = pemeriksa(k, spj)
     const dasar = spj.nomor.spk
-      ? `Surat Perintah Kerja Nomor ${e(spj.nomor.spk)} tanggal ${e(tanggalPanjang(tanggalDokumen(spj, 'spk')))}`
+      ? `Surat Perintah Kerja Nomor ${utuh(spj.nomor.spk)} tanggal ${e(tanggalPanjang(tanggalDokumen(spj, 'spk')))}`
       : `Surat Pesanan Nomor ${nomorAtau(spj.nomor.pesanan, 10)} tanggal ${e(tanggalPanjang(tanggalDokumen(spj, 'pesanan')))}`
     const tim = daftar.slice(0, 3).map((p, i) => (i === 0 ? { ...p, label: 'Tim Pemeriksa:' } : p))
     return (
       kopSurat(k) +
       judulDokumen('Surat Hasil Pemeriksaan', { sub: `${Ob}: ${spj.uraian}`, nomor: spj.nomor.hasilPemeriksaan ?? '' }) +
       `<p class="just">Pada hari ini <b>${e(tanggalKalimat(tanggalDokumen(spj, 'pemeriksaan')))}</b>, kami yang ditunjuk untuk memeriksa hasil ${O} pada ${e(sekolah(k))}, masing-masing:</p>` +
-      `<ol>${daftar.map((p) => `<li>${e(p.nama)}${p.nip ? `, NIP. ${e(p.nip)}` : ''} — ${e(p.jabatan)}</li>`).join('')}</ol>` +
+      `<ol>${daftar.map((p) => `<li>${e(p.nama)}${p.nip ? `, NIP. ${utuh(p.nip)}` : ''} — ${e(p.jabatan)}</li>`).join('')}</ol>` +
       `<p class="just">telah melakukan pemeriksaan terhadap ${O} yang dilaksanakan oleh <b>${e(spj.penyedia.nama)}</b> berdasarkan ${dasar}, dengan hasil:</p>` +
       '<table class="grid"><thead><tr>' +
       `<th style="width: 9mm">No</th><th>Uraian ${Ob}</th><th style="width: 16mm">Vol</th><th style="width: 18mm">Satuan</th>` +
@@ -403,7 +404,7 @@ export const spjBaSerahTerima = templat<TransaksiSPJ>({
     const barang = jenisBarang(spj)
     const P = barang ? 'barang' : 'hasil pekerjaan'
     const p = spj.penyedia
-    const dasar = spj.nomor.spk ? `sesuai SPK Nomor ${e(spj.nomor.spk)}` : `sesuai Surat Pesanan Nomor ${nomorAtau(spj.nomor.pesanan, 10)}`
+    const dasar = spj.nomor.spk ? `sesuai SPK Nomor ${utuh(spj.nomor.spk)}` : `sesuai Surat Pesanan Nomor ${nomorAtau(spj.nomor.pesanan, 10)}`
     return (
       kopSurat(k) +
       judulDokumen('Berita Acara Serah Terima', { sub: barang ? 'Barang' : 'Hasil Pekerjaan', nomor: spj.nomor.bast ?? '' }) +
@@ -421,7 +422,7 @@ export const spjBaSerahTerima = templat<TransaksiSPJ>({
       tabelInfo(
         [
           ['Nama', `<b>${e(k.kepalaSekolah.nama)}</b>`],
-          ['NIP', e(k.kepalaSekolah.nip ?? '-')],
+          ['NIP', utuh(k.kepalaSekolah.nip ?? '-')],
           ['Jabatan', e(`Kepala ${sekolah(k)}`)],
         ],
         '24mm',

@@ -3,7 +3,7 @@
 // bill table that the bill recap shares.
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { tanggalDokumen } from '../blokSpj'
-import { amanHtml, formatAngka, jumlahkan, namaBulan, tanggalAngka, tanggalPanjang, terbilang } from '../format'
+import { amanHtml, formatAngka, jumlahkan, namaBulan, tanggalAngka, tanggalPanjang, terbilang, utuh } from '../format'
 import type { PerjalananCetak, TagihanCetak, TransaksiSPJ } from '../honor'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
@@ -141,7 +141,7 @@ export const spjSuratTugas = templat<TransaksiSPJ>({
           tabelInfo(
             [
               ['Nama', `<b>${e(p.nama)}</b>`],
-              ['NIP', e(p.nip ?? '-')],
+              ['NIP', utuh(p.nip ?? '-')],
               ['Pangkat/Gol.', e(p.pangkatGol ?? '-')],
               ['Jabatan', e(p.jabatan ?? '-')],
             ],
@@ -165,7 +165,7 @@ function depanSppd(k: KonteksCetak, spj: TransaksiSPJ, j: PerjalananCetak, i: nu
   const br = (baris: readonly string[]) => baris.join('<br>')
   const rows: [string, string][] = [
     ['Pejabat yang memberi perintah', A],
-    ['Nama pegawai yang diperintah', `<b>${e(p.nama)}</b>${p.nip ? `<br>NIP. ${e(p.nip)}` : ''}`],
+    ['Nama pegawai yang diperintah', `<b>${e(p.nama)}</b>${p.nip ? `<br>NIP. ${utuh(p.nip)}` : ''}`],
     [br(['a. Pangkat dan golongan', 'b. Jabatan', 'c. Tingkat menurut peraturan perjalanan']), br([e(p.pangkatGol ?? '-'), e(p.jabatan ?? '-'), '-'])],
     ['Maksud perjalanan dinas', e(j.maksud)],
     ['Alat angkut yang dipergunakan', e(j.alatAngkut)],
@@ -183,12 +183,12 @@ function depanSppd(k: KonteksCetak, spj: TransaksiSPJ, j: PerjalananCetak, i: nu
   ]
   return (
     kopSurat(k) +
-    '<div style="display: flex; justify-content: flex-end"><div style="width: 70mm">' +
+    '<div style="display: flex; justify-content: flex-end"><div style="min-width: 70mm">' +
     tabelInfo(
       [
         ['Lembar ke', ''],
         ['Kode No', ''],
-        ['Nomor', e(j.noSppd ?? '')],
+        ['Nomor', utuh(j.noSppd ?? '')],
       ],
       '22mm',
     ) +
@@ -218,7 +218,7 @@ function belakangSppd(k: KonteksCetak, j: PerjalananCetak): string {
   const A = e(jabatanPemberiTugas(k))
   const berangkat = e(tanggalPanjang(j.tglBerangkat))
   const kembali = e(tanggalPanjang(j.tglKembali))
-  const kepalaTtd = `<b class="u">${e(k.kepalaSekolah.nama)}</b>${k.kepalaSekolah.nip ? `<br>NIP. ${e(k.kepalaSekolah.nip)}` : ''}`
+  const kepalaTtd = `<b class="u">${e(k.kepalaSekolah.nama)}</b>${k.kepalaSekolah.nip ? `<br>NIP. ${utuh(k.kepalaSekolah.nip)}` : ''}`
   const kotak = (html: string) => `<td style="height: 34mm; vertical-align: top">${html}</td>`
   const tiba = (no: string, tempat: string, tgl: string) =>
     `${no}. Tiba di : ${tempat}<br>${NBSP4}Pada tanggal : ${tgl}<br>${NBSP4}Kepala : ${titik(28)}`
@@ -228,7 +228,7 @@ function belakangSppd(k: KonteksCetak, j: PerjalananCetak): string {
     '<tr>' +
     kotak('') +
     kotak(
-      `SPPD No. : ${e(j.noSppd ?? '')}<br>Berangkat dari (tempat kedudukan) : ${e(j.tempatBerangkat)}<br>Pada tanggal : ${berangkat}<br>` +
+      `SPPD No. : ${utuh(j.noSppd ?? '')}<br>Berangkat dari (tempat kedudukan) : ${e(j.tempatBerangkat)}<br>Pada tanggal : ${berangkat}<br>` +
         `Ke : ${e(j.tempatTujuan)}<br><br>${A}<br><br><br>${kepalaTtd}`,
     ) +
     '</tr>' +
