@@ -2,6 +2,7 @@
 // connection settings, safety copy, pending schema steps.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "db/galat.hpp"
@@ -11,7 +12,13 @@
 
 namespace lumbira::db {
 
-[[nodiscard]] Hasil<Koneksi> buka_database(const std::filesystem::path& folder, platform::PelindungData& pelindung);
+// Why an opening failed when the data file itself is the trouble while its
+// key is there: the school's data is then only in its backups, and a
+// restore may put one in the file's place.
+enum class MasalahFileData : std::uint8_t { Tidak, Rusak, Kosong, Hilang };
+
+[[nodiscard]] Hasil<Koneksi> buka_database(const std::filesystem::path& folder, platform::PelindungData& pelindung,
+                                           MasalahFileData* masalah = nullptr);
 [[nodiscard]] Hasil<void> cadangkan_sebelum_migrasi(Koneksi& k, const std::filesystem::path& path_db);
 
 // Opens an SQLCipher file with a raw key and proves it: KunciSalah when the
