@@ -879,6 +879,9 @@ public:
     using Skenario::Skenario;
     std::string nama() const override { return "pulih_rusak"; }
     int kali_bawaan() const override { return 8; }
+    // The opening refuses the damaged file, so there is no first answer to
+    // wait for; it touches no file, so the kills may land in it too.
+    bool dingin() const override { return true; }
     void siapkan() override {
         templat_ = kt_.dasar / "pulih-rusak-templat";
         backup_ = kt_.dasar / "pulih-rusak-backup" / "sumber.lumbira";
