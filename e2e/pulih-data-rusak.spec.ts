@@ -1,5 +1,5 @@
-// A data folder whose lumbira.db is damaged after a backup was made: the next start shows
-// "Data tidak bisa dibuka" naming the damage, the restore form is opened from that card,
+// A data folder whose lumbira.db is damaged, emptied or removed after a backup was made: the
+// next start shows "Data tidak bisa dibuka" naming what is wrong, the restore form is opened from that card,
 // the backup is checked and restored, and the window comes back with the backup's data and
 // the backup in its history. Both starts run in one keyring session, as on the school's
 // computer, so the second start can read the key file the first one wrote.
@@ -124,10 +124,47 @@ async function klien(url: string) {
   }
 }
 
-it('restores the last backup from the error card of a damaged data file', async () => {
-  const data = join(dasar, 'data')
-  const backup = join(dasar, 'cadangan', 'terakhir.lumbira')
-  const lanjut = join(dasar, 'lanjut')
+interface Kasus {
+  nama: string
+  /** Spoils the data file; answers what it leaves in its place (null: nothing). */
+  rusakkan(path: string): Promise<Buffer | null>
+  pesan: string
+}
+
+const KASUS: Kasus[] = [
+  {
+    nama: 'rusak',
+    async rusakkan(path) {
+      // Every page after the header page: the schema's own pages are among them.
+      const isi = await readFile(path)
+      isi.fill(0x5a, UKURAN_HALAMAN)
+      await writeFile(path, isi)
+      return isi
+    },
+    pesan: 'Database tidak bisa dibuka: File data lumbira.db rusak (database disk image is malformed).',
+  },
+  {
+    nama: 'kosong',
+    async rusakkan(path) {
+      await writeFile(path, '')
+      return Buffer.alloc(0)
+    },
+    pesan: 'Database tidak bisa dibuka: File data lumbira.db kosong (0 byte), padahal kunci datanya ada.',
+  },
+  {
+    nama: 'hilang',
+    async rusakkan(path) {
+      await rm(path)
+      return null
+    },
+    pesan: 'Database tidak bisa dibuka: File data lumbira.db tidak ada di folder data, padahal kunci datanya ada.',
+  },
+]
+
+it.each(KASUS)('restores the last backup from the error card of a data file that is $nama', async (kasus) => {
+  const data = join(dasar, kasus.nama, 'data')
+  const backup = join(dasar, kasus.nama, 'cadangan', 'terakhir.lumbira')
+  const lanjut = join(dasar, kasus.nama, 'lanjut')
   const jembatan = duaJembatan(data, lanjut)
   try {
     const pertama = await jembatan.berikut()
@@ -141,12 +178,8 @@ it('restores the last backup from the error card of a damaged data file', async 
     const riwayat = await a.invoke<{ dibuatPada: string }>('buat_backup', { tujuan: backup })
     await jembatan.hentikan(pertama.pid)
 
-    // Every page after the header page: the schema's own pages are among them.
-    const path = join(data, 'lumbira.db')
-    const isi = await readFile(path)
-    isi.fill(0x5a, UKURAN_HALAMAN)
-    await writeFile(path, isi)
     for (const n of ['lumbira.db-wal', 'lumbira.db-shm']) await rm(join(data, n), { force: true })
+    const isi = await kasus.rusakkan(join(data, 'lumbira.db'))
     await writeFile(lanjut, '')
 
     const kedua = await jembatan.berikut()
@@ -156,10 +189,10 @@ it('restores the last backup from the error card of a damaged data file', async 
     const kartu = halaman.getByRole('alert').filter({ hasText: 'Data tidak bisa dibuka' })
     await kartu.waitFor()
     const teks = await kartu.textContent()
-    expect(teks).toContain('Database tidak bisa dibuka: File data lumbira.db rusak (database disk image is malformed).')
+    expect(teks).toContain(kasus.pesan)
     expect(teks).toContain('pulihkan data dari file backup terakhir lewat "Pulihkan dari Backup"')
     expect(teks).not.toContain('tidak perlu dipulihkan')
-    await simpanTangkapan(halaman, 'pulih-data-rusak-kartu.png')
+    await simpanTangkapan(halaman, `pulih-data-${kasus.nama}-kartu.png`)
 
     await halaman.getByRole('button', { name: 'Pulihkan dari Backup' }).click()
     await b.aturDialog('plugin:dialog|open', backup)
@@ -169,7 +202,7 @@ it('restores the last backup from the error card of a damaged data file', async 
     await halaman.getByRole('button', { name: 'Periksa Backup' }).click()
     await halaman.getByText('File asli (tidak diubah) dan Kode Pemulihan cocok.').waitFor()
     await halaman.getByText('Data Lumbira saat ini rusak atau tidak ada').waitFor()
-    await simpanTangkapan(halaman, 'pulih-data-rusak-periksa.png')
+    await simpanTangkapan(halaman, `pulih-data-${kasus.nama}-periksa.png`)
     await halaman.getByRole('button', { name: 'Pulihkan Data Ini' }).click()
     await halaman.getByRole('button', { name: 'Ya, Pulihkan' }).click()
 
@@ -179,14 +212,14 @@ it('restores the last backup from the error card of a damaged data file', async 
     await halaman.getByRole('heading', { name: 'Dashboard', level: 1 }).waitFor()
     await halaman.getByText('Backup terakhir hari ini.').waitFor()
     expect(await halaman.getByText('Data belum pernah di-backup').count()).toBe(0)
-    await simpanTangkapan(halaman, 'pulih-data-rusak-sesudah.png')
+    await simpanTangkapan(halaman, `pulih-data-${kasus.nama}-sesudah.png`)
     expect((await b.invoke<{ nama: string }>('ambil_profil_sekolah')).nama).toBe(NAMA_SEKOLAH)
     const info = await b.invoke<{ riwayat: { namaFile: string; dibuatPada: string }[] }>('info_backup')
     expect(info.riwayat[0]).toMatchObject({ namaFile: 'terakhir.lumbira', dibuatPada: riwayat.dibuatPada })
-    // The damaged file is kept aside, byte for byte.
+    // What lay in the file's place is kept aside, byte for byte.
     const pengaman = (await readdir(data)).filter((n) => n.startsWith('lumbira.db.sebelum-pulih-'))
-    expect(pengaman).toHaveLength(1)
-    expect((await readFile(join(data, pengaman[0]!))).equals(isi)).toBe(true)
+    expect(pengaman).toHaveLength(isi === null ? 0 : 1)
+    if (isi !== null) expect((await readFile(join(data, pengaman[0]!))).equals(isi)).toBe(true)
     await halaman.close()
     await jembatan.hentikan(kedua.pid)
   } finally {
