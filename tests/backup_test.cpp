@@ -745,6 +745,25 @@ TEST(BackupTulis, MenungguDatabaseSibukDanGagalTanpaSisa) {
     EXPECT_TRUE(fs::exists(f.path / "tunggu.lumbira"));
     EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 1u);
 
+    // Short saves one after another all through the backup.
+    {
+        std::atomic<bool> selesai{false};
+        std::thread t([&] {
+            while (!selesai) {
+                sql(*lain, "BEGIN IMMEDIATE; INSERT INTO pengaturan (kunci, nilai) VALUES ('tempat_ttd', 'Woha')"
+                           " ON CONFLICT (kunci) DO UPDATE SET nilai = substr(excluded.nilai || '.', 1, 40); COMMIT;");
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        for (int i = 0; i < 3; ++i) {
+            h = d.panggil("buat_backup", {{"tujuan", (f.path / ("ramai-" + std::to_string(i) + ".lumbira")).string()}});
+            EXPECT_TRUE(h.sukses) << h.galat();
+        }
+        selesai = true;
+        t.join();
+    }
+    EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 4u);
+
     // Waiting is bounded: a writer that holds on past it makes the backup
     // fail, and the failure leaves nothing behind.
     {
@@ -756,5 +775,5 @@ TEST(BackupTulis, MenungguDatabaseSibukDanGagalTanpaSisa) {
     EXPECT_NE(h.galat().find("locked"), std::string::npos) << h.galat();
     for (const auto& e : fs::directory_iterator(f.path))
         EXPECT_FALSE(e.path().filename().string().starts_with("gagal")) << e.path();
-    EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 1u);
+    EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 4u);
 }
