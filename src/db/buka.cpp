@@ -59,6 +59,16 @@ Hasil<void> uji_kunci(Koneksi& k) {
 
 }  // namespace
 
+Hasil<void> flush_ke_disk(const std::filesystem::path& p, bool folder) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(errno)));
+    int rc = ::fsync(fd);
+    int e = errno;
+    ::close(fd);
+    if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
+    return {};
+}
+
 Hasil<Koneksi> buka_dengan_kunci(const std::filesystem::path& path_db, const KunciDatabase& kunci) {
     LUMBIRA_AMBIL(k, Koneksi::buka(path_db));
     LUMBIRA_COBA(pasang_kunci(k, kunci));
@@ -72,18 +82,10 @@ namespace {
 Hasil<void> buat_tanda_mulai(const std::filesystem::path& tanda) {
     int fd = ::open(tanda.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(errno)));
-    int rc = ::fsync(fd);
-    int e = errno;
     ::close(fd);
-    if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
     // The mark must be on the disk before the key it vouches for.
-    int dir = ::open(tanda.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(errno)));
-    rc = ::fsync(dir);
-    e = errno;
-    ::close(dir);
-    if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
-    return {};
+    LUMBIRA_COBA(flush_ke_disk(tanda, false));
+    return flush_ke_disk(tanda.parent_path(), true);
 }
 
 GalatAplikasi galat_file_data(MasalahFileData m, const GalatAplikasi* sebab) {

@@ -21,6 +21,9 @@ enum class MasalahFileData : std::uint8_t { Tidak, Rusak, Kosong, Hilang };
                                            MasalahFileData* masalah = nullptr);
 [[nodiscard]] Hasil<void> cadangkan_sebelum_migrasi(Koneksi& k, const std::filesystem::path& path_db);
 
+// Flushes a file or a folder (its entries) to the disk.
+[[nodiscard]] Hasil<void> flush_ke_disk(const std::filesystem::path& p, bool folder);
+
 // Opens an SQLCipher file with a raw key and proves it: KunciSalah when the
 // key does not open it. Applies the connection settings.
 [[nodiscard]] Hasil<Koneksi> buka_dengan_kunci(const std::filesystem::path& path_db, const KunciDatabase& kunci);

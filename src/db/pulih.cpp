@@ -29,10 +29,6 @@
 // failure on the damage notwithstanding.
 #include "db/pulih.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "db/baris_pin.hpp"
@@ -63,16 +59,7 @@ void hapus_berkas_samping(const fs::path& folder) {
     for (std::string_view akhiran : {"-wal", "-shm"}) fs::remove(folder / (std::string(NAMA_DB) + std::string(akhiran)), ec);
 }
 
-// Flushes a file or a folder to the disk.
-Hasil<void> flush(const fs::path& p, bool folder) {
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (fd < 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(errno)));
-    int rc = ::fsync(fd);
-    int e = errno;
-    ::close(fd);
-    if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
-    return {};
-}
+Hasil<void> flush(const fs::path& p, bool folder) { return flush_ke_disk(p, folder); }
 
 // Copies the live file to a name no earlier restore has used: two restores
 // within one second must not overwrite the first safety copy.
