@@ -777,3 +777,45 @@ TEST(BackupTulis, MenungguDatabaseSibukDanGagalTanpaSisa) {
         EXPECT_FALSE(e.path().filename().string().starts_with("gagal")) << e.path();
     EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 4u);
 }
+
+// The same on a really full disk, where the machine lets a test mount a
+// small tmpfs for the data folder (root only): the copy breaks off part way.
+TEST(BackupPeriksa, DiskPenuhSaatMenyalinTidakMeninggalkanSisa) {
+    uji::FolderSementara f;
+    const fs::path backup = f.path / "b.lumbira";
+    std::string kode;
+    {
+        uji::DbUji d;
+        kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+        ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", backup.string()}}).sukses);
+    }
+    const fs::path titik = f.path / "kecil";
+    fs::create_directories(titik);
+    const auto ukuran = fs::file_size(backup);
+    const std::string opsi = "size=" + std::to_string(ukuran * 4 / 1024 + 256) + "k";
+    if (uji::jalankan_proses("mount -t tmpfs -o " + opsi + " tmpfs '" + titik.string() + "' 2>/dev/null").kode != 0)
+        GTEST_SKIP() << "tmpfs tidak bisa dipasang di mesin ini";
+    struct Lepas {
+        fs::path p;
+        ~Lepas() { (void)uji::jalankan_proses("umount '" + p.string() + "'"); }
+    } lepas{titik};
+    {
+        auto pelindung = platform::buat_pelindung_memori();
+        auto s = db::buka_keadaan_database(titik / "data", *pelindung);
+        ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
+        // Fill the disk until less than half the backup fits.
+        {
+            std::ofstream isi(titik / "pengisi", std::ios::binary);
+            const std::string blok(4096, 'x');
+            while (fs::space(titik).available > ukuran / 2 && isi.write(blok.data(), blok.size())) isi.flush();
+        }
+        auto r = bk::periksa_backup(*s, backup.string(), kode);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File) << r.error().pesan();
+        for (const auto& e : fs::directory_iterator(titik / "data"))
+            EXPECT_FALSE(e.path().filename().string().starts_with("pulih-sementara")) << e.path();
+        // With room again the check goes through.
+        fs::remove(titik / "pengisi");
+        EXPECT_TRUE(bk::periksa_backup(*s, backup.string(), kode));
+    }
+}
