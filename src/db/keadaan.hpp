@@ -4,6 +4,8 @@
 //
 //   ambil_koneksi             : terkunci? -> Terkunci ; open error? -> Database ; else lock + guard
 //   ambil_koneksi_tanpa_kunci : lock ; open error? -> Database ; else guard
+//   ambil_untuk_pulih         : terkunci? -> Terkunci ; lock ; open error a restore
+//                               mends? -> no connection ; other open error? -> Database
 #pragma once
 
 #include <atomic>
