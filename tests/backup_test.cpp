@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include "bantuan.hpp"
 #include "db/buka.hpp"
+#include "db/kunci.hpp"
 #include "db/log.hpp"
 #include "db/migrasi/migrasi.hpp"
 #include "jam_uji.hpp"
@@ -532,14 +536,30 @@ TEST_F(Backup, DipulihkanKeFolderLainDenganKunciLain) {
     EXPECT_TRUE(std::regex_search(pengaman, std::regex(R"(/lumbira\.db\.sebelum-pulih-[0-9]{8}-[0-9]{6}\.bak$)"))) << pengaman;
     EXPECT_TRUE(fs::exists(pengaman));
     EXPECT_FALSE(fs::exists(salinan));
+    // Every table as in the backup; the history also holds the backup
+    // itself, at the time it was made.
+    auto harap = s->isi_asal;
+    const auto riwayat = b.hasil("info_backup")["riwayat"];
+    ASSERT_FALSE(riwayat.empty());
+    EXPECT_EQ(riwayat[0]["namaFile"], s->asli.filename().string());
+    EXPECT_EQ(riwayat[0]["lokasi"], s->asli.string());
+    EXPECT_EQ(riwayat[0]["ukuranByte"], static_cast<std::int64_t>(fs::file_size(s->asli)));
+    EXPECT_EQ(riwayat[0]["dibuatPada"], cek["isi"]["dibuatPada"]);
+    EXPECT_FALSE(b.hasil("info_backup")["hariSejakTerakhir"].is_null());
     {
         auto k = b.koneksi();
-        EXPECT_EQ(isi_semua_tabel(*k), s->isi_asal);
+        auto isi = isi_semua_tabel(*k);
+        ASSERT_EQ(isi["backup_riwayat"].size(), harap["backup_riwayat"].size() + 1);
+        isi.erase("backup_riwayat");
+        harap.erase("backup_riwayat");
+        EXPECT_EQ(isi, harap);
     }
     b.buka_ulang();
     {
         auto k = b.koneksi();
-        EXPECT_EQ(isi_semua_tabel(*k), s->isi_asal);
+        auto isi = isi_semua_tabel(*k);
+        isi.erase("backup_riwayat");
+        EXPECT_EQ(isi, harap);
     }
 
     // A second restore keeps a safety copy of its own; now the books hold
@@ -631,4 +651,171 @@ TEST_F(Backup, SkemaLamaDiperingatkanLaluDimigrasi) {
     EXPECT_EQ(satu(*k, "PRAGMA user_version"), "18");
     EXPECT_EQ(satu(*k, "SELECT group_concat(nama) FROM pegawai"), "Ketut");
     EXPECT_EQ(satu(*k, "SELECT count(*) FROM sqlite_schema WHERE name = 'lumbira_backup'"), "0");
+}
+
+// Pages that decrypt and pass their HMAC, but an index that no longer fits
+// its table: only the b-tree check sees it, and the file is refused.
+TEST(BackupPeriksa, StrukturRusakDenganHalamanUtuhDitolak) {
+    uji::FolderSementara f;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path backup = f.path / "struktur.lumbira";
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", backup.string()}}).sukses);
+    {
+        auto k = bk::buka_file_backup(backup, kode, true);
+        ASSERT_TRUE(k) << k.error().pesan();
+        sql(*k, "CREATE INDEX uji_rusak ON lumbira_backup (npsn); PRAGMA writable_schema = ON;"
+                "UPDATE sqlite_schema SET sql = 'CREATE INDEX uji_rusak ON lumbira_backup (versi_aplikasi)'"
+                " WHERE name = 'uji_rusak'; PRAGMA writable_schema = OFF;");
+    }
+    {
+        auto k = bk::buka_file_backup(backup, kode, false);
+        ASSERT_TRUE(k) << k.error().pesan();
+        auto st = k->siapkan("PRAGMA cipher_integrity_check");
+        ASSERT_TRUE(st);
+        EXPECT_FALSE(st->langkah().value_or(true)) << "halaman rusak";
+        EXPECT_NE(satu(*k, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(satu(*k, "SELECT format FROM lumbira_backup"), "1");
+    }
+    auto r = bk::periksa_isi_backup(backup, kode);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(), RUSAK);
+    EXPECT_EQ(d.galat("periksa_backup", {{"path", backup.string()}, {"kode", kode}}), RUSAK);
+    EXPECT_FALSE(fs::exists(d.keadaan().folder_data / "pulih-sementara.lumbira"));
+}
+
+// The check's copy cut short (a full disk) leaves nothing behind: neither a
+// partial copy that the restore would call damaged, nor the copy of an
+// earlier check standing in for the file just chosen.
+TEST(BackupPeriksa, SalinanGagalTidakMeninggalkanSisa) {
+    uji::FolderSementara f;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path backup = f.path / "b.lumbira";
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", backup.string()}}).sukses);
+    const fs::path folder = d.keadaan().folder_data;
+    ASSERT_TRUE(d.panggil("periksa_backup", {{"path", backup.string()}, {"kode", kode}}).sukses);
+    ASSERT_TRUE(fs::exists(folder / "pulih-sementara.lumbira"));
+
+    bk::KaitanBackup penuh{.salin = [] {
+        return std::optional(db::GalatAplikasi(db::GalatIo::dari_kode(std::make_error_code(std::errc::no_space_on_device))));
+    }};
+    auto r = bk::periksa_backup(d.keadaan(), backup.string(), kode, &penuh);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_FALSE(e.path().filename().string().starts_with("pulih-sementara")) << e.path();
+    EXPECT_EQ(d.galat("pulihkan_backup", {{"kode", kode}}), PERIKSA_DULU);
+    // With room again the same file checks and restores.
+    ASSERT_TRUE(d.panggil("periksa_backup", {{"path", backup.string()}, {"kode", kode}}).sukses);
+    EXPECT_TRUE(d.panggil("pulihkan_backup", {{"kode", kode}}).sukses);
+}
+
+// A second process on the folder holds the write lock for a while: the
+// backup waits for it, and one that gives up leaves no file at its target
+// and no history row.
+TEST(BackupTulis, MenungguDatabaseSibukDanGagalTanpaSisa) {
+    uji::FolderSementara f;
+    uji::DbUji d;
+    ASSERT_TRUE(d.panggil("buat_kode_pemulihan", {{"ganti", false}}).sukses);
+    const fs::path folder = d.keadaan().folder_data;
+    auto kunci = db::muat_kunci_database(folder, true, *d.pelindung);
+    ASSERT_TRUE(kunci);
+    auto lain = db::buka_dengan_kunci(folder / "lumbira.db", *kunci);
+    ASSERT_TRUE(lain) << lain.error().pesan();
+
+    // The other writer starts its transaction after the backup has read the
+    // data and lets go after `tahan`.
+    auto tulis_sambil_sibuk = [&](const fs::path& tujuan, int tahan_ms) {
+        std::atomic<bool> mulai{false};
+        std::thread t([&] {
+            sql(*lain, "BEGIN IMMEDIATE; INSERT INTO pengaturan (kunci, nilai) VALUES ('tempat_ttd', 'Woha')"
+                       " ON CONFLICT (kunci) DO UPDATE SET nilai = excluded.nilai || '.';");
+            mulai = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(tahan_ms));
+            sql(*lain, "COMMIT;");
+        });
+        while (!mulai) std::this_thread::yield();
+        auto h = d.panggil("buat_backup", {{"tujuan", tujuan.string()}});
+        t.join();
+        return h;
+    };
+    auto h = tulis_sambil_sibuk(f.path / "tunggu.lumbira", 1500);
+    ASSERT_TRUE(h.sukses) << h.galat();
+    EXPECT_TRUE(fs::exists(f.path / "tunggu.lumbira"));
+    EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 1u);
+
+    // Short saves one after another all through the backup.
+    {
+        std::atomic<bool> selesai{false};
+        std::thread t([&] {
+            while (!selesai) {
+                sql(*lain, "BEGIN IMMEDIATE; INSERT INTO pengaturan (kunci, nilai) VALUES ('tempat_ttd', 'Woha')"
+                           " ON CONFLICT (kunci) DO UPDATE SET nilai = substr(excluded.nilai || '.', 1, 40); COMMIT;");
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        for (int i = 0; i < 3; ++i) {
+            h = d.panggil("buat_backup", {{"tujuan", (f.path / ("ramai-" + std::to_string(i) + ".lumbira")).string()}});
+            EXPECT_TRUE(h.sukses) << h.galat();
+        }
+        selesai = true;
+        t.join();
+    }
+    EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 4u);
+
+    // Waiting is bounded: a writer that holds on past it makes the backup
+    // fail, and the failure leaves nothing behind.
+    {
+        auto k = d.koneksi();
+        sql(*k, "PRAGMA busy_timeout = 300;");
+    }
+    h = tulis_sambil_sibuk(f.path / "gagal.lumbira", 1500);
+    ASSERT_FALSE(h.sukses);
+    EXPECT_NE(h.galat().find("locked"), std::string::npos) << h.galat();
+    for (const auto& e : fs::directory_iterator(f.path))
+        EXPECT_FALSE(e.path().filename().string().starts_with("gagal")) << e.path();
+    EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 4u);
+}
+
+// The same on a really full disk, where the machine lets a test mount a
+// small tmpfs for the data folder (root only): the copy breaks off part way.
+TEST(BackupPeriksa, DiskPenuhSaatMenyalinTidakMeninggalkanSisa) {
+    uji::FolderSementara f;
+    const fs::path backup = f.path / "b.lumbira";
+    std::string kode;
+    {
+        uji::DbUji d;
+        kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+        ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", backup.string()}}).sukses);
+    }
+    const fs::path titik = f.path / "kecil";
+    fs::create_directories(titik);
+    const auto ukuran = fs::file_size(backup);
+    const std::string opsi = "size=" + std::to_string(ukuran * 4 / 1024 + 256) + "k";
+    if (uji::jalankan_proses("mount -t tmpfs -o " + opsi + " tmpfs '" + titik.string() + "' 2>/dev/null").kode != 0)
+        GTEST_SKIP() << "tmpfs tidak bisa dipasang di mesin ini";
+    struct Lepas {
+        fs::path p;
+        ~Lepas() { (void)uji::jalankan_proses("umount '" + p.string() + "'"); }
+    } lepas{titik};
+    {
+        auto pelindung = platform::buat_pelindung_memori();
+        auto s = db::buka_keadaan_database(titik / "data", *pelindung);
+        ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
+        // Fill the disk until less than half the backup fits.
+        {
+            std::ofstream isi(titik / "pengisi", std::ios::binary);
+            const std::string blok(4096, 'x');
+            while (fs::space(titik).available > ukuran / 2 && isi.write(blok.data(), blok.size())) isi.flush();
+        }
+        auto r = bk::periksa_backup(*s, backup.string(), kode);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File) << r.error().pesan();
+        for (const auto& e : fs::directory_iterator(titik / "data"))
+            EXPECT_FALSE(e.path().filename().string().starts_with("pulih-sementara")) << e.path();
+        // With room again the check goes through.
+        fs::remove(titik / "pengisi");
+        EXPECT_TRUE(bk::periksa_backup(*s, backup.string(), kode));
+    }
 }

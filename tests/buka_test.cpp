@@ -57,14 +57,38 @@ TEST(BukaDatabase, MulaiPertamaMembuatKunciDanDatabaseTerenkripsi) {
     EXPECT_EQ(st->i64(0), 42);
 }
 
-TEST(BukaDatabase, KunciDipakaiLagiBilaHanyaDatabaseHilang) {
-    uji::FolderSementara f;
+// A key beside a missing or empty data file is data gone missing, never a
+// reason to start empty books; only a first start cut short after writing
+// its key (its mark still there) goes on with that key.
+TEST(BukaDatabase, KunciTanpaFileDataHanyaDilanjutkanUntukMulaiPertamaTerputus) {
     auto pelindung = platform::buat_pelindung_memori();
-    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
-    auto isi_lama = baca_file(f.path / "kunci.bin");
-    for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
-    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
-    EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
+    for (bool kosong : {false, true}) {
+        SCOPED_TRACE(kosong ? "lumbira.db 0 byte" : "tanpa lumbira.db");
+        uji::FolderSementara f;
+        ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+        EXPECT_FALSE(fs::exists(f.path / "lumbira.db.mulai"));
+        auto isi_lama = baca_file(f.path / "kunci.bin");
+        for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
+        if (kosong) std::ofstream(f.path / "lumbira.db").close();
+        auto m = db::MasalahFileData::Tidak;
+        auto r = db::buka_database(f.path, *pelindung, &m);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(m, kosong ? db::MasalahFileData::Kosong : db::MasalahFileData::Hilang);
+        EXPECT_NE(r.error().pesan().find("pulihkan data dari file backup terakhir"), std::string::npos)
+            << r.error().pesan();
+        EXPECT_EQ(fs::exists(f.path / "lumbira.db"), kosong);
+        if (kosong) {
+            EXPECT_EQ(fs::file_size(f.path / "lumbira.db"), 0u);
+        }
+        EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
+
+        // The same folder as a first start leaves it when cut short.
+        std::ofstream(f.path / "lumbira.db.mulai").close();
+        ASSERT_TRUE(db::buka_database(f.path, *pelindung, &m));
+        EXPECT_EQ(m, db::MasalahFileData::Tidak);
+        EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
+        EXPECT_FALSE(fs::exists(f.path / "lumbira.db.mulai"));
+    }
     // A leftover kunci.tmp of an older build, with neither file, is cleared.
     uji::FolderSementara g;
     std::ofstream(g.path / "kunci.tmp") << "sisa";

@@ -467,3 +467,179 @@ TEST(Lapisan, DbTidakMengimporRepo) {
                 << e.path() << ": " << baris;
     }
 }
+
+namespace {
+
+constexpr std::int64_t UKURAN_HALAMAN = 4096;
+
+void timpa_halaman(const fs::path& p, const std::vector<std::int64_t>& halaman) {
+    std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string sampah(UKURAN_HALAMAN, '\x5A');
+    for (auto h : halaman) {
+        f.seekp(static_cast<std::streamoff>((h - 1) * UKURAN_HALAMAN));
+        f.write(sampah.data(), static_cast<std::streamsize>(sampah.size()));
+    }
+}
+
+std::string isi_file(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+// An installation whose paper setting was F4 when it was backed up and A4
+// since; its data file is then damaged, emptied or removed.
+struct DataRusak {
+    uji::DbUji d;
+    fs::path data = d.folder.path / "data";
+    fs::path path_db = data / "lumbira.db";
+    fs::path backup = d.folder.path / "cadangan" / "terakhir.lumbira";
+    std::string kode;
+    uji::json riwayat;
+    DataRusak() {
+        {
+            auto k = d.koneksi();
+            sql(*k, "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4')");
+        }
+        kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+        riwayat = d.hasil("buat_backup", {{"tujuan", backup.string()}});
+        auto k = d.koneksi();
+        sql(*k, "UPDATE pengaturan SET nilai = 'A4' WHERE kunci = 'kertas'; PRAGMA wal_checkpoint(TRUNCATE);");
+    }
+    std::vector<std::int64_t> akar(const std::string& tabel) {
+        std::vector<std::int64_t> r;
+        auto k = d.koneksi();
+        auto st = k->siapkan("SELECT rootpage FROM sqlite_master WHERE tbl_name = ?1 AND rootpage > 0");
+        st->ikat_semua(tabel);
+        EXPECT_TRUE(st->setiap_baris([&](const db::Pernyataan& b) { r.push_back(b.i64(0)); }));
+        return r;
+    }
+    // A page whose damage the opening itself reads: one of the schema's
+    // own, found by trying each on a copy of the folder.
+    std::int64_t halaman_skema() {
+        std::int64_t n = 0;
+        {
+            auto k = d.koneksi();
+            n = std::stoll(teks(*k, "PRAGMA page_count"));
+        }
+        uji::FolderSementara coba;
+        for (std::int64_t h = 2; h <= n; ++h) {
+            fs::copy_file(data / "kunci.bin", coba.path / "kunci.bin", fs::copy_options::overwrite_existing);
+            fs::copy_file(path_db, coba.path / "lumbira.db", fs::copy_options::overwrite_existing);
+            timpa_halaman(coba.path / "lumbira.db", {h});
+            auto m = db::MasalahFileData::Tidak;
+            auto r = db::buka_database(coba.path, *d.pelindung, &m);
+            if (!r && m == db::MasalahFileData::Rusak) return h;
+        }
+        ADD_FAILURE() << "tidak ada halaman skema di luar halaman 1";
+        return 0;
+    }
+    // The restore through the commands the restore page sends.
+    std::string pulihkan() {
+        auto cek = d.hasil("periksa_backup", {{"path", backup.string()}, {"kode", kode}});
+        EXPECT_EQ(cek["galat"], uji::json::array());
+        EXPECT_EQ(cek["peringatan"].size(), 1u) << cek.dump();
+        return d.hasil("pulihkan_backup", {{"kode", kode}}).get<std::string>();
+    }
+    // The data of the backup, and the backup itself as the last one made.
+    void periksa_data_backup() {
+        EXPECT_EQ(d.hasil("ambil_pengaturan")["kertas"], "F4");
+        auto info = d.hasil("info_backup");
+        ASSERT_FALSE(info["riwayat"].empty());
+        EXPECT_EQ(info["riwayat"][0]["namaFile"], "terakhir.lumbira");
+        EXPECT_EQ(info["riwayat"][0]["lokasi"], backup.string());
+        EXPECT_EQ(info["riwayat"][0]["dibuatPada"], riwayat["dibuatPada"]);
+        EXPECT_FALSE(info["hariSejakTerakhir"].is_null());
+        EXPECT_FALSE(fs::exists(data / "pulih-sementara.lumbira"));
+    }
+};
+
+}  // namespace
+
+// A data file damaged, emptied or gone while its key is there: the opening
+// says so and points to the restore instead of starting empty books, and
+// the check and restore work without any live data.
+TEST(PulihDataRusak, DibukaGagalLaluDipulihkanDariBackup) {
+    enum class Kasus { Rusak, Kosong, Hilang };
+    struct Baris {
+        Kasus kasus;
+        const char* awal;
+    };
+    for (const auto& [kasus, awal] : std::vector<Baris>{
+             {Kasus::Rusak, "Database tidak bisa dibuka: File data lumbira.db rusak (database disk image is malformed)."},
+             {Kasus::Kosong, "Database tidak bisa dibuka: File data lumbira.db kosong (0 byte), padahal kunci datanya ada."},
+             {Kasus::Hilang, "Database tidak bisa dibuka: File data lumbira.db tidak ada di folder data, padahal kunci "
+                             "datanya ada."}}) {
+        SCOPED_TRACE(awal);
+        DataRusak r;
+        const std::string kunci = isi_file(r.data / "kunci.bin");
+        if (kasus == Kasus::Rusak) timpa_halaman(r.path_db, {r.halaman_skema()});
+        if (kasus == Kasus::Kosong) fs::resize_file(r.path_db, 0);
+        if (kasus == Kasus::Hilang) fs::remove(r.path_db);
+        const std::string rusak = kasus == Kasus::Hilang ? "" : isi_file(r.path_db);
+        r.d.buka_ulang();
+        ASSERT_TRUE(r.d.keadaan().galat_buka());
+
+        for (auto perintah : {"info_database", "status_aplikasi", "ambil_pengaturan"}) {
+            auto g = r.d.galat(perintah);
+            EXPECT_TRUE(g.starts_with(awal)) << g;
+            EXPECT_NE(g.find("pulihkan data dari file backup terakhir lewat \"Pulihkan dari Backup\""), std::string::npos)
+                << g;
+            EXPECT_EQ(g.find("tidak perlu dipulihkan"), std::string::npos) << g;
+        }
+        // Nothing was made in the file's place, and the key is the same.
+        EXPECT_EQ(fs::exists(r.path_db), kasus != Kasus::Hilang);
+        if (kasus != Kasus::Hilang) {
+            EXPECT_EQ(isi_file(r.path_db), rusak);
+        }
+        EXPECT_EQ(isi_file(r.data / "kunci.bin"), kunci);
+
+        const std::string pengaman = r.pulihkan();
+        if (kasus == Kasus::Hilang) {
+            EXPECT_EQ(pengaman, "");
+        } else {
+            EXPECT_TRUE(pengaman.starts_with((r.data / "lumbira.db.sebelum-pulih-").string())) << pengaman;
+            EXPECT_EQ(isi_file(pengaman), rusak);
+        }
+        r.periksa_data_backup();
+        r.d.buka_ulang();
+        EXPECT_FALSE(r.d.keadaan().galat_buka());
+        EXPECT_EQ(r.d.hasil("ambil_pengaturan")["kertas"], "F4");
+    }
+}
+
+// Pages read only later, in a running process: the tables the check reads
+// of this installation are among them. The restore still goes through.
+TEST(PulihDataRusak, HalamanRusakSaatBerjalanTidakMenghalangiPemulihan) {
+    DataRusak r;
+    std::vector<std::int64_t> halaman;
+    for (auto t : {"sekolah", "transaksi", "pengaturan"})
+        for (auto h : r.akar(t)) halaman.push_back(h);
+    timpa_halaman(r.path_db, halaman);
+    r.d.buka_ulang();
+    ASSERT_FALSE(r.d.keadaan().galat_buka());
+    EXPECT_NE(r.d.galat("ambil_pengaturan").find("malformed"), std::string::npos);
+    const std::string rusak = isi_file(r.path_db);
+
+    const std::string pengaman = r.pulihkan();
+    EXPECT_EQ(isi_file(pengaman), rusak);
+    r.periksa_data_backup();
+}
+
+// A restore that fails without live data leaves the damaged file as it
+// was, and the state as the failed opening it was.
+TEST(PulihDataRusak, PemulihanGagalMengembalikanFileRusak) {
+    DataRusak r;
+    fs::resize_file(r.path_db, 0);
+    r.d.buka_ulang();
+    auto cek = r.d.hasil("periksa_backup", {{"path", r.backup.string()}, {"kode", r.kode}});
+    auto gagal = kaitan({{&db::KaitanPulih::buka_ulang, gagal_dengan(std::errc::io_error)}});
+    auto h = repo::backup::pulihkan_backup(r.d.keadaan(), r.kode, &gagal);
+    ASSERT_FALSE(h);
+    EXPECT_EQ(h.error().jenis(), db::GalatAplikasi::Jenis::File);
+    EXPECT_EQ(fs::file_size(r.path_db), 0u);
+    EXPECT_TRUE(r.d.galat("info_database").starts_with("Database tidak bisa dibuka: File data lumbira.db kosong"));
+    // The check's copy stays for another try, which then succeeds.
+    EXPECT_TRUE(fs::exists(r.data / "pulih-sementara.lumbira"));
+    ASSERT_TRUE(r.d.panggil("pulihkan_backup", {{"kode", r.kode}}).sukses);
+    r.periksa_data_backup();
+}

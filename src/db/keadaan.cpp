@@ -12,7 +12,7 @@ KeadaanDatabase::KeadaanDatabase(std::filesystem::path folder, platform::Pelindu
 std::unique_ptr<KeadaanDatabase> buka_keadaan_database(const std::filesystem::path& folder,
                                                        platform::PelindungData& pelindung) {
     auto s = std::make_unique<KeadaanDatabase>(folder, pelindung);
-    auto k = buka_database(folder, pelindung);
+    auto k = buka_database(folder, pelindung, &s->masalah_data_);
     if (!k) {
         log::galat("lumbira_lib::db", "Gagal membuka database: " + k.error().diagnostik());
         s->galat_buka_ = std::move(k).error();
@@ -38,6 +38,17 @@ Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi_tanpa_kunci() {
     // next command.
     if (koneksi_.dalam_transaksi()) (void)koneksi_.jalankan("ROLLBACK");
     return PinjamanKoneksi(std::move(g), koneksi_);
+}
+
+Hasil<PinjamanPulih> KeadaanDatabase::ambil_untuk_pulih() {
+    if (terkunci.load()) return std::unexpected(GalatAplikasi::terkunci());
+    std::unique_lock g(mutex_);
+    if (galat_buka_) {
+        if (masalah_data_ == MasalahFileData::Tidak) return std::unexpected(GalatAplikasi::database(galat_buka_->pesan()));
+        return PinjamanPulih{std::move(g), nullptr};
+    }
+    if (koneksi_.dalam_transaksi()) (void)koneksi_.jalankan("ROLLBACK");
+    return PinjamanPulih{std::move(g), &koneksi_};
 }
 
 }  // namespace lumbira::db

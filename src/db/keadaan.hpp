@@ -4,6 +4,8 @@
 //
 //   ambil_koneksi             : terkunci? -> Terkunci ; open error? -> Database ; else lock + guard
 //   ambil_koneksi_tanpa_kunci : lock ; open error? -> Database ; else guard
+//   ambil_untuk_pulih         : terkunci? -> Terkunci ; lock ; open error a restore
+//                               mends? -> no connection ; other open error? -> Database
 #pragma once
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <optional>
 
+#include "db/buka.hpp"
 #include "db/galat.hpp"
 #include "db/sqlite.hpp"
 #include "platform/perlindungan_data.hpp"
@@ -34,12 +37,23 @@ private:
     Koneksi* k_;
 };
 
+// The hold of the backup check and the restore: the live connection, or
+// none when the opening failed because the data file is damaged, empty or
+// missing, which is exactly when a restore is the way out.
+struct PinjamanPulih {
+    std::unique_lock<std::mutex> gembok;
+    Koneksi* hidup = nullptr;
+};
+
 class KeadaanDatabase {
 public:
     KeadaanDatabase(std::filesystem::path folder, platform::PelindungData& pelindung);
 
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi();
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi_tanpa_kunci();
+    // Terkunci while the app is locked; the opening error unless a restore
+    // can mend it.
+    [[nodiscard]] Hasil<PinjamanPulih> ambil_untuk_pulih();
 
     // For info_database and the restore swap, which ignore the app lock.
     [[nodiscard]] std::unique_lock<std::mutex> kunci_koneksi() { return std::unique_lock(mutex_); }
@@ -47,7 +61,17 @@ public:
     // failed turns the state into "opening failed" while the program runs.
     [[nodiscard]] const std::optional<GalatAplikasi>& galat_buka() const { return galat_buka_; }
     Koneksi& koneksi_mentah() { return koneksi_; }
-    void tandai_gagal_buka(GalatAplikasi g) { galat_buka_ = std::move(g); }
+    void tandai_gagal_buka(GalatAplikasi g, MasalahFileData m = MasalahFileData::Tidak) {
+        galat_buka_ = std::move(g);
+        masalah_data_ = m;
+    }
+    // A restore put sound data in place of a failed opening.
+    void tandai_terbuka() {
+        galat_buka_.reset();
+        masalah_data_ = MasalahFileData::Tidak;
+    }
+    // Only with the lock held: the failed opening is one a restore mends.
+    [[nodiscard]] bool data_bisa_diganti() const { return galat_buka_ && masalah_data_ != MasalahFileData::Tidak; }
 
     const std::filesystem::path folder_data;
     std::atomic<bool> terkunci{false};
@@ -59,6 +83,7 @@ private:
     std::mutex mutex_;
     Koneksi koneksi_;
     std::optional<GalatAplikasi> galat_buka_;
+    MasalahFileData masalah_data_ = MasalahFileData::Tidak;
 };
 
 // Never fails: an opening failure is kept in the state.

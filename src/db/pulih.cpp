@@ -19,12 +19,16 @@
 //   the first error is returned. If the copy back or its opening fails the
 //   state becomes "opening failed" with a text naming the safety copy, so
 //   no command ever meets the empty placeholder.
+//
+// Without live data (the opening failed on a damaged, empty or missing data
+// file) there is nothing to check against or checkpoint: the damaged file
+// and its log are copied aside as they lie, and a failed attempt puts them
+// back (or removes the failed file where there was none) without opening
+// them, so the state stays the failed opening it was. A live connection
+// whose pages turned out damaged is restored the same way, its checkpoint
+// failure on the damage notwithstanding.
 #include "db/pulih.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "db/baris_pin.hpp"
@@ -55,16 +59,7 @@ void hapus_berkas_samping(const fs::path& folder) {
     for (std::string_view akhiran : {"-wal", "-shm"}) fs::remove(folder / (std::string(NAMA_DB) + std::string(akhiran)), ec);
 }
 
-// Flushes a file or a folder to the disk.
-Hasil<void> flush(const fs::path& p, bool folder) {
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (fd < 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(errno)));
-    int rc = ::fsync(fd);
-    int e = errno;
-    ::close(fd);
-    if (rc != 0) return std::unexpected(GalatAplikasi(GalatIo::dari_errno(e)));
-    return {};
-}
+Hasil<void> flush(const fs::path& p, bool folder) { return flush_ke_disk(p, folder); }
 
 // Copies the live file to a name no earlier restore has used: two restores
 // within one second must not overwrite the first safety copy.
@@ -86,6 +81,21 @@ Hasil<fs::path> salin_pengaman(const fs::path& asal, const fs::path& folder, con
         if (ec == std::errc::file_exists) continue;
         return std::unexpected(galat_fs(ec));
     }
+}
+
+// The log beside a data file that is copied aside without a checkpoint
+// holds its latest commits: it goes with it, under the copy's name.
+Hasil<void> salin_log(const fs::path& asal_db, const fs::path& tujuan_db) {
+    fs::path asal = asal_db;
+    asal += "-wal";
+    std::error_code ec;
+    auto ukuran = fs::file_size(asal, ec);
+    if (ec || ukuran == 0) return {};
+    fs::path tujuan = tujuan_db;
+    tujuan += "-wal";
+    fs::copy_file(asal, tujuan, fs::copy_options::overwrite_existing, ec);
+    if (ec) return std::unexpected(galat_fs(ec));
+    return flush(tujuan, false);
 }
 
 // The old data back in place in one rename: a crash leaves either the
@@ -130,19 +140,35 @@ Hasil<std::string> cap_waktu_lokal(Koneksi& k) {
 
 Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih& sumber, const KaitanPulih* kaitan) {
     auto gembok = keadaan.kunci_koneksi();
-    if (keadaan.galat_buka()) return std::unexpected(GalatAplikasi::database(keadaan.galat_buka()->pesan()));
+    const bool tanpa_data = keadaan.galat_buka().has_value();
+    if (tanpa_data && !keadaan.data_bisa_diganti())
+        return std::unexpected(GalatAplikasi::database(keadaan.galat_buka()->pesan()));
     Koneksi& koneksi = keadaan.koneksi_mentah();
     const fs::path& folder = keadaan.folder_data;
     const fs::path path_db = folder / NAMA_DB;
 
     if (!sumber.ekspor) return gagal_validasi("Tidak ada file backup yang bisa dipulihkan.");
-    if (sumber.periksa) LUMBIRA_COBA(sumber.periksa(koneksi));
-    LUMBIRA_COBA(checkpoint_penuh(koneksi));
-    LUMBIRA_AMBIL(waktu, cap_waktu_lokal(koneksi));
+    if (sumber.periksa) LUMBIRA_COBA(sumber.periksa(tanpa_data ? nullptr : &koneksi));
+    LUMBIRA_AMBIL(sementara, Koneksi::buka(":memory:"));
+    bool log_tertinggal = tanpa_data;
+    if (!tanpa_data) {
+        auto cp = checkpoint_penuh(koneksi);
+        if (!cp && !galat_isi_rusak(cp.error())) return std::unexpected(std::move(cp).error());
+        log_tertinggal = !cp;
+    }
+    LUMBIRA_AMBIL(waktu, cap_waktu_lokal(sementara));
 
     if (auto g = tanya(kaitan, &KaitanPulih::salin_pengaman)) return std::unexpected(std::move(*g));
-    LUMBIRA_AMBIL(path_pengaman, salin_pengaman(path_db, folder, waktu));
-    const std::string teks_pengaman = path_pengaman.string();
+    std::error_code ec_ada;
+    const bool ada_file = fs::exists(path_db, ec_ada);
+    if (ec_ada) return std::unexpected(galat_fs(ec_ada));
+    std::optional<fs::path> path_pengaman;
+    if (ada_file || !tanpa_data) {
+        LUMBIRA_AMBIL(p, salin_pengaman(path_db, folder, waktu));
+        if (log_tertinggal) LUMBIRA_COBA(salin_log(path_db, p));
+        path_pengaman = std::move(p);
+    }
+    const std::string teks_pengaman = path_pengaman ? path_pengaman->string() : std::string();
 
     const fs::path path_baru = folder / "lumbira-pulih.db";
     {
@@ -151,7 +177,6 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
         LUMBIRA_COBA(sumber.ekspor(path_baru, hex.teks()));
     }
 
-    LUMBIRA_AMBIL(sementara, Koneksi::buka(":memory:"));
     {
         Koneksi lama = std::move(koneksi);
         koneksi = std::move(sementara);
@@ -171,10 +196,12 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     auto baru = pasang();
     if (baru) {
         koneksi = std::move(*baru);
+        keadaan.tandai_terbuka();
         // Fails closed: restored data whose PIN row cannot be read stays locked.
         auto pin = pin_aktif(koneksi);
         keadaan.terkunci.exchange(!pin || *pin);
-        log::info(TARGET, "Data dipulihkan dari backup; salinan data lama: " + teks_pengaman);
+        log::info(TARGET, "Data dipulihkan dari backup; salinan data lama: " +
+                              (path_pengaman ? teks_pengaman : std::string("tidak ada (file data tidak ada)")));
         return teks_pengaman;
     }
 
@@ -182,9 +209,30 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     log::galat(TARGET, "Pulihkan gagal, data lama dikembalikan: " + e.diagnostik());
     // A log left by the failed file must not be replayed over the old data.
     hapus_berkas_samping(folder);
+    if (tanpa_data) {
+        // Back to the failed opening as it was: the damaged or empty file in
+        // its place, or no file where there was none.
+        auto kembali = [&]() -> Hasil<void> {
+            if (auto g = tanya(kaitan, &KaitanPulih::salin_balik)) return std::unexpected(std::move(*g));
+            if (!path_pengaman) {
+                std::error_code ec;
+                fs::remove(path_db, ec);
+                if (ec) return std::unexpected(galat_fs(ec));
+                return flush(folder, true);
+            }
+            LUMBIRA_COBA(salin_log(*path_pengaman, path_db));
+            return salin_balik(*path_pengaman, path_db);
+        }();
+        if (!kembali) {
+            log::galat(TARGET, "File data lama tidak bisa dikembalikan: " + kembali.error().diagnostik() +
+                                   "; salinan data lama: " + teks_pengaman);
+            return std::unexpected(std::move(kembali).error());
+        }
+        return std::unexpected(std::move(e));
+    }
     auto kembali = [&]() -> Hasil<Koneksi> {
         if (auto g = tanya(kaitan, &KaitanPulih::salin_balik)) return std::unexpected(std::move(*g));
-        LUMBIRA_COBA(salin_balik(path_pengaman, path_db));
+        LUMBIRA_COBA(salin_balik(*path_pengaman, path_db));
         if (auto g = tanya(kaitan, &KaitanPulih::buka_kembali)) return std::unexpected(std::move(*g));
         return buka_database(folder, keadaan.pelindung);
     }();
@@ -194,13 +242,13 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     }
     // Neither the new nor the old data is open. Every command now says so
     // and where the old data lies, rather than answering from the empty
-    // placeholder as if the books were empty.
+    // placeholder as if the books were empty; a restore may still be tried.
     std::string teks = "pemulihan gagal dan data lama belum bisa dibuka kembali (" + kembali.error().pesan() +
                        "). Data lama tersimpan utuh di " + teks_pengaman +
                        ". Tutup aplikasi dan jangan hapus file itu.";
     log::galat(TARGET, "Data lama tidak bisa dibuka kembali: " + kembali.error().diagnostik() +
                            "; salinan data lama: " + teks_pengaman);
-    keadaan.tandai_gagal_buka(GalatAplikasi::validasi(teks));
+    keadaan.tandai_gagal_buka(GalatAplikasi::validasi(teks), MasalahFileData::Rusak);
     keadaan.terkunci.store(false);
     return std::unexpected(GalatAplikasi::database(std::move(teks)));
 }

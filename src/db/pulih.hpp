@@ -18,8 +18,9 @@ namespace lumbira::db {
 
 struct SumberPulih {
     // Run under the swap's lock before any file is touched, so the file it
-    // checks cannot be replaced before the export reads it.
-    std::function<Hasil<void>(Koneksi& hidup)> periksa;
+    // checks cannot be replaced before the export reads it. `hidup` is null
+    // when the data file is damaged, empty or missing and nothing is open.
+    std::function<Hasil<void>(Koneksi* hidup)> periksa;
     // Writes the new database file at `tujuan`, keyed with the raw key given
     // as 64 upper-case hexadecimal digits.
     std::function<Hasil<void>(const std::filesystem::path& tujuan, std::string_view kunci_hex)> ekspor;
@@ -35,7 +36,8 @@ struct KaitanPulih {
     std::function<std::optional<GalatAplikasi>()> buka_kembali;    // recovery: opening the old data
 };
 
-// Answers the full path of the safety copy of the replaced data.
+// Answers the full path of the safety copy of the replaced data; empty when
+// there was no data file to keep aside.
 [[nodiscard]] Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih& sumber,
                                                    const KaitanPulih* kaitan = nullptr);
 

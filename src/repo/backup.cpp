@@ -12,7 +12,8 @@
 //      still fails the live connection is opened again)  failure: drop temp
 //   -> size within what a restore accepts          failure: drop temp
 //   -> full verification of the temp file          failure: drop temp
-//   -> rename to the target -> history row
+//   -> BEGIN IMMEDIATE (busy wait), history row     failure: drop temp
+//   -> rename to the target -> COMMIT              failure: drop the target
 //
 // Checking (periksa_isi_backup): key probe, then every page's HMAC
 // (cipher_integrity_check), then the b-trees (integrity_check), then the
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -240,6 +242,21 @@ PenyelesaiDokumen& penyelesai() {
     return p;
 }
 
+// The restored data says when it was last backed up: by the backup it came
+// from, whose own history row was written after the file itself. Schemas
+// from before the history table have nothing to record it in.
+db::Hasil<void> catat_riwayat_pulih(db::Koneksi& k, const AsalBackup& asal, const IdentitasBackup& identitas) {
+    LUMBIRA_AMBIL(ada, [&]() -> db::Hasil<bool> {
+        LUMBIRA_AMBIL(st, k.siapkan("SELECT 1 FROM baru.sqlite_schema WHERE type = 'table' AND name = 'backup_riwayat'"));
+        return st.langkah();
+    }());
+    if (!ada) return {};
+    LUMBIRA_AMBIL(ins, k.siapkan("INSERT INTO baru.backup_riwayat (nama_file, lokasi, ukuran_byte, versi_skema, "
+                                 "dibuat_pada) VALUES (?1, ?2, ?3, ?4, ?5)"));
+    ins.ikat_semua(asal.nama_file, asal.lokasi, asal.ukuran_byte, identitas.versi_skema, identitas.dibuat_pada);
+    return ins.jalankan();
+}
+
 fs::path salinan_periksa(const db::KeadaanDatabase& keadaan) {
     return keadaan.folder_data / std::string(NAMA_SALINAN_PERIKSA);
 }
@@ -412,26 +429,48 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
             " MiB): file sebesar itu tidak bisa dipulihkan. Backup dibatalkan."));
     if (auto r = periksa_isi_backup(sementara, kode->teks()); !r) return gagal(std::move(r).error());
 
+    // The file and its history row come together: the row is written in a
+    // transaction that first waits (for the connection's busy timeout) for
+    // another process on the folder to finish its save, the file takes its
+    // name inside it, and a commit that fails takes the file away again. A
+    // crash leaves at most a file without its row, never a row without it.
+    auto tx = db::Transaksi::mulai(k);
+    if (!tx) return gagal(std::move(tx).error());
+    std::int64_t id = 0;
+    {
+        auto ins = k.siapkan("INSERT INTO backup_riwayat (nama_file, lokasi, ukuran_byte, versi_skema, dibuat_pada) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5)");
+        if (!ins) return gagal(std::move(ins).error());
+        // The path is valid text: the temporary path beside it was checked.
+        ins->ikat_semua(nama_file, tujuan.string(), static_cast<std::int64_t>(ukuran_sementara),
+                        static_cast<std::int64_t>(versi), db::teks_waktu_utc(sekarang));
+        if (auto r = ins->jalankan(); !r) return gagal(std::move(r).error());
+        id = k.id_terakhir();
+    }
     fs::rename(sementara, tujuan, ec);
     if (ec) return gagal(galat_fs(ec));
-    auto ukuran = fs::file_size(tujuan, ec);
-    if (ec) return std::unexpected(galat_fs(ec));
-
-    LUMBIRA_AMBIL(ins, k.siapkan("INSERT INTO backup_riwayat (nama_file, lokasi, ukuran_byte, versi_skema, dibuat_pada) "
-                                 "VALUES (?1, ?2, ?3, ?4, ?5)"));
-    // The path is valid text: the temporary path beside it was checked.
-    ins.ikat_semua(nama_file, tujuan.string(), static_cast<std::int64_t>(ukuran),
-                   static_cast<std::int64_t>(versi), db::teks_waktu_utc(sekarang));
-    LUMBIRA_COBA(ins.jalankan());
+    if (auto r = tx->commit(); !r) {
+        (void)hapus_file(tujuan);
+        return std::unexpected(std::move(r).error());
+    }
     LUMBIRA_AMBIL(st, k.siapkan("SELECT id, nama_file, lokasi, ukuran_byte, versi_skema, dibuat_pada "
                                 "FROM backup_riwayat WHERE id = ?1"));
-    st.ikat_semua(k.id_terakhir());
+    st.ikat_semua(id);
     LUMBIRA_AMBIL(ada, st.langkah());
     if (!ada) return std::unexpected(db::GalatAplikasi(db::galat_tanpa_baris()));
     return baca_riwayat(st);
 }
 
-db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const fs::path& path, std::string_view kode) {
+namespace {
+
+constexpr std::string_view PESAN_TANPA_DATA =
+    "Data Lumbira saat ini rusak atau tidak ada, jadi sekolahnya tidak bisa dibandingkan dengan backup ini. "
+    "Pastikan backup ini milik sekolah Anda; isinya akan menjadi data Lumbira.";
+
+// `hidup` null: the data file is damaged, empty or missing. Live data whose
+// pages turn out damaged cannot be compared either; the restore is then the
+// way to mend it, not a reason to refuse it.
+db::Hasil<HasilPeriksaBackup> periksa_terhadap(db::Koneksi* hidup, const fs::path& path, std::string_view kode) {
     HasilPeriksaBackup h;
     LUMBIRA_AMBIL(isi, periksa_isi_backup(path, kode));
     h.isi = std::move(isi);
@@ -443,21 +482,98 @@ db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const f
                           "). Perbarui aplikasi dulu.");
     else if (h.isi.versi_skema < aplikasi)
         h.peringatan.push_back("Backup dari versi Lumbira yang lebih lama; struktur datanya akan diperbarui otomatis.");
-    LUMBIRA_AMBIL(sekolah, baca_sekolah(k));
-    if (sekolah.ada && h.isi.npsn && sekolah.npsn &&
-        validasi::pangkas(*sekolah.npsn) != validasi::pangkas(*h.isi.npsn))
+    auto data_rusak = [&](const db::GalatAplikasi& g) {
+        if (!db::galat_isi_rusak(g)) return false;
+        h.peringatan.push_back(std::string(PESAN_TANPA_DATA));
+        return true;
+    };
+    if (!hidup) {
+        h.peringatan.push_back(std::string(PESAN_TANPA_DATA));
+        return h;
+    }
+    auto sekolah = baca_sekolah(*hidup);
+    if (!sekolah) {
+        if (data_rusak(sekolah.error())) return h;
+        return std::unexpected(std::move(sekolah).error());
+    }
+    if (sekolah->ada && h.isi.npsn && sekolah->npsn &&
+        validasi::pangkas(*sekolah->npsn) != validasi::pangkas(*h.isi.npsn))
         h.galat.push_back("Backup ini milik " + h.isi.nama_sekolah.value_or("sekolah lain") + " (NPSN " + *h.isi.npsn +
-                          "), bukan " + sekolah.nama.value_or("") + " (NPSN " + *sekolah.npsn + ").");
-    LUMBIRA_AMBIL(n, hitung_transaksi(k));
-    if (n > 0)
-        h.peringatan.push_back("Semua data di Lumbira saat ini (" + std::to_string(n) +
+                          "), bukan " + sekolah->nama.value_or("") + " (NPSN " + *sekolah->npsn + ").");
+    auto n = hitung_transaksi(*hidup);
+    if (!n) {
+        if (data_rusak(n.error())) return h;
+        return std::unexpected(std::move(n).error());
+    }
+    if (*n > 0)
+        h.peringatan.push_back("Semua data di Lumbira saat ini (" + std::to_string(*n) +
                                " transaksi) akan diganti isi backup. Salinan data saat ini disimpan dulu sebagai "
                                "pengaman.");
     return h;
 }
 
+fs::path path_asal(const fs::path& salinan) {
+    fs::path p = salinan;
+    p += ".asal";
+    return p;
+}
+
+void hapus_salinan_periksa(const fs::path& salinan) {
+    std::error_code ec;
+    fs::remove(salinan, ec);
+    fs::remove(path_asal(salinan), ec);
+}
+
+// The check's copy comes whole or not at all: a copy cut short (a full disk)
+// must not be taken for a damaged backup by the next restore, nor may the
+// copy of an earlier check stand in for the file just chosen.
+db::Hasil<void> salin_untuk_periksa(const fs::path& asal, const fs::path& salinan, const KaitanBackup* kaitan) {
+    hapus_salinan_periksa(salinan);
+    fs::path sementara = salinan;
+    sementara += AKHIRAN_SEMENTARA;
+    std::error_code ec;
+    fs::copy_file(asal, sementara, fs::copy_options::overwrite_existing, ec);
+    auto r = ec ? db::Hasil<void>(std::unexpected(galat_fs(ec))) : db::Hasil<void>();
+    if (r && kaitan) r = dari_kaitan(kaitan->salin);
+    if (r) {
+        fs::rename(sementara, salinan, ec);
+        if (ec) r = std::unexpected(galat_fs(ec));
+    }
+    if (!r) fs::remove(sementara, ec);
+    return r;
+}
+
+// Where the checked file came from, for the history row of its restore.
+void catat_asal(const fs::path& salinan, const fs::path& asal) {
+    std::error_code ec;
+    auto lengkap = fs::absolute(asal, ec);
+    std::ofstream f(path_asal(salinan), std::ios::binary | std::ios::trunc);
+    f << (ec ? asal : lengkap).string();
+}
+
+std::optional<AsalBackup> baca_asal(const fs::path& salinan) {
+    std::ifstream f(path_asal(salinan), std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string lokasi((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (lokasi.empty() || !utf8_sah(lokasi)) return std::nullopt;
+    AsalBackup a;
+    a.nama_file = fs::path(lokasi).filename().string();
+    a.lokasi = std::move(lokasi);
+    std::error_code ec;
+    auto ukuran = fs::file_size(salinan, ec);
+    if (ec || a.nama_file.empty()) return std::nullopt;
+    a.ukuran_byte = static_cast<std::int64_t>(ukuran);
+    return a;
+}
+
+}  // namespace
+
+db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const fs::path& path, std::string_view kode) {
+    return periksa_terhadap(&k, path, kode);
+}
+
 db::Hasil<HasilPeriksaBackup> periksa_backup(db::KeadaanDatabase& keadaan, const std::string& path,
-                                             std::string_view kode) {
+                                             std::string_view kode, const KaitanBackup* kaitan) {
     auto normal = kode_pemulihan::normalkan_kode_pemulihan(kode);
     if (!normal) return db::gagal_validasi("Kode Pemulihan harus 24 huruf/angka (mis. ABCD-EFGH-\xE2\x80\xA6).");
     db::TeksRahasia kode_normal(std::move(*normal));
@@ -467,12 +583,12 @@ db::Hasil<HasilPeriksaBackup> periksa_backup(db::KeadaanDatabase& keadaan, const
     auto ukuran = fs::file_size(path, ec);
     if (ec) return db::gagal_validasi("File backup tidak ditemukan.");
     if (ukuran < 1 || ukuran > UKURAN_MAKS) return db::gagal_validasi("Ukuran file backup tidak wajar.");
-    LUMBIRA_AMBIL(k, keadaan.ambil_koneksi());
+    LUMBIRA_AMBIL(pinjam, keadaan.ambil_untuk_pulih());
     const fs::path salinan = salinan_periksa(keadaan);
-    fs::copy_file(path, salinan, fs::copy_options::overwrite_existing, ec);
-    if (ec) return std::unexpected(galat_fs(ec));
-    auto h = periksa_backup_untuk_pulih(*k, salinan, kode_normal.teks());
-    if (!h) fs::remove(salinan, ec);
+    LUMBIRA_COBA(salin_untuk_periksa(path, salinan, kaitan));
+    auto h = periksa_terhadap(pinjam.hidup, salinan, kode_normal.teks());
+    if (!h) hapus_salinan_periksa(salinan);
+    else catat_asal(salinan, path);
     return h;
 }
 
@@ -482,17 +598,18 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
     if (!normal) return db::gagal_validasi("Kode Pemulihan tidak sah.");
     db::TeksRahasia kode_normal(std::move(*normal));
     {
-        LUMBIRA_AMBIL(k, keadaan.ambil_koneksi());
+        LUMBIRA_AMBIL(pinjam, keadaan.ambil_untuk_pulih());
     }
     const fs::path salinan = salinan_periksa(keadaan);
+    const auto asal = baca_asal(salinan);
     db::SumberPulih sumber;
     // Re-checked inside the swap's lock hold: no check of another file can
     // replace the copy between this check and the export.
-    sumber.periksa = [&](db::Koneksi& hidup) -> db::Hasil<void> {
+    sumber.periksa = [&](db::Koneksi* hidup) -> db::Hasil<void> {
         std::error_code ec;
         if (!fs::exists(salinan, ec) || ec)
             return db::gagal_validasi("Pilih file backup dan periksa dulu sebelum memulihkan.");
-        LUMBIRA_AMBIL(h, periksa_backup_untuk_pulih(hidup, salinan, kode_normal.teks()));
+        LUMBIRA_AMBIL(h, periksa_terhadap(hidup, salinan, kode_normal.teks()));
         if (!h.galat.empty()) {
             std::string teks;
             for (const auto& g : h.galat) {
@@ -504,16 +621,16 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
         return {};
     };
     sumber.ekspor = [&](const fs::path& tujuan, std::string_view hex) {
-        return ekspor_backup_ke_file_baru(salinan, kode_normal.teks(), tujuan, hex);
+        return ekspor_backup_ke_file_baru(salinan, kode_normal.teks(), tujuan, hex, nullptr, asal ? &*asal : nullptr);
     };
     LUMBIRA_AMBIL(pengaman, db::pulihkan_database(keadaan, sumber, kaitan));
-    std::error_code ec;
-    fs::remove(salinan, ec);
+    hapus_salinan_periksa(salinan);
     return pengaman;
 }
 
 db::Hasil<void> ekspor_backup_ke_file_baru(const fs::path& backup, std::string_view kode, const fs::path& tujuan,
-                                           std::string_view kunci_hex, const KaitanBackup* kaitan) {
+                                           std::string_view kunci_hex, const KaitanBackup* kaitan,
+                                           const AsalBackup* asal) {
     LUMBIRA_AMBIL(identitas, periksa_isi_backup(backup, kode));
     LUMBIRA_AMBIL(k, buka_file_backup(backup, kode, true));
     LUMBIRA_COBA(hapus_file(tujuan));
@@ -536,6 +653,7 @@ db::Hasil<void> ekspor_backup_ke_file_baru(const fs::path& backup, std::string_v
     }
     auto ekspor = [&]() -> db::Hasil<void> {
         LUMBIRA_COBA(k.jalankan("SELECT sqlcipher_export('baru')"));
+        if (asal) LUMBIRA_COBA(catat_riwayat_pulih(k, *asal, identitas));
         if (kaitan) LUMBIRA_COBA(dari_kaitan(kaitan->ekspor));
         return k.jalankan("DROP TABLE baru.lumbira_backup; PRAGMA baru.user_version = " +
                           std::to_string(identitas.versi_skema) + ";");

@@ -66,6 +66,14 @@ struct KaitanBackup {
     std::function<std::optional<db::GalatAplikasi>()> lampirkan;  // ATTACH of the new file
     std::function<std::optional<db::GalatAplikasi>()> ekspor;     // after the export, before its last step
     std::function<std::optional<db::GalatAplikasi>()> lepas;      // each DETACH attempt
+    std::function<std::optional<db::GalatAplikasi>()> salin;      // the check's copy, once written
+};
+
+// The backup a restore brings back, as its history row will name it.
+struct AsalBackup {
+    std::string nama_file;
+    std::string lokasi;
+    std::int64_t ukuran_byte = 0;
 };
 
 struct OpsiTulis {
@@ -104,9 +112,10 @@ PenyelesaiDokumen pasang_penyelesai_dokumen(PenyelesaiDokumen p);
 // The backup against this installation: version, school, data to replace.
 [[nodiscard]] db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const std::filesystem::path& path,
                                                                        std::string_view kode);
-// Checks a chosen file and keeps its verified copy in the data folder.
+// Checks a chosen file and keeps its verified copy in the data folder. Works
+// without live data when the data file is damaged, empty or missing.
 [[nodiscard]] db::Hasil<HasilPeriksaBackup> periksa_backup(db::KeadaanDatabase& keadaan, const std::string& path,
-                                                           std::string_view kode);
+                                                           std::string_view kode, const KaitanBackup* kaitan = nullptr);
 // Restores the verified copy; answers the path of the safety copy.
 [[nodiscard]] db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string_view kode,
                                                      const db::KaitanPulih* kaitan = nullptr);
@@ -114,11 +123,13 @@ PenyelesaiDokumen pasang_penyelesai_dokumen(PenyelesaiDokumen p);
 // Turns a verified backup into a database file of this installation: the
 // target is encrypted with the local raw key (64 upper-case hex digits),
 // holds every table of the backup but lumbira_backup, and carries the
-// backup's schema version.
+// backup's schema version. With `asal`, the restored history also holds
+// the backup itself, at the time it was made.
 [[nodiscard]] db::Hasil<void> ekspor_backup_ke_file_baru(const std::filesystem::path& backup, std::string_view kode,
                                                          const std::filesystem::path& tujuan,
                                                          std::string_view kunci_hex,
-                                                         const KaitanBackup* kaitan = nullptr);
+                                                         const KaitanBackup* kaitan = nullptr,
+                                                         const AsalBackup* asal = nullptr);
 
 // The stored backup code and the history.
 [[nodiscard]] db::Hasil<std::string> buat_kode_pemulihan(db::Koneksi& k, bool ganti, std::int64_t sekarang);

@@ -36,6 +36,8 @@
 //   backup       a backup over one of three names        at the target no file or a whole, checked backup;
 //                                                        after the answer, the answered one
 //   pulih        check a backup, restore it              exactly the old or exactly the new data
+//   pulih_rusak  the same onto a damaged data file       the damaged file in place, or the backup's data
+//                                                        with the damaged file kept aside; never neither
 //   migrasi      first start on an older schema          every row of the old data, the full schema
 #include <poll.h>
 #include <unistd.h>
@@ -833,13 +835,15 @@ public:
         panggil(kt_, f_, {minta("buat_backup", {{"tujuan", backup_.string()}})});
         auto k = repo::backup::buka_file_backup(backup_, kode_, false);
         if (!k) throw Gagal("backup sumber tidak terbuka: " + k.error().pesan());
-        baru_ = sidik_isi(*k, {"lumbira_backup"});
+        // The restored history also names the backup itself; the other
+        // tables tell the old and the new data apart.
+        baru_ = sidik_isi(*k, {"lumbira_backup", "backup_riwayat"});
         ubah_data();
     }
     // Another row, so that the live data differs from the backup.
     void ubah_data() {
         panggil(kt_, f_, {minta("simpan_transaksi", {{"data", belanja(sumber_, "Sesudah backup " + std::to_string(++ubah_))}})});
-        buka_dan_periksa(f_, *kt_.pelindung, [&](db::Koneksi& k) { lama_ = sidik_isi(k); });
+        buka_dan_periksa(f_, *kt_.pelindung, [&](db::Koneksi& k) { lama_ = sidik_isi(k, {"backup_riwayat"}); });
     }
     std::vector<json> rencana(std::mt19937_64&) override {
         return {minta("periksa_backup", {{"path", backup_.string()}, {"kode", kode_}}), minta("pulihkan_backup", {{"kode", kode_}})};
@@ -848,7 +852,7 @@ public:
         if (!jawab.empty() && !jawab[0].nilai["galat"].empty())
             throw Gagal("periksa_backup menemukan galat: " + jawab[0].nilai["galat"].dump());
         Sidik kini;
-        buka_dan_periksa(f_, *kt_.pelindung, [&](db::Koneksi& k) { kini = sidik_isi(k); });
+        buka_dan_periksa(f_, *kt_.pelindung, [&](db::Koneksi& k) { kini = sidik_isi(k, {"backup_riwayat"}); });
         const bool jadi_baru = kini == baru_;
         if (jawab.size() == 2 && !jadi_baru)
             throw Gagal("pemulihan dijawab berhasil, tetapi datanya bukan isi backup; beda:" + beda_sidik(baru_, kini));
@@ -866,6 +870,96 @@ private:
     std::string kode_;
     Sidik baru_, lama_;
     int ubah_ = 0;
+};
+
+// A backup restored onto a data file with a damaged schema page, which the
+// opening reads and refuses: every run starts from the same damaged folder.
+class PulihRusak : public Skenario {
+public:
+    using Skenario::Skenario;
+    std::string nama() const override { return "pulih_rusak"; }
+    int kali_bawaan() const override { return 8; }
+    // The opening refuses the damaged file, so there is no first answer to
+    // wait for; it touches no file, so the kills may land in it too.
+    bool dingin() const override { return true; }
+    void siapkan() override {
+        templat_ = kt_.dasar / "pulih-rusak-templat";
+        backup_ = kt_.dasar / "pulih-rusak-backup" / "sumber.lumbira";
+        auto sumber = siapkan_sekolah(kt_, templat_);
+        panggil(kt_, templat_, {minta("simpan_transaksi", {{"data", belanja(sumber, "Belanja 1")}})});
+        kode_ = buat_kode(kt_, templat_);
+        panggil(kt_, templat_, {minta("buat_backup", {{"tujuan", backup_.string()}})});
+        auto k = repo::backup::buka_file_backup(backup_, kode_, false);
+        if (!k) throw Gagal("backup sumber tidak terbuka: " + k.error().pesan());
+        baru_ = sidik_isi(*k, {"lumbira_backup", "backup_riwayat"});
+        panggil(kt_, templat_, {minta("simpan_transaksi", {{"data", belanja(sumber, "Sesudah backup")}})});
+        rusakkan_halaman_skema();
+    }
+    void sebelum(std::mt19937_64&) override {
+        f_ = kt_.dasar / ("pulih-rusak-" + std::to_string(n_++));
+        fs::copy(templat_, f_, fs::copy_options::recursive);
+    }
+    std::vector<json> rencana(std::mt19937_64&) override {
+        return {minta("periksa_backup", {{"path", backup_.string()}, {"kode", kode_}}), minta("pulihkan_backup", {{"kode", kode_}})};
+    }
+    std::optional<bool> periksa(const std::vector<Jawab>& jawab) override {
+        if (!jawab.empty() && !jawab[0].nilai["galat"].empty())
+            throw Gagal("periksa_backup menemukan galat: " + jawab[0].nilai["galat"].dump());
+        const bool di_tempat = baca(f_ / "lumbira.db") == rusak_;
+        bool tersimpan = false;
+        for (const auto& e : fs::directory_iterator(f_))
+            if (e.path().filename().string().starts_with("lumbira.db.sebelum-pulih-") && baca(e.path()) == rusak_)
+                tersimpan = true;
+        bool jadi_baru = false;
+        if (!di_tempat) {
+            Sidik kini;
+            buka_dan_periksa(f_, *kt_.pelindung, [&](db::Koneksi& k) { kini = sidik_isi(k, {"backup_riwayat"}); });
+            if (kini != baru_) throw Gagal("file data rusak diganti, tetapi bukan dengan isi backup; beda:" + beda_sidik(baru_, kini));
+            if (!tersimpan) throw Gagal("data dipulihkan, tetapi file yang rusak tidak disimpan sebagai pengaman");
+            jadi_baru = true;
+        }
+        if (jawab.size() == 2 && !jadi_baru) throw Gagal("pemulihan dijawab berhasil, tetapi file rusak masih di tempatnya");
+        fs::remove_all(f_);
+        if (jawab.size() == 2) return std::nullopt;
+        return jadi_baru;
+    }
+
+private:
+    static std::string baca(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), {});
+    }
+    // The first page past the header page whose damage the opening reads
+    // as damage: a page of the schema itself.
+    void rusakkan_halaman_skema() {
+        buka_dan_periksa(templat_, *kt_.pelindung, [](db::Koneksi& k) { (void)k.jalankan("PRAGMA wal_checkpoint(TRUNCATE);"); });
+        for (auto n : {"lumbira.db-wal", "lumbira.db-shm"}) fs::remove(templat_ / n);
+        const fs::path db = templat_ / "lumbira.db";
+        const std::string utuh = baca(db);
+        const fs::path coba = kt_.dasar / "pulih-rusak-coba";
+        constexpr std::size_t HALAMAN = 4096;
+        for (std::size_t h = 1; (h + 1) * HALAMAN <= utuh.size(); ++h) {
+            std::string isi = utuh;
+            std::fill_n(isi.begin() + static_cast<std::ptrdiff_t>(h * HALAMAN), HALAMAN, '\x5A');
+            fs::remove_all(coba);
+            fs::create_directories(coba);
+            fs::copy_file(templat_ / "kunci.bin", coba / "kunci.bin");
+            std::ofstream(coba / "lumbira.db", std::ios::binary) << isi;
+            auto masalah = db::MasalahFileData::Tidak;
+            auto k = db::buka_database(coba, *kt_.pelindung, &masalah);
+            if (k || masalah != db::MasalahFileData::Rusak) continue;
+            std::ofstream(db, std::ios::binary | std::ios::trunc) << isi;
+            rusak_ = std::move(isi);
+            fs::remove_all(coba);
+            return;
+        }
+        throw Gagal("tidak ada halaman skema yang bisa dirusak");
+    }
+
+    fs::path templat_, backup_;
+    std::string kode_, rusak_;
+    Sidik baru_;
+    int n_ = 0;
 };
 
 // A folder an older build left, at one of several schema versions, opened
@@ -1197,6 +1291,7 @@ int main(int argc, char** argv) {
     semua.push_back(std::make_unique<Spj>(kt));
     semua.push_back(std::make_unique<Backup>(kt));
     semua.push_back(std::make_unique<Pulih>(kt));
+    semua.push_back(std::make_unique<PulihRusak>(kt));
     semua.push_back(std::make_unique<Migrasi>(kt));
     for (const auto& p : pilihan) {
         if (std::none_of(semua.begin(), semua.end(), [&](const auto& s) { return s->nama() == p; })) {

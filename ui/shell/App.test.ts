@@ -84,6 +84,13 @@ describe('App', () => {
     expect(api.statusKunci).not.toHaveBeenCalled()
     expect(api.ambilPengaturan).not.toHaveBeenCalled()
     expect(api.ambilProfilSekolah).not.toHaveBeenCalled()
+    // The way out of a damaged or missing data file: the restore form, from the card.
+    expect(w.text()).not.toContain('Pilih File Backup…')
+    const buka = w.findAll('button').find((b) => b.text() === 'Pulihkan dari Backup')!
+    await buka.trigger('click')
+    await flushPromises()
+    expect(w.text()).toContain('Pilih File Backup…')
+    expect(w.findAll('button').some((b) => b.text() === 'Pulihkan dari Backup')).toBe(false)
     w.unmount()
   })
 

@@ -47,6 +47,17 @@ beforeEach(() => {
         return riwayat(a['tujuan'] as string)
       case 'ambil_profil_sekolah':
         return { nama: 'SD <Negeri> 1', npsn: '20212345' }
+      case 'plugin:dialog|open':
+        return '/media/usb/a.lumbira'
+      case 'periksa_backup':
+        return {
+          isi: { format: 1, versiSkema: 18, versiAplikasi: '0.1.5', npsn: null, namaSekolah: null, jumlahTransaksi: 3, dibuatPada: '2026-03-07T10:00:00Z' },
+          galat: [],
+          peringatan: [],
+        }
+      case 'pulihkan_backup':
+        server.info = { ...(server.info as object), riwayat: [riwayat('/media/usb/a.lumbira')], hariSejakTerakhir: 0 }
+        return ''
     }
     throw `tidak diharapkan: ${n}`
   })
@@ -62,6 +73,29 @@ const tombol = (teks: string) => [...document.querySelectorAll('button')].find((
 const panggilan = (n: string) => server.invoke.mock.calls.filter((c) => c[0] === n)
 
 describe('Backup page', () => {
+  it('shows the restored history at once after a restore', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout'] })
+    try {
+      const w = await pasang()
+      tombol('Pilih File Backup…').click()
+      await flushPromises()
+      await w.get('#kode-pulih').setValue(KODE)
+      tombol('Periksa Backup').click()
+      await flushPromises()
+      tombol('Pulihkan Data Ini').click()
+      await flushPromises()
+      tombol('Ya, Pulihkan').click()
+      await flushPromises()
+      expect(daftarToast.map((t) => t.teks)).toEqual(['Data berhasil dipulihkan dari backup.'])
+      expect(panggilan('info_backup')).toHaveLength(2)
+      expect(w.text()).toContain('/media/usb/a.lumbira')
+      expect(tombol('Pulihkan Data Ini')).toBeUndefined()
+      w.unmount()
+    } finally {
+      vi.useRealTimers()
+    }
+  })
+
   it('without a code: explains, offers to make one, and keeps "Backup Sekarang" off', async () => {
     server.info = { adaKode: false, kodeDibuatPada: null, riwayat: [], hariSejakTerakhir: null }
     const w = await pasang()

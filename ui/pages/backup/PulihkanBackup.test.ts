@@ -67,6 +67,10 @@ describe('PulihkanBackup', () => {
     await klik('Ya, Pulihkan')
     expect(server.invoke).toHaveBeenCalledWith('pulihkan_backup', { kode: 'abcd efgh jkmn pqrs tuvw xyz2' })
     expect(w.emitted('selesai')).toEqual([['/data/lumbira.db.sebelum-pulih-20260307-100000.bak']])
+    // The checked copy went with the restore: nothing is left to restore again.
+    expect(tombol('Pulihkan Data Ini')).toBeUndefined()
+    expect(w.text()).not.toContain('42 transaksi')
+    expect(tombol('Periksa Backup').disabled).toBe(true)
     w.unmount()
   })
 
