@@ -9,8 +9,8 @@
 #include <openssl/evp.h>
 
 #include <array>
-#include <expected>
 #include <cstring>
+#include <expected>
 
 #include "platform/acak.hpp"
 
