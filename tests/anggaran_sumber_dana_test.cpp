@@ -2,6 +2,8 @@
 // message, the year rule and the list order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bantuan.hpp"
 
 using namespace lumbira;
@@ -35,6 +37,31 @@ TEST(SumberDana, PesanDalamUrutan) {
     negatif["saldoAwalBank"] = -5;
     EXPECT_EQ(d.galat("simpan_sumber_dana", {{"data", negatif}}), "Pagu dan saldo awal tidak boleh negatif.");
     EXPECT_EQ(d.hitung("sumber_dana"), 0);
+}
+
+TEST(SumberDana, PaguDanSaldoAwalDibatasiSepertiSetiapNominal) {
+    // 2^53 - 1 is the largest amount the front end holds exactly.
+    constexpr std::int64_t MAKS = 9'007'199'254'740'991;
+    uji::DbUji d;
+    const std::string pesan = "Pagu dan saldo awal melebihi batas Rp 9.007.199.254.740.991.";
+    for (const char* kunci : {"pagu", "saldoAwalTunai", "saldoAwalBank"}) {
+        for (std::int64_t nilai : {MAKS + 1, std::numeric_limits<std::int64_t>::max()}) {
+            auto s = sumber();
+            s[kunci] = nilai;
+            EXPECT_EQ(d.galat("simpan_sumber_dana", {{"data", s}}), pesan) << kunci << " " << nilai;
+        }
+    }
+    EXPECT_EQ(d.hitung("sumber_dana"), 0);
+    auto s = sumber();
+    s["pagu"] = MAKS;
+    s["saldoAwalTunai"] = MAKS;
+    s["saldoAwalBank"] = MAKS;
+    auto id = simpan(d, s);
+    // An edit is held to the same bound and leaves the row as it was.
+    s["id"] = id;
+    s["saldoAwalBank"] = MAKS + 1;
+    EXPECT_EQ(d.galat("simpan_sumber_dana", {{"data", s}}), pesan);
+    EXPECT_EQ(d.hasil("daftar_sumber_dana", {{"tahun", 2026}})[0]["saldoAwalBank"], MAKS);
 }
 
 TEST(SumberDana, NamaDipangkasDanGanda) {

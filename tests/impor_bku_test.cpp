@@ -4,6 +4,7 @@
 // its exact text; a failed save or cancellation leaves every table as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -428,6 +429,24 @@ TEST_F(Impor, UrutanBulanDanSaldoAwalTahun) {
               "invalid args `data` for command `pratinjau_impor`: missing field `baris`");
 }
 
+TEST_F(Impor, TransaksiTercatatDihitungMulaiHariPertamaBulan) {
+    // The last day of January is before the month; the 1st of February is in it.
+    for (const char* tanggal : {"2026-01-31", "2026-02-01"})
+        d.hasil("simpan_transaksi", {{"data",
+                                      {{"sumberDanaId", sumber},
+                                       {"tanggal", tanggal},
+                                       {"jenis", "belanja"},
+                                       {"kas", "tunai"},
+                                       {"nominal", 1000},
+                                       {"uraian", "Materai"}}}});
+    auto g = galat(februari());
+    EXPECT_NE(std::find(g.begin(), g.end(),
+                        "Sudah ada 1 transaksi tercatat mulai Februari 2026: 2026-02-01 Materai Rp 1.000. Batalkan "
+                        "dulu transaksi itu supaya tidak dobel."),
+              g.end())
+        << g.dump(1);
+}
+
 TEST_F(Impor, SetorPajakBulanLaluDanNomorBuktiTersimpanRapi) {
     // A deposit of a tax collected last month has no spending row in the
     // file: a warning that names it, and the row is stored without a link.
@@ -483,10 +502,10 @@ TEST_F(Impor, GagalDiTengahTidakMeninggalkanApaPun) {
     auto r = repo::impor::tulis_impor(*k, data, &kaitan);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::Sql);
-    EXPECT_EQ(r.error().pesan(), "disk I/O error");
+    EXPECT_EQ(r.error().teks(), "disk I/O error");
     auto pr = repo::impor::periksa_impor_bku(*k, data, &kaitan);
     ASSERT_FALSE(pr);
-    EXPECT_EQ(pr.error().pesan(), "disk I/O error");
+    EXPECT_EQ(pr.error().teks(), "disk I/O error");
     // The engine ended the transaction by itself during the preview: nothing
     // may then be written row by row.
     kaitan.cari_no_bukti = [&](std::string_view no) -> std::optional<db::GalatAplikasi> {

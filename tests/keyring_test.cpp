@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "bantuan.hpp"
 #include "db/buka.hpp"
@@ -37,18 +39,49 @@ std::string keluaran(const std::string& perintah) { return uji::jalankan_proses(
 
 }  // namespace
 
+const std::string TIDAK_RUSAK = "Kunci database dan data tidak rusak.";
+
 TEST(Keyring, KeyringTakTerjangkauBukanKunciSalah) {
     // The key and the data are fine; only the keyring cannot be asked. The
     // start must say so and never advise a restore.
     if (!std::getenv("LUMBIRA_KEYRING_AKTIF")) GTEST_SKIP() << "jalankan lewat scripts/with-keyring";
     uji::FolderSementara f;
     const std::string alat = std::string(LUMBIRA_BIN) + "/lumbira-perintah --data '" + (f.path / "data").string() + "'";
-    const std::string awalan = "\"Database tidak bisa dibuka: Keyring pengguna tidak bisa dipakai (";
-    const std::string akhiran = "). Buka kunci keyring (masuk ke desktop) lalu buka lagi Lumbira. Kunci dan data "
-                                "tidak rusak: jangan pulihkan dari backup.\"\n";
     ASSERT_TRUE(keluaran(alat + " info_database").starts_with("{\"lokasi\":"));
 
     auto tanpa_dbus = keluaran("DBUS_SESSION_BUS_ADDRESS=unix:path=/tidak/ada " + alat + " info_database");
-    EXPECT_TRUE(tanpa_dbus.starts_with(awalan) && tanpa_dbus.ends_with(akhiran)) << tanpa_dbus;
+    EXPECT_EQ(tanpa_dbus, "\"Database tidak bisa dibuka: Keyring desktop tidak bisa dihubungi (Could not connect: No "
+                          "such file or directory). Masuk ke desktop dan pastikan keyring desktop berjalan dan tidak "
+                          "terkunci, lalu buka lagi Lumbira. " + TIDAK_RUSAK + "\"\n");
+}
 
+TEST(Keyring, KeyringTerkunciDikenaliTanpaJendelaPrompt) {
+    // A private keyring of its own (the shared one stays unlocked for the
+    // other tests): an installation made while it is open, then the login
+    // collection locked. Neither the installation nor a first start may read
+    // as a wrong key, a Windows failure or a doubled prefix, nothing may be
+    // written, and no unlock prompt may be asked for.
+    if (!std::getenv("LUMBIRA_KEYRING_AKTIF")) GTEST_SKIP() << "jalankan lewat scripts/with-keyring";
+    uji::FolderSementara f;
+    const std::string alat = std::string(LUMBIRA_BIN) + "/lumbira-perintah";
+    const std::string lama = (f.path / "lama").string(), baru = (f.path / "baru").string();
+    const std::string skrip =
+        alat + " --data '" + lama + "' info_database >/dev/null 2>&1 && "
+        "gdbus call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets "
+        "--method org.freedesktop.Secret.Service.Lock \"['/org/freedesktop/secrets/collection/login']\" >/dev/null && "
+        "echo '== lama' && " + alat + " --data '" + lama + "' status_aplikasi 2>/dev/null; "
+        "echo '== baru' && " + alat + " --data '" + baru + "' status_aplikasi 2>/dev/null; "
+        "echo '== selesai'";
+    std::ofstream(f.path / "kunci.sh") << skrip << "\n";
+    auto h = uji::jalankan_proses("env -u LUMBIRA_KEYRING_AKTIF " LUMBIRA_SUMBER "/scripts/with-keyring sh '" +
+                                  (f.path / "kunci.sh").string() + "' 2>&1");
+    const std::string pesan = "\"Database tidak bisa dibuka: Keyring desktop terkunci. Buka kunci keyring desktop "
+                              "(misalnya keluar lalu masuk lagi ke desktop dengan kata sandi Anda), lalu buka lagi "
+                              "Lumbira. " + TIDAK_RUSAK + "\"\n";
+    EXPECT_NE(h.teks.find("== lama\n" + pesan + "== baru\n" + pesan + "== selesai\n"), std::string::npos) << h.teks;
+    EXPECT_EQ(h.teks.find("Prompter"), std::string::npos) << h.teks;
+    EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "kunci.bin"));
+    EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "kunci.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "lumbira.db"));
+    EXPECT_TRUE(std::filesystem::exists(f.path / "lama" / "kunci.bin"));
 }

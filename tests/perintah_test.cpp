@@ -502,3 +502,33 @@ TEST(Saluran, PenolakanMengutipNilaiPanjangSecukupnya) {
         }
     }
 }
+
+TEST(Argumen, JalurBerkarakterKendaliDitolakTanpaMenulisApaPun) {
+    // The system cuts a path at NUL: "a\0b.lumbira" would write "a" while
+    // the answer and the history name the whole text, and a check of
+    // "A.lumbira\0/../x" would read A.lumbira. Nothing of it may be used.
+    namespace fs = std::filesystem;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path folder = d.folder.path / "backup";
+    const fs::path a = folder / "A.lumbira";
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", a.string()}}).sukses);
+    const std::string pesan(perintah::PESAN_JALUR_TIDAK_SAH);
+    for (const std::string& sisip : {std::string(1, '\0'), std::string("\n"), std::string("\t"), std::string("\x1f"),
+                                    std::string("\x7f"), std::string("\xc2\x85"), std::string("\xc2\x9f")}) {
+        const std::string tujuan = (folder / ("a" + sisip + "b.lumbira")).string();
+        EXPECT_EQ(d.galat("buat_backup", {{"tujuan", tujuan}}), pesan) << json(sisip).dump();
+        EXPECT_EQ(d.galat("periksa_backup", {{"path", a.string() + sisip + "/../x.lumbira"}, {"kode", kode}}), pesan)
+            << json(sisip).dump();
+    }
+    std::vector<std::string> ada;
+    for (const auto& e : fs::directory_iterator(folder)) ada.push_back(e.path().filename().string());
+    EXPECT_EQ(ada, std::vector<std::string>{"A.lumbira"});
+    EXPECT_EQ(d.hitung("backup_riwayat"), 1);
+    // Nothing was checked, so there is nothing to restore.
+    EXPECT_FALSE(d.panggil("pulihkan_backup", {{"kode", kode}}).sukses);
+    // Letters beyond ASCII, a no-break space among them, are ordinary names.
+    const fs::path biasa = folder / "Cadangan\xc2\xa0Sekolah \xc3\xa9.lumbira";
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", biasa.string()}}).sukses);
+    EXPECT_TRUE(d.panggil("periksa_backup", {{"path", biasa.string()}, {"kode", kode}}).sukses);
+}

@@ -4,7 +4,11 @@
 #include <argon2.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
 #include <regex>
+#include <thread>
+#include <vector>
 
 #include "bantuan.hpp"
 #include "jam_uji.hpp"
@@ -119,6 +123,35 @@ TEST_F(PinUji, JedaBertambahDanBertahanSaatMulaiUlang) {
     EXPECT_EQ(buka(PIN), "ok");
     EXPECT_EQ(baris(d).gagal, 0);
     EXPECT_EQ(baris(d).tunggu_sampai, 0);
+}
+
+TEST_F(PinUji, ProsesSejajarTidakMelewatiJeda) {
+    // Twenty processes on one folder (here: twenty connections, one per
+    // thread) try a wrong PIN at the same moment. Each entry must be counted
+    // before the next is examined: five are examined, the rest wait.
+    constexpr int N = 20;
+    std::vector<std::unique_ptr<db::KeadaanDatabase>> keadaan;
+    for (int i = 0; i < N; ++i) keadaan.push_back(db::buka_keadaan_database(d.folder.path / "data", *d.pelindung));
+    std::vector<std::string> jawaban(N);
+    std::atomic<int> siap{0};
+    std::vector<std::thread> utas;
+    for (int i = 0; i < N; ++i)
+        utas.emplace_back([&, i] {
+            const json arg = {{"pin", "000000"}};
+            perintah::Panggilan p{"buka_kunci", &arg, keadaan[static_cast<std::size_t>(i)].get()};
+            siap.fetch_add(1);
+            while (siap.load() < N) std::this_thread::yield();
+            auto j = perintah::arahkan_perintah(p);
+            jawaban[static_cast<std::size_t>(i)] = j ? json::parse(j->json_teks).get<std::string>() : "?";
+        });
+    for (auto& t : utas) t.join();
+    std::map<std::string, int> hitung;
+    for (const auto& j : jawaban) ++hitung[j];
+    EXPECT_EQ(hitung, (std::map<std::string, int>{
+                          {sisa(4), 1}, {sisa(3), 1}, {sisa(2), 1}, {sisa(1), 1}, {tunggu(30), 1}, {coba_lagi(30), N - 5}}));
+    auto b = baris(d);
+    EXPECT_EQ(b.gagal, 5);
+    EXPECT_EQ(b.tunggu_sampai, jam.sekarang_detik() + 30);
 }
 
 TEST_F(PinUji, MasukanBukanEnamDigitDihitungSalah) {

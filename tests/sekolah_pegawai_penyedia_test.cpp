@@ -1,4 +1,4 @@
-// Employees and providers: search with the escaped pattern, inactive rows
+// Employees and providers: search of any text, inactive rows
 // hidden unless asked for, rule messages in order, and saves that never
 // touch the active flag.
 #include <gtest/gtest.h>
@@ -190,4 +190,38 @@ TEST(Penyedia, CariDanNonaktif) {
     EXPECT_EQ(d.galat("simpan_penyedia", {{"data", {{"id", 99}, {"nama", "X"}, {"pkp", false}}}}),
               "Data penyedia tidak ditemukan.");
     EXPECT_EQ(d.galat("atur_aktif_penyedia", {{"id", 99}, {"aktif", false}}), "Data penyedia tidak ditemukan.");
+}
+
+TEST(Cari, SetiapDaftarMencariTeksSepanjangApaPun) {
+    // The engine refuses LIKE patterns past 50,000 bytes; no list search may
+    // answer with that, and a long text still finds the row that holds it.
+    DbUji d;
+    simpan(d, "simpan_pegawai", {{"nama", "Guru " + std::string(50'000, 'x')}});
+    simpan(d, "simpan_penyedia", {{"nama", "Toko " + std::string(50'000, 'y')}, {"pkp", false}});
+    struct Daftar {
+        const char* perintah;
+        json argumen;
+        std::size_t cocok;  // rows found by the long text of its own row
+        std::string panjang;
+    };
+    const Daftar daftar[] = {
+        {"daftar_pegawai", {{"termasukNonaktif", true}}, 1, std::string(50'000, 'X')},
+        {"daftar_penyedia", {{"termasukNonaktif", true}}, 1, std::string(50'000, 'Y')},
+        {"cari_kode", {{"jenis", "kegiatan"}}, 0, std::string(50'000, '0')},
+        {"cari_kode", {{"jenis", "rekening"}}, 0, std::string(50'000, '5')},
+    };
+    for (const auto& l : daftar) {
+        for (const std::string& cari : {std::string(49'999, 'a'), std::string(60'000, '%'), std::string(30'000, '_'),
+                                        std::string(50'001, '\\')}) {
+            json a = l.argumen;
+            a["cari"] = cari;
+            auto h = d.panggil(l.perintah, a);
+            EXPECT_TRUE(h.sukses && h.nilai == json::array()) << l.perintah << " " << cari.size() << ": " << h.teks.substr(0, 200);
+        }
+        json a = l.argumen;
+        a["cari"] = l.panjang;
+        auto h = d.panggil(l.perintah, a);
+        ASSERT_TRUE(h.sukses) << l.perintah << ": " << h.teks.substr(0, 200);
+        EXPECT_EQ(h.nilai.size(), l.cocok) << l.perintah;
+    }
 }

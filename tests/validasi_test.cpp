@@ -56,6 +56,7 @@ TEST(Validasi, Perapi) {
     EXPECT_EQ(rapikan_teks_opsional(std::string("\xE2\x80\x83 Budi \n")), "Budi");
     EXPECT_EQ(rapikan_teks_opsional(std::string(" \xC2\x85 ")), std::nullopt);
     EXPECT_EQ(buang_pemisah_angka("1 2.3-4\t5"), "1234\t5");
-    EXPECT_EQ(pola_cari_like("  50%_a\\b  "), "%50\\%\\_a\\\\b%");
-    EXPECT_EQ(pola_cari_like("   "), "%%");
+    // Case folds for ASCII only, as the engine's own lower() does.
+    EXPECT_EQ(teks_cari("  50%_A\\b \xC3\x89  "), "50%_a\\b \xC3\x89");
+    EXPECT_EQ(teks_cari("   "), "");
 }

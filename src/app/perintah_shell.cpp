@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "app/konfigurasi.hpp"
+#include "commands/argumen.hpp"
 #include "db/log.hpp"
 #include "platform/cetak_web.hpp"
 #include "platform/dialog.hpp"
@@ -277,6 +278,8 @@ void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platfor
             for (auto& p : a["paths"])
                 if (p.is_string()) jalur.push_back(p);
         if (jalur.empty()) return balas(jawaban_galat_teks("Jalur berkas tidak diberikan."));
+        if (perintah::jalur_berkarakter_kendali(jalur.front()))
+            return balas(jawaban_galat_teks(std::string(perintah::PESAN_JALUR_TIDAK_SAH)));
         // The file manager selects the first; several files share its folder in practice.
         platform::tampilkan_di_folder(jalur.front(), [balas](std::string galat) {
             balas(galat.empty() ? hasil(nullptr) : jawaban_galat_teks(galat));

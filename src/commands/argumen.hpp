@@ -40,6 +40,25 @@ HasilBaca<bool> baca_bool(const json& v);
 HasilBaca<std::string> baca_teks(const json& v);
 // null -> none; a string -> the text (empty stays a text).
 HasilBaca<std::optional<std::string>> baca_teks_opsional(const json& v);
+// Whether a file path holds a control character (C0, DEL or C1). The
+// system cuts a path at a NUL and a newline makes a different name than the
+// one shown and recorded, so such a path is never used.
+[[nodiscard]] inline bool jalur_berkarakter_kendali(std::string_view jalur) {
+    for (std::size_t i = 0; i < jalur.size(); ++i) {
+        auto b = static_cast<unsigned char>(jalur[i]);
+        if (b < 0x20 || b == 0x7F) return true;
+        // U+0080..U+009F are C2 80..C2 9F in UTF-8.
+        if (b == 0xC2 && i + 1 < jalur.size()) {
+            auto c = static_cast<unsigned char>(jalur[i + 1]);
+            if (c >= 0x80 && c <= 0x9F) return true;
+        }
+    }
+    return false;
+}
+// The refusal of such a path.
+inline constexpr std::string_view PESAN_JALUR_TIDAK_SAH =
+    "Lokasi file tidak sah: namanya memuat karakter kendali (misalnya NUL atau baris baru). Pilih lokasi atau "
+    "nama file lain.";
 // Any JSON number (integers too); refuses non-finite values.
 HasilBaca<double> baca_f64(const json& v);
 // An object whose values are all strings; keys in byte order.

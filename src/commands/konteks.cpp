@@ -1,5 +1,7 @@
 #include "commands/konteks.hpp"
 
+#include "repo/validasi.hpp"
+
 namespace lumbira::perintah {
 
 namespace {
@@ -54,6 +56,24 @@ Panggilan::Arg<std::optional<std::string>> Panggilan::teks_opsional(std::string_
     auto r = baca_teks_opsional(*v);
     if (!r) return std::unexpected(tolak(kunci, r.error()));
     return std::move(*r);
+}
+
+namespace {
+// Blanks at either end are trimmed by the commands (a blank target is the
+// default place), so only what stays of the path is judged.
+bool jalur_tidak_sah(std::string_view jalur) { return jalur_berkarakter_kendali(repo::validasi::pangkas(jalur)); }
+}  // namespace
+
+Panggilan::Arg<std::string> Panggilan::jalur(std::string_view kunci) const {
+    auto r = teks(kunci);
+    if (r && jalur_tidak_sah(*r)) return std::unexpected(gagal_teks(PESAN_JALUR_TIDAK_SAH));
+    return r;
+}
+
+Panggilan::Arg<std::optional<std::string>> Panggilan::jalur_opsional(std::string_view kunci) const {
+    auto r = teks_opsional(kunci);
+    if (r && *r && jalur_tidak_sah(**r)) return std::unexpected(gagal_teks(PESAN_JALUR_TIDAK_SAH));
+    return r;
 }
 
 Panggilan::Arg<std::map<std::string, std::string>> Panggilan::peta_teks(std::string_view kunci) const {

@@ -54,6 +54,10 @@ struct Panggilan {
     [[nodiscard]] Arg<bool> boolean(std::string_view kunci) const { return ambil<bool>(kunci); }
     [[nodiscard]] Arg<std::string> teks(std::string_view kunci) const { return ambil<std::string>(kunci); }
     [[nodiscard]] Arg<std::optional<std::string>> teks_opsional(std::string_view kunci) const;
+    // A file path: a text without control characters; one that holds any
+    // is refused with PESAN_JALUR_TIDAK_SAH before the command does anything.
+    [[nodiscard]] Arg<std::string> jalur(std::string_view kunci) const;
+    [[nodiscard]] Arg<std::optional<std::string>> jalur_opsional(std::string_view kunci) const;
     // For a PIN or a code: a value of the wrong kind is refused by its kind
     // alone, so the refusal never quotes what may be the secret.
     [[nodiscard]] Arg<std::string> teks_rahasia(std::string_view kunci) const;

@@ -211,13 +211,13 @@ db::Hasil<SaranBackup> saran_backup(db::KeadaanDatabase& db) {
 
 Jawaban h_buat_backup(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(tujuan, p.teks_opsional("tujuan"));
+    LUMBIRA_ARG(tujuan, p.jalur_opsional("tujuan"));
     return jawab(buat_backup(db, tujuan), enkode_riwayat);
 }
 
 Jawaban h_periksa_backup(Panggilan& p) {
     LUMBIRA_DB(db, p);
-    LUMBIRA_ARG(path, p.teks("path"));
+    LUMBIRA_ARG(path, p.jalur("path"));
     LUMBIRA_ARG(kode, p.teks_rahasia("kode"));
     return jawab(bk::periksa_backup(db, path, kode), enkode_periksa);
 }

@@ -2,7 +2,12 @@
 // of the user interface and must stay exactly as they are.
 #include "db/galat.hpp"
 
+#include <sqlite3.h>
+
+#include <array>
+#include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace lumbira::db {
 
@@ -18,6 +23,61 @@ std::string kutip(const std::string& s) {
     r += '"';
     return r;
 }
+
+// Failures of the disk or of the file system, told so that the treasurer
+// knows what to do; the system's or the engine's own text follows in
+// brackets. One row per kind: the system's error numbers that mean it, and
+// the engine's primary result code that means it when no number is known.
+struct Gangguan {
+    std::array<int, 2> nomor_sistem;
+    int kode_sqlite;
+    std::string_view teks;
+};
+
+constexpr Gangguan GANGGUAN[] = {
+    {{ENOSPC, EDQUOT}, SQLITE_FULL,
+     "Ruang disk penuh, jadi data tidak bisa ditulis. Kosongkan ruang disk (hapus atau pindahkan file yang tidak "
+     "perlu), lalu ulangi."},
+    {{EROFS, 0}, SQLITE_READONLY,
+     "Disk atau folder ini hanya bisa dibaca, jadi data tidak bisa ditulis. Pilih lokasi lain atau lepas kunci "
+     "tulis flashdisk/kartu memori, lalu ulangi."},
+    {{EACCES, EPERM}, SQLITE_PERM,
+     "Lumbira tidak diberi izin membuka file atau folder ini. Pilih lokasi lain (misalnya folder Dokumen) atau "
+     "minta izin akses ke folder itu, lalu ulangi."},
+    {{ENOENT, ENOTDIR}, 0,
+     "File atau folder tidak ditemukan. Periksa lokasinya (flashdisk masih terpasang, folder tidak dipindah atau "
+     "dihapus), lalu ulangi."},
+    {{EIO, 0}, SQLITE_IOERR,
+     "Disk gagal dibaca atau ditulis (kerusakan perangkat). Cabut lalu pasang lagi flashdisk atau periksa disk, "
+     "lalu ulangi; bila terus terjadi, buat backup ke disk lain."},
+};
+
+const Gangguan* gangguan_sistem(int nomor) {
+    if (nomor == 0) return nullptr;
+    for (const auto& g : GANGGUAN)
+        if (g.nomor_sistem[0] == nomor || g.nomor_sistem[1] == nomor) return &g;
+    return nullptr;
+}
+
+const Gangguan* gangguan_sql(const GalatSql& e) {
+    if (const Gangguan* g = gangguan_sistem(e.errno_sistem)) return g;
+    const int utama = e.kode & 0xff;
+    for (const auto& g : GANGGUAN) {
+        if (g.kode_sqlite == 0) continue;
+        if (g.kode_sqlite == utama) return &g;
+        // An SQL function (the export into a backup) passes the failure up
+        // as its text under the general code.
+        if (utama == SQLITE_ERROR && e.pesan == sqlite3_errstr(g.kode_sqlite)) return &g;
+    }
+    return nullptr;
+}
+
+const Gangguan* gangguan_io(const GalatIo& e) {
+    if (e.kode.category() != std::generic_category() && e.kode.category() != std::system_category()) return nullptr;
+    return gangguan_sistem(e.kode.value());
+}
+
+constexpr std::string_view AWALAN_DATABASE = "Database tidak bisa dibuka: ";
 
 }  // namespace
 
@@ -63,7 +123,11 @@ GalatAplikasi GalatAplikasi::migrasi(std::uint32_t versi, std::string pesan) {
 
 std::string GalatAplikasi::pesan() const {
     switch (jenis_) {
-        case Jenis::Database: return "Database tidak bisa dibuka: " + teks_;
+        case Jenis::Database:
+            // A kept opening failure that was itself a Database error already
+            // says so: the prefix comes once.
+            if (teks_.starts_with(AWALAN_DATABASE)) return teks_;
+            return std::string(AWALAN_DATABASE) + teks_;
         case Jenis::Terkunci: return "Aplikasi terkunci. Masukkan PIN untuk membuka.";
         case Jenis::Validasi: return teks_;
         case Jenis::KunciHilang:
@@ -80,13 +144,17 @@ std::string GalatAplikasi::pesan() const {
         case Jenis::Migrasi:
             return "Pembaruan struktur data (versi " + std::to_string(angka1_) +
                    ") gagal, data tidak diubah: " + teks_;
-        case Jenis::File: return "Gagal membaca/menulis file: " + io_.pesan;
+        case Jenis::File:
+            if (const Gangguan* g = gangguan_io(io_))
+                return "Gagal membaca/menulis file: " + std::string(g->teks) + " (" + io_.pesan + ")";
+            return "Gagal membaca/menulis file: " + io_.pesan;
         case Jenis::Sql:
             // SQLITE_CORRUPT: the file itself is damaged; nothing but a backup
             // brings the lost pages back.
-            if ((sql_.kode & 0xff) == 11)
+            if ((sql_.kode & 0xff) == SQLITE_CORRUPT)
                 return sql_.pesan + " \xE2\x80\x94 file data rusak. Pulihkan data dari backup terakhir. Hubungi "
                                     "Rekanta bila butuh bantuan.";
+            if (const Gangguan* g = gangguan_sql(sql_)) return std::string(g->teks) + " (" + sql_.pesan + ")";
             return sql_.pesan;
     }
     return {};

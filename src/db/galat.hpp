@@ -15,6 +15,7 @@ namespace lumbira::db {
 struct GalatSql {
     int kode = 0;          // extended result code (0 when not from the engine)
     std::string pesan;     // the engine's text, shown to the user as it is
+    int errno_sistem = 0;  // the system's error number behind a file failure (0: none)
 };
 
 // An input/output error of the operating system.

@@ -22,6 +22,11 @@ constexpr const char* TANDA_RUSAK = "lumbira.rusak";
 GalatSql galat_koneksi(sqlite3* db) {
     GalatSql g{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
     int utama = g.kode & 0xff;
+    // The system's number tells a full disk from a missing folder or a
+    // refused permission; it means something only after a file failure.
+    if (utama == SQLITE_IOERR || utama == SQLITE_CANTOPEN || utama == SQLITE_FULL || utama == SQLITE_READONLY ||
+        utama == SQLITE_PERM)
+        g.errno_sistem = sqlite3_system_errno(db);
     if (utama == SQLITE_CORRUPT) {
         sqlite3_set_clientdata(db, TANDA_RUSAK, db, nullptr);
     } else if (utama == SQLITE_NOMEM && sqlite3_get_clientdata(db, TANDA_RUSAK)) {
@@ -92,7 +97,7 @@ Hasil<Koneksi> Koneksi::buka(const std::filesystem::path& path, bool baca_saja) 
                 SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        GalatSql g = db ? GalatSql{sqlite3_extended_errcode(db), sqlite3_errmsg(db)} : galat_tanpa_koneksi(rc);
+        GalatSql g = db ? galat_koneksi(db) : galat_tanpa_koneksi(rc);
         if (db) sqlite3_close_v2(db);
         return std::unexpected(GalatAplikasi(std::move(g)));
     }

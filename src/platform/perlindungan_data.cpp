@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <expected>
 
 #include "platform/acak.hpp"
 
@@ -22,12 +23,22 @@ using Kunci = std::array<std::uint8_t, 32>;
 db::GalatAplikasi galat_dpapi(std::string teks) { return db::GalatAplikasi::database("DPAPI gagal: " + teks); }
 
 // The keyring could not be asked (locked, no D-Bus, no Secret Service): the
-// key file and the data may be perfectly fine, so no restore is advised.
-// A plain text, so the opening's "Database tidak bisa dibuka: " comes once.
-db::GalatAplikasi galat_keyring(const std::string& sebab) {
-    return db::GalatAplikasi::validasi("Keyring pengguna tidak bisa dipakai (" + sebab +
-                                       "). Buka kunci keyring (masuk ke desktop) lalu buka lagi Lumbira. Kunci dan "
-                                       "data tidak rusak: jangan pulihkan dari backup.");
+// key file and the data may be perfectly fine, so nothing here points to a
+// restore, and the keyring's own (English) text stays in brackets. A plain
+// text, so the opening's "Database tidak bisa dibuka: " comes once.
+constexpr std::string_view TIDAK_RUSAK = "Kunci database dan data tidak rusak.";
+
+db::GalatAplikasi galat_keyring_terkunci(const std::string& sebab = {}) {
+    return db::GalatAplikasi::validasi(
+        "Keyring desktop terkunci" + (sebab.empty() ? std::string() : " (" + sebab + ")") +
+        ". Buka kunci keyring desktop (misalnya keluar lalu masuk lagi ke desktop dengan kata sandi Anda), lalu "
+        "buka lagi Lumbira. " + std::string(TIDAK_RUSAK));
+}
+
+db::GalatAplikasi galat_keyring_tak_terjangkau(const std::string& sebab) {
+    return db::GalatAplikasi::validasi("Keyring desktop tidak bisa dihubungi (" + sebab +
+                                       "). Masuk ke desktop dan pastikan keyring desktop berjalan dan tidak "
+                                       "terkunci, lalu buka lagi Lumbira. " + std::string(TIDAK_RUSAK));
 }
 
 db::Hasil<std::vector<std::uint8_t>> segel(const Kunci& k, std::string_view label, std::span<const std::uint8_t> data) {
@@ -141,25 +152,51 @@ public:
     }
 
 private:
-    // True when the keyring holds our wrapping key but keeps it locked.
-    static bool kunci_pembungkus_terkunci() {
+    // Whether the default collection, where the wrapping key is kept, is
+    // locked; the service's text when the keyring cannot be asked at all.
+    static std::expected<bool, std::string> bawaan_terkunci() {
         GError* e = nullptr;
-        GList* daftar = secret_password_search_sync(skema_keyring(), SECRET_SEARCH_ALL, nullptr, &e, "aplikasi",
-                                                    LUMBIRA_APP_ID, "label", LABEL_ENTROPI, nullptr);
-        if (e) g_error_free(e);
-        bool terkunci = false;
-        for (GList* l = daftar; l; l = l->next)
-            if (SECRET_IS_ITEM(l->data) && secret_item_get_locked(SECRET_ITEM(l->data))) terkunci = true;
-        g_list_free_full(daftar, g_object_unref);
+        SecretService* layanan = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &e);
+        if (!layanan) return std::unexpected(pesan_glib(e));
+        SecretCollection* bawaan =
+            secret_collection_for_alias_sync(layanan, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &e);
+        g_object_unref(layanan);
+        if (e) return std::unexpected(pesan_glib(e));
+        // No default collection yet: storing makes one, and a lookup finds nothing.
+        if (!bawaan) return false;
+        bool terkunci = secret_collection_get_locked(bawaan);
+        g_object_unref(bawaan);
         return terkunci;
+    }
+
+    // Asked before every lookup: a lookup that meets our item in a locked
+    // collection would ask the keyring to unlock it, which pops a prompt,
+    // and a search of a locked collection may not see the item at all,
+    // which would read as a key that does not fit. The collection's Locked
+    // property answers without either.
+    static db::Hasil<void> keyring_terbuka() {
+        auto t = bawaan_terkunci();
+        if (!t) return std::unexpected(galat_keyring_tak_terjangkau(t.error()));
+        if (*t) return std::unexpected(galat_keyring_terkunci());
+        return {};
+    }
+
+    // A failure of the keyring itself: locked when the default collection
+    // is locked by now, unreachable otherwise.
+    static db::GalatAplikasi galat_dari_keyring(GError* e) {
+        std::string sebab = pesan_glib(e);
+        auto t = bawaan_terkunci();
+        if (t && *t) return galat_keyring_terkunci(sebab);
+        return galat_keyring_tak_terjangkau(sebab);
     }
 
     // The wrapping key of this user; made once when protecting the first key.
     db::Hasil<void> ambil_kunci(bool buat, Kunci& k) {
+        LUMBIRA_COBA(keyring_terbuka());
         GError* e = nullptr;
         gchar* ada = secret_password_lookup_sync(skema_keyring(), nullptr, &e, "aplikasi", LUMBIRA_APP_ID, "label",
                                                  LABEL_ENTROPI, nullptr);
-        if (e) return std::unexpected(buat ? galat_dpapi(pesan_glib(e)) : galat_keyring(pesan_glib(e)));
+        if (e) return std::unexpected(galat_dari_keyring(e));
         if (ada) {
             bool ok = dari_hex(ada, k);
             secret_password_free(ada);
@@ -169,11 +206,8 @@ private:
             }
             return {};
         }
-        if (!buat) {
-            if (kunci_pembungkus_terkunci()) return std::unexpected(galat_keyring("keyring terkunci"));
-            // Another user or machine: this keyring never held the key.
-            return std::unexpected(db::GalatAplikasi::kunci_salah());
-        }
+        // Another user or machine: this keyring never held the key.
+        if (!buat) return std::unexpected(db::GalatAplikasi::kunci_salah());
         LUMBIRA_COBA(isi_acak(k));
         char hex[65];
         static constexpr char digit[] = "0123456789abcdef";
@@ -188,7 +222,7 @@ private:
         OPENSSL_cleanse(hex, sizeof hex);
         if (!ok || e) {
             OPENSSL_cleanse(k.data(), k.size());
-            return std::unexpected(galat_dpapi(pesan_glib(e)));
+            return std::unexpected(galat_dari_keyring(e));
         }
         return {};
     }

@@ -1,6 +1,7 @@
 #include "repo/anggaran.hpp"
 
 #include "repo/pesan.hpp"
+#include "repo/transaksi.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::anggaran {
@@ -43,6 +44,11 @@ db::Hasil<std::int64_t> tulis_sumber_dana(db::Koneksi& k, const SumberDana& s) {
     validasi::periksa_pilihan(p, "Skema", s.skema, {"reguler", "kinerja", "afirmasi", "lainnya"});
     if ((s.pagu && *s.pagu < 0) || s.saldo_awal_tunai < 0 || s.saldo_awal_bank < 0)
         p.push_back("Pagu dan saldo awal tidak boleh negatif.");
+    // Like every amount: the front end holds no larger one exactly, and the
+    // books would overflow adding to it.
+    else if ((s.pagu && *s.pagu > transaksi::NOMINAL_MAKS) || s.saldo_awal_tunai > transaksi::NOMINAL_MAKS ||
+             s.saldo_awal_bank > transaksi::NOMINAL_MAKS)
+        p.push_back("Pagu dan saldo awal melebihi batas Rp " + pesan::format_rupiah(transaksi::NOMINAL_MAKS) + ".");
     LUMBIRA_COBA(validasi::hasil_validasi(std::move(p)));
 
     std::string nama(validasi::pangkas(s.nama));

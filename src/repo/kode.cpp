@@ -34,15 +34,10 @@ constexpr std::string_view SQL_TAMBAH[] = {
     "INSERT INTO rekening (kode, nama) VALUES (?1, ?2)",
 };
 constexpr std::string_view SQL_CARI[] = {
-    "SELECT kode, nama FROM kegiatan WHERE kode LIKE ?1 ESCAPE '\\' OR nama LIKE ?1 ESCAPE '\\' "
+    "SELECT kode, nama FROM kegiatan WHERE instr(lower(kode), ?1) > 0 OR instr(lower(nama), ?1) > 0 "
     "ORDER BY kode LIMIT 50",
-    "SELECT kode, nama FROM rekening WHERE kode LIKE ?1 ESCAPE '\\' OR nama LIKE ?1 ESCAPE '\\' "
+    "SELECT kode, nama FROM rekening WHERE instr(lower(kode), ?1) > 0 OR instr(lower(nama), ?1) > 0 "
     "ORDER BY kode LIMIT 50",
-};
-
-constexpr std::string_view SQL_TERPANJANG[] = {
-    "SELECT coalesce(max(max(length(CAST(kode AS BLOB)), length(CAST(nama AS BLOB)))), 0) FROM kegiatan",
-    "SELECT coalesce(max(max(length(CAST(kode AS BLOB)), length(CAST(nama AS BLOB)))), 0) FROM rekening",
 };
 
 std::size_t indeks(JenisKode j) { return j == JenisKode::Kegiatan ? 0 : 1; }
@@ -146,17 +141,8 @@ db::Hasil<void> namai_kegiatan_bawaan(db::Koneksi& k, std::string_view kode, std
 }
 
 db::Hasil<std::vector<KodeReferensi>> cari_kode_referensi(db::Koneksi& k, JenisKode jenis, std::string_view cari) {
-    std::string dicari = normalkan_kode(cari);
-    // The engine refuses LIKE patterns past 50,000 bytes. A text longer than
-    // every code and name cannot be inside one, so it finds nothing; the
-    // longest is looked up only for texts far past any real search.
-    if (dicari.size() > 1000) {
-        LUMBIRA_AMBIL(st, k.siapkan(SQL_TERPANJANG[indeks(jenis)]));
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada || static_cast<std::uint64_t>(st.i64(0)) < dicari.size()) return std::vector<KodeReferensi>{};
-    }
     LUMBIRA_AMBIL(st, k.siapkan(SQL_CARI[indeks(jenis)]));
-    st.ikat_teks(1, validasi::pola_cari_like(dicari));
+    st.ikat_teks(1, validasi::teks_cari(normalkan_kode(cari)));
     return st.kumpulkan([](const db::Pernyataan& r) { return KodeReferensi{r.teks(0), r.teks(1)}; });
 }
 

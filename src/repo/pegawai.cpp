@@ -10,10 +10,10 @@ db::Hasil<std::vector<Pegawai>> cari_pegawai(db::Koneksi& k, std::string_view ca
     LUMBIRA_AMBIL(st, k.siapkan(R"(SELECT id, nama, nip, jabatan, golongan, npwp, bank, no_rekening, aktif,
         kelompok_honor FROM pegawai
         WHERE (?2 OR aktif = 1)
-          AND (nama LIKE ?1 ESCAPE '\' OR coalesce(nip, '') LIKE ?1 ESCAPE '\'
-               OR coalesce(jabatan, '') LIKE ?1 ESCAPE '\')
+          AND (instr(lower(nama), ?1) > 0 OR instr(lower(coalesce(nip, '')), ?1) > 0
+               OR instr(lower(coalesce(jabatan, '')), ?1) > 0)
         ORDER BY aktif DESC, nama COLLATE NOCASE, id)"));
-    st.ikat_semua(v::pola_cari_like(cari), termasuk_nonaktif);
+    st.ikat_semua(v::teks_cari(cari), termasuk_nonaktif);
     return st.kumpulkan([](const db::Pernyataan& b) {
         return Pegawai{b.i64(0),           b.teks(1),          b.teks_opsional(2), b.teks_opsional(3),
                        b.teks_opsional(4), b.teks_opsional(5), b.teks_opsional(6), b.teks_opsional(7),

@@ -10,10 +10,10 @@ db::Hasil<std::vector<Penyedia>> cari_penyedia(db::Koneksi& k, std::string_view 
     LUMBIRA_AMBIL(st, k.siapkan(R"(SELECT id, nama, pemilik, jabatan_pemilik, alamat, telepon, npwp, pkp, bank,
         no_rekening, aktif FROM penyedia
         WHERE (?2 OR aktif = 1)
-          AND (nama LIKE ?1 ESCAPE '\' OR coalesce(pemilik, '') LIKE ?1 ESCAPE '\'
-               OR coalesce(alamat, '') LIKE ?1 ESCAPE '\' OR coalesce(npwp, '') LIKE ?1 ESCAPE '\')
+          AND (instr(lower(nama), ?1) > 0 OR instr(lower(coalesce(pemilik, '')), ?1) > 0
+               OR instr(lower(coalesce(alamat, '')), ?1) > 0 OR instr(lower(coalesce(npwp, '')), ?1) > 0)
         ORDER BY aktif DESC, nama COLLATE NOCASE, id)"));
-    st.ikat_semua(v::pola_cari_like(cari), termasuk_nonaktif);
+    st.ikat_semua(v::teks_cari(cari), termasuk_nonaktif);
     return st.kumpulkan([](const db::Pernyataan& b) {
         return Penyedia{b.i64(0),           b.teks(1),          b.teks_opsional(2), b.teks_opsional(3),
                         b.teks_opsional(4), b.teks_opsional(5), b.teks_opsional(6), b.i64(7) != 0,

@@ -123,13 +123,32 @@ db::Hasil<void> catat_percobaan_pin(db::Koneksi& k, std::int64_t gagal, std::int
                               " kali percobaan sebelum harus menunggu.");
 }
 
-db::Hasil<void> verifikasi_pin(db::Koneksi& k, std::string_view pin, std::int64_t sekarang) {
+namespace {
+
+// Reading the counter, examining the entry and writing the new count are
+// one write transaction (BEGIN IMMEDIATE): an entry of another process on
+// the same folder waits for it and then reads the count it left, so no two
+// entries are ever examined on the same count. A refused entry is an
+// answer, not a failure: its count is committed with it.
+template <class Cocok>
+db::Hasil<void> periksa_entri(db::Koneksi& k, std::int64_t sekarang, Cocok&& cocok) {
+    LUMBIRA_AMBIL(tx, db::Transaksi::mulai(k));
     LUMBIRA_AMBIL(b, baris_wajib(k));
     // Only an entry the wait lets through is worth an Argon2 evaluation.
     bool benar = false;
-    if (b.tunggu_sampai - sekarang <= 0 || b.tunggu_sampai - sekarang > TUNGGU_TERPANJANG)
-        benar = pin_enam_digit(pin) && cocok_argon2(b.pin_hash, pin);
-    return catat_percobaan_pin(k, b.gagal_berturut, b.tunggu_sampai, benar, sekarang);
+    if (b.tunggu_sampai - sekarang <= 0 || b.tunggu_sampai - sekarang > TUNGGU_TERPANJANG) benar = cocok(b);
+    auto r = catat_percobaan_pin(k, b.gagal_berturut, b.tunggu_sampai, benar, sekarang);
+    if (!r && r.error().jenis() != db::GalatAplikasi::Jenis::Validasi) return r;
+    LUMBIRA_COBA(tx.commit());
+    return r;
+}
+
+}  // namespace
+
+db::Hasil<void> verifikasi_pin(db::Koneksi& k, std::string_view pin, std::int64_t sekarang) {
+    return periksa_entri(k, sekarang, [&](const BarisKunciAplikasi& b) {
+        return pin_enam_digit(pin) && cocok_argon2(b.pin_hash, pin);
+    });
 }
 
 db::Hasil<std::string> aktifkan_pin(db::Koneksi& k, std::string_view pin, std::int64_t sekarang) {
@@ -161,14 +180,13 @@ db::Hasil<void> matikan_pin(db::Koneksi& k, std::string_view pin, std::int64_t s
 db::Hasil<std::string> atur_ulang_pin(db::Koneksi& k, std::string_view kode, std::string_view baru,
                                       std::int64_t sekarang) {
     LUMBIRA_COBA(cek_pin_baru(baru));
-    LUMBIRA_AMBIL(b, baris_wajib(k));
-    bool benar = false;
-    if (b.tunggu_sampai - sekarang <= 0 || b.tunggu_sampai - sekarang > TUNGGU_TERPANJANG) {
+    auto cocok_kode = [&](const BarisKunciAplikasi& b) {
         std::string normal = kode_pemulihan::normalkan_kode_pemulihan_pin(kode);
-        benar = cocok_argon2(b.pemulihan_hash, normal);
+        bool benar = cocok_argon2(b.pemulihan_hash, normal);
         OPENSSL_cleanse(normal.data(), normal.size());
-    }
-    if (auto r = catat_percobaan_pin(k, b.gagal_berturut, b.tunggu_sampai, benar, sekarang); !r) {
+        return benar;
+    };
+    if (auto r = periksa_entri(k, sekarang, cocok_kode); !r) {
         db::GalatAplikasi g = std::move(r).error();
         constexpr std::string_view PIN_SALAH = "PIN salah";
         if (g.jenis() == db::GalatAplikasi::Jenis::Validasi && g.teks().starts_with(PIN_SALAH))

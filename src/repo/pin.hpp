@@ -3,6 +3,8 @@
 // counter and the wait live in the row, so a restart resets nothing. Every
 // function runs under the connection lock the calling command holds; "now"
 // comes from the clock of db/jam, read once at the start of the command.
+// Examining an entry and counting it are one write transaction, so entries
+// of parallel processes on one folder are counted one after another.
 //
 // Back-off, one step per examined entry (catat_percobaan_pin):
 //   wait still running (tunggu_sampai - now > 0)  -> refused, nothing written

@@ -159,13 +159,10 @@ std::string buang_pemisah_angka(std::string_view s) {
     return r;
 }
 
-std::string pola_cari_like(std::string_view s) {
-    std::string r = "%";
-    for (char c : pangkas(s)) {
-        if (c == '%' || c == '_' || c == '\\') r += '\\';
-        r += c;
-    }
-    r += '%';
+std::string teks_cari(std::string_view s) {
+    std::string r(pangkas(s));
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return r;
 }
 

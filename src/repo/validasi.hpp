@@ -35,7 +35,11 @@ void periksa_tanggal(DaftarPesan& p, std::string_view label, std::string_view ni
 [[nodiscard]] std::optional<std::string> rapikan_teks_opsional(const std::optional<std::string>& s);
 [[nodiscard]] std::optional<std::string> rapikan_nomor_opsional(const std::optional<std::string>& s);
 [[nodiscard]] std::string buang_pemisah_angka(std::string_view s);
-// "%…%" with %, _ and \ escaped, for "LIKE ?1 ESCAPE '\'".
-[[nodiscard]] std::string pola_cari_like(std::string_view s);
+// What every list search looks for, bound as ?1 of "instr(lower(column),
+// ?1) > 0": the text trimmed and in ASCII lower case. That finds what
+// LIKE '%…%' would (which folds ASCII case only), with no character special
+// and no pattern, so a text of any length is searched; the engine refuses
+// LIKE patterns past 50,000 bytes.
+[[nodiscard]] std::string teks_cari(std::string_view s);
 
 }  // namespace lumbira::repo::validasi

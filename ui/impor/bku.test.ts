@@ -194,6 +194,9 @@ describe('a broken cash book', () => {
   const j = januari.rencana
   it.each<[string, RencanaBku, Gangguan, string]>([
     ['a page left out', maret.rencana, { halamanBaru: halamanBaruMaret, buangHalaman: 2 }, 'Jumlah halaman tidak lengkap: file berisi 1 halaman, tertulis "dari 2".'],
+    // Both pages are there and the last footer counts them: only the numbers tell.
+    ['a page without its footer', maret.rencana, { halamanBaru: halamanBaruMaret, buang: ['kaki.1'] }, 'Jumlah halaman tidak lengkap: file berisi 2 halaman, tertulis "dari 2".'],
+    ['a page number given twice', maret.rencana, { halamanBaru: halamanBaruMaret, timpa: { 'kaki.2': 'Halaman 1 dari 2' } }, 'Jumlah halaman tidak lengkap: file berisi 2 halaman, tertulis "dari 2".'],
     ['an unknown month name', j, { timpa: { bulan: 'BULAN : JANUARY TAHUN : 2026' } }, 'Nama bulan "JANUARY" tidak dikenali (halaman 1)'],
     ['no title', j, { buang: ['judul'] }, 'File ini bukan Buku Kas Umum (BKU) dari ARKAS.'],
     ['no table header', j, { buang: ['kepalaTabel'] }, 'File ini bukan Buku Kas Umum (BKU) dari ARKAS.'],

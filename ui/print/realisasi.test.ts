@@ -122,6 +122,20 @@ describe('hitungRealisasi', () => {
     })
   })
 
+  it('counts a row dated the day before the period as earlier, and one on its first day as in it', () => {
+    const tepi = susunBuku(0, 0, [
+      baris('2026-02-28', 'penerimaan_dana', 700_000),
+      baris('2026-02-28', 'belanja', 300_000, atk),
+      baris('2026-03-01', 'penerimaan_dana', 70_000),
+      baris('2026-03-01', 'belanja', 30_000, atk),
+    ])
+    const h = hitungRealisasi(detail, tepi, buatPeriode('bulan', 3, 2026))
+    expect(h.belanja[0]).toMatchObject({ lalu: 300_000, ini: 30_000 })
+    expect(h.belanja[0]!.transaksi.map((t) => t.tanggal)).toEqual(['2026-03-01'])
+    expect(h.penerimaan[0]).toMatchObject({ lalu: 700_000, ini: 70_000 })
+    expect(h.penerimaan[0]!.transaksi.map((t) => t.tanggal)).toEqual(['2026-03-01'])
+  })
+
   it('refuses spending without codes, listing each row', () => {
     const rusak: BukuKas = { ...buku, baris: [...buku.baris, baris('2026-04-02', 'belanja', 75_000, { uraian: 'Fotokopi', noBukti: null })] }
     expect(() => hitungRealisasi(detail, rusak, buatPeriode('tahun', 1, 2026))).toThrow(

@@ -67,7 +67,7 @@ export type TempatTeks = string
 
 export interface Gangguan {
   readonly timpa?: Readonly<Record<TempatTeks, string>>
-  /** Leaves these out: "judul", "bulan", "kepalaTabel", "jumlah", "kepala.{…}", "penutupan.{…}". */
+  /** Leaves these out: "judul", "bulan", "kepalaTabel", "jumlah", "kepala.{…}", "penutupan.{…}", "kaki.{page}" (the footer row). */
   readonly buang?: readonly TempatTeks[]
   /** Table rows (numbered as in `timpa`) that open a new page. */
   readonly halamanBaru?: readonly number[]
@@ -332,10 +332,10 @@ export async function buatPdfBku(r: RencanaBku, g: Gangguan = {}): Promise<Hasil
       y1: 30,
       baris: baris([
         { x0: KOLOM[0], x1: 400, cara: 'klip', baris: ['Dicetak dari ARKAS'] },
-        { x0: 400, x1: KOLOM[8], cara: 'klip', kanan: true, baris: [`Halaman ${nomor} dari ${jumlahHalaman}`] },
+        { x0: 400, x1: KOLOM[8], cara: 'klip', kanan: true, baris: [timpa(`kaki.${nomor}`, `Halaman ${nomor} dari ${jumlahHalaman}`)] },
       ]),
     }
-    for (const { y1, baris: b } of [...h, kaki]) {
+    for (const { y1, baris: b } of dibuang(`kaki.${nomor}`) ? h : [...h, kaki]) {
       const y0 = y1 - b.tinggi
       let ujung = -Infinity
       for (const s of b.sel) {
