@@ -310,8 +310,10 @@ db::Hasil<db::Koneksi> buka_file_backup(const fs::path& path, std::string_view k
     return k;
 }
 
-db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_view kode) {
-    LUMBIRA_AMBIL(k, buka_file_backup(path, kode, false));
+namespace {
+
+// The checks of periksa_isi_backup on a backup already opened with its code.
+db::Hasil<IdentitasBackup> periksa_backup_terbuka(db::Koneksi& k, const fs::path& path) {
     bool halaman_rusak = false;
     {
         LUMBIRA_AMBIL(st, k.siapkan("PRAGMA cipher_integrity_check"));
@@ -338,6 +340,13 @@ db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_
     }
     if (halaman_rusak || integritas != "ok") return db::gagal_validasi(std::string(PESAN_RUSAK));
     return baca_identitas(k);
+}
+
+}  // namespace
+
+db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_view kode) {
+    LUMBIRA_AMBIL(k, buka_file_backup(path, kode, false));
+    return periksa_backup_terbuka(k, path);
 }
 
 db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, std::int64_t sekarang,
@@ -514,8 +523,10 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
 
 db::Hasil<void> ekspor_backup_ke_file_baru(const fs::path& backup, std::string_view kode, const fs::path& tujuan,
                                            std::string_view kunci_hex, const KaitanBackup* kaitan) {
-    LUMBIRA_AMBIL(identitas, periksa_isi_backup(backup, kode));
+    // The check once more and the export on one connection: the code's key,
+    // a deliberately slow derivation, is derived once for both.
     LUMBIRA_AMBIL(k, buka_file_backup(backup, kode, true));
+    LUMBIRA_AMBIL(identitas, periksa_backup_terbuka(k, backup));
     LUMBIRA_COBA(hapus_file(tujuan));
     const std::string path_tujuan = tujuan.string();
     if (!utf8_sah(path_tujuan)) return db::gagal_validasi(std::string(PESAN_LOKASI));
