@@ -118,6 +118,19 @@ std::size_t buku_sql_polos(const std::string& mulai, const std::string& selesai)
     return sel;
 }
 
+// The year's command alone, for a profile of what it adds to the floor
+// (--benchmark_filter=BM_BukuPeriode_Perintah).
+void BM_BukuPeriode_Perintah(benchmark::State& state) {
+    const json arg = arg_tahun();
+    for (auto _ : state) buku_lewat_perintah("buku_periode", arg);
+}
+
+BENCHMARK(BM_BukuPeriode_Perintah)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", bench::terkecil)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_Domain)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.1)
@@ -155,6 +168,22 @@ int main(int argc, char** argv) {
         41);
     bench::laporkan_pasangan("buku_periode, setahun penuh setelah 10 tahun (4.800 transaksi, 14.400 baris ARKAS)",
                              "buku_periode setahun (10 tahun data)", h, 1.2);
+    {
+        // How much of the live connection's page cache a year's book fills.
+        {
+            auto pinjam = ambil(lingkungan().keadaan->ambil_koneksi(), "koneksi");
+            bangku::wajib(bool(pinjam->jalankan("PRAGMA shrink_memory;")), "shrink");
+        }
+        buku_lewat_perintah("buku_periode", tahun);
+        auto pinjam = ambil(lingkungan().keadaan->ambil_koneksi(), "koneksi");
+        int kini = 0, puncak = 0;
+        sqlite3_db_status(pinjam->mentah(), SQLITE_DBSTATUS_CACHE_USED, &kini, &puncak, 0);
+        auto st = ambil(pinjam->siapkan("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size"),
+                        "ukuran");
+        bangku::wajib(ambil(st.langkah(), "ukuran"), "ukuran");
+        std::printf("  cache halaman koneksi setelah buku setahun: %.1f MB dari database %.1f MB\n", kini / 1e6,
+                    static_cast<double>(st.i64(0)) / 1e6);
+    }
     benchmark::Shutdown();
     return 0;
 }
