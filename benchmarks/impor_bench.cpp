@@ -105,11 +105,11 @@ int main(int argc, char** argv) {
     if (!bench::mulai(argc, argv)) return 1;
     lingkungan();  // build the ten years before timing
     auto h = bench::ukur_berpasangan([] { return simpan_perintah(januari_baru); },
-                                     [] { return simpan_polos(januari_baru); }, 15, 2);
+                                     [] { return simpan_polos(januari_baru); }, 25, 2);
     bench::laporkan_pasangan("simpan_impor, Januari dana baru (400 usulan, 1.200 baris asli)",
                              "simpan_impor Januari bulan sibuk", h, 2.0);
     h = bench::ukur_berpasangan([] { return simpan_perintah(desember_lagi); },
-                                [] { return simpan_polos(desember_lagi); }, 15, 2);
+                                [] { return simpan_polos(desember_lagi); }, 25, 2);
     bench::laporkan_pasangan("simpan_impor, Desember tahun ke-10 (400 usulan, 1.200 baris asli, 11 bulan sebelumnya)",
                              "simpan_impor Desember (10 tahun data)", h, 2.0);
     return 0;
