@@ -440,9 +440,14 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
     return baca_riwayat(st);
 }
 
-db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const fs::path& path, std::string_view kode) {
+namespace {
+
+db::Hasil<void> ekspor_dari_backup_terbuka(db::Koneksi& k, const fs::path& backup, const fs::path& tujuan,
+                                           std::string_view kunci_hex, const KaitanBackup* kaitan);
+
+// The comparison of a verified backup's identity with this installation.
+db::Hasil<HasilPeriksaBackup> bandingkan_untuk_pulih(db::Koneksi& k, IdentitasBackup isi) {
     HasilPeriksaBackup h;
-    LUMBIRA_AMBIL(isi, periksa_isi_backup(path, kode));
     h.isi = std::move(isi);
     if (h.isi.format > FORMAT_BACKUP)
         h.galat.push_back("Backup ini dibuat oleh Lumbira versi yang lebih baru. Perbarui aplikasi dulu.");
@@ -463,6 +468,13 @@ db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const f
                                " transaksi) akan diganti isi backup. Salinan data saat ini disimpan dulu sebagai "
                                "pengaman.");
     return h;
+}
+
+}  // namespace
+
+db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const fs::path& path, std::string_view kode) {
+    LUMBIRA_AMBIL(isi, periksa_isi_backup(path, kode));
+    return bandingkan_untuk_pulih(k, std::move(isi));
 }
 
 db::Hasil<HasilPeriksaBackup> periksa_backup(db::KeadaanDatabase& keadaan, const std::string& path,
@@ -495,13 +507,19 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
     }
     const fs::path salinan = salinan_periksa(keadaan);
     db::SumberPulih sumber;
+    // Opened with the code once, by the re-check, and exported from on the
+    // same connection: the code's key is a deliberately slow derivation.
+    std::optional<db::Koneksi> backup;
     // Re-checked inside the swap's lock hold: no check of another file can
     // replace the copy between this check and the export.
     sumber.periksa = [&](db::Koneksi& hidup) -> db::Hasil<void> {
         std::error_code ec;
         if (!fs::exists(salinan, ec) || ec)
             return db::gagal_validasi("Pilih file backup dan periksa dulu sebelum memulihkan.");
-        LUMBIRA_AMBIL(h, periksa_backup_untuk_pulih(hidup, salinan, kode_normal.teks()));
+        backup.reset();
+        LUMBIRA_AMBIL(k, buka_file_backup(salinan, kode_normal.teks(), true));
+        LUMBIRA_AMBIL(isi, periksa_backup_terbuka(k, salinan));
+        LUMBIRA_AMBIL(h, bandingkan_untuk_pulih(hidup, std::move(isi)));
         if (!h.galat.empty()) {
             std::string teks;
             for (const auto& g : h.galat) {
@@ -510,12 +528,16 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
             }
             return db::gagal_validasi(std::move(teks));
         }
+        backup.emplace(std::move(k));
         return {};
     };
-    sumber.ekspor = [&](const fs::path& tujuan, std::string_view hex) {
-        return ekspor_backup_ke_file_baru(salinan, kode_normal.teks(), tujuan, hex);
+    sumber.ekspor = [&](const fs::path& tujuan, std::string_view hex) -> db::Hasil<void> {
+        if (!backup) return ekspor_backup_ke_file_baru(salinan, kode_normal.teks(), tujuan, hex);
+        return ekspor_dari_backup_terbuka(*backup, salinan, tujuan, hex, nullptr);
     };
-    LUMBIRA_AMBIL(pengaman, db::pulihkan_database(keadaan, sumber, kaitan));
+    auto hasil = db::pulihkan_database(keadaan, sumber, kaitan);
+    backup.reset();
+    LUMBIRA_AMBIL(pengaman, std::move(hasil));
     std::error_code ec;
     fs::remove(salinan, ec);
     return pengaman;
@@ -526,6 +548,13 @@ db::Hasil<void> ekspor_backup_ke_file_baru(const fs::path& backup, std::string_v
     // The check once more and the export on one connection: the code's key,
     // a deliberately slow derivation, is derived once for both.
     LUMBIRA_AMBIL(k, buka_file_backup(backup, kode, true));
+    return ekspor_dari_backup_terbuka(k, backup, tujuan, kunci_hex, kaitan);
+}
+
+namespace {
+
+db::Hasil<void> ekspor_dari_backup_terbuka(db::Koneksi& k, const fs::path& backup, const fs::path& tujuan,
+                                           std::string_view kunci_hex, const KaitanBackup* kaitan) {
     LUMBIRA_AMBIL(identitas, periksa_backup_terbuka(k, backup));
     LUMBIRA_COBA(hapus_file(tujuan));
     const std::string path_tujuan = tujuan.string();
@@ -563,6 +592,8 @@ db::Hasil<void> ekspor_backup_ke_file_baru(const fs::path& backup, std::string_v
     }
     return {};
 }
+
+}  // namespace
 
 db::Hasil<std::string> buat_kode_pemulihan(db::Koneksi& k, bool ganti, std::int64_t sekarang) {
     LUMBIRA_AMBIL(lama, baca_kode(k));
