@@ -1,7 +1,12 @@
 // buat_backup of a 50 MB database through the dispatcher (export, identity
-// row, full verification of the new file, rename, history row) beside a
-// bare sqlcipher_export of the same database to a file keyed with the same
-// passphrase, on the same connection. Prints both and their ratio.
+// row, full verification of the new file, rename, history row) beside its
+// floor done bare: sqlcipher_export of the same database to a file keyed
+// with the same passphrase, on the same connection, then the checks a
+// backup must pass, on a connection of their own opened with the code
+// (key, probe, cipher_integrity_check, integrity_check). In interleaved
+// pairs; prints the median of the per-pair ratios with their least and
+// greatest, and the time of each part of the check.
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -105,33 +110,52 @@ Lingkungan& lingkungan() {
     return l;
 }
 
-void BM_BuatBackup_Perintah(benchmark::State& state) {
+// One backup through the dispatcher; the file is removed untimed.
+double backup_perintah() {
     auto& l = lingkungan();
     const fs::path tujuan = l.folder / "bench.lumbira";
-    json arg = {{"tujuan", tujuan.string()}};
-    for (auto _ : state) {
-        auto r = panggil(*l.keadaan, "buat_backup", arg);
-        benchmark::DoNotOptimize(r);
-        state.PauseTiming();
-        fs::remove(tujuan);
-        state.ResumeTiming();
-    }
+    const json arg = {{"tujuan", tujuan.string()}};
+    double ms = bench::waktu_ms([&] { benchmark::DoNotOptimize(panggil(*l.keadaan, "buat_backup", arg)); });
+    fs::remove(tujuan);
+    return ms;
 }
 
-void BM_BuatBackup_EksporPolos(benchmark::State& state) {
+void langkahi_polos(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    wajib(sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK, sql);
+    int r;
+    while ((r = sqlite3_step(st)) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    wajib(r == SQLITE_DONE, sql);
+}
+
+// The floor: the export and the checks, bare. The check's connection keeps
+// the whole file in its page cache, as the command's does.
+double backup_polos() {
     auto& l = lingkungan();
     const fs::path tujuan = l.folder / "polos.lumbira";
-    for (auto _ : state) {
-        auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
-        db::Koneksi& k = pinjam.koneksi();
-        auto st = ambil(k.siapkan("ATTACH DATABASE ?1 AS polos KEY ?2"), "attach");
-        st.ikat_semua(tujuan.string(), l.kode);
-        wajib(bool(st.jalankan()), "attach");
-        wajib(bool(k.jalankan("SELECT sqlcipher_export('polos'); DETACH DATABASE polos;")), "ekspor");
-        state.PauseTiming();
-        fs::remove(tujuan);
-        state.ResumeTiming();
-    }
+    double ms = bench::waktu_ms([&] {
+        {
+            auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
+            db::Koneksi& k = pinjam.koneksi();
+            auto st = ambil(k.siapkan("ATTACH DATABASE ?1 AS polos KEY ?2"), "attach");
+            st.ikat_semua(tujuan.string(), l.kode);
+            wajib(bool(st.jalankan()), "attach");
+            wajib(bool(k.jalankan("SELECT sqlcipher_export('polos'); DETACH DATABASE polos;")), "ekspor");
+        }
+        sqlite3* db = nullptr;
+        wajib(sqlite3_open_v2(tujuan.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "buka");
+        wajib(sqlite3_key(db, l.kode.data(), static_cast<int>(l.kode.size())) == SQLITE_OK, "kunci");
+        langkahi_polos(db, "SELECT count(*) FROM sqlite_master");
+        langkahi_polos(db, "PRAGMA cipher_integrity_check");
+        const std::string cache =
+            "PRAGMA cache_size = -" + std::to_string(std::min<std::uintmax_t>(fs::file_size(tujuan) / 1024 + 1024, 131072));
+        langkahi_polos(db, cache.c_str());
+        langkahi_polos(db, "PRAGMA integrity_check");
+        sqlite3_close(db);
+    });
+    fs::remove(tujuan);
+    return ms;
 }
 
 // The parts of the verification, on a backup written once: opening with the
@@ -174,27 +198,14 @@ void BM_Periksa_Penuh(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Periksa_BukaDenganKode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+BENCHMARK(BM_Periksa_BukaDenganKode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Periksa_CipherIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+BENCHMARK(BM_Periksa_CipherIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Periksa_IntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+BENCHMARK(BM_Periksa_IntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Periksa_Penuh)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+BENCHMARK(BM_Periksa_Penuh)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ComputeStatistics("min", bench::terkecil)->ReportAggregatesOnly(true);
-
-BENCHMARK(BM_BuatBackup_Perintah)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ComputeStatistics("min", bench::terkecil)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BuatBackup_EksporPolos)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ComputeStatistics("min", bench::terkecil)
-    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -204,23 +215,23 @@ int main(int argc, char** argv) {
     bench::PelaporMedian pelapor;
     benchmark::RunSpecifiedBenchmarks(&pelapor);
     std::fflush(stdout);
-    std::printf("\n");
     for (const char* agregat : {"median", "min"}) {
         auto& v = pelapor.nilai[agregat];
-        if (!v.contains("BM_BuatBackup_Perintah") || !(v["BM_BuatBackup_EksporPolos"] > 0)) continue;
-        double perintah = v["BM_BuatBackup_Perintah"], polos = v["BM_BuatBackup_EksporPolos"];
-        std::printf("buat_backup, database %.1f MB (%s): perintah %.1f ms, sqlcipher_export polos %.1f ms, "
-                    "rasio %.2fx (target <= 1.20x)\n",
-                    static_cast<double>(l.ukuran) / 1e6, agregat, perintah, polos, perintah / polos);
+        if (!v.contains("BM_Periksa_Penuh")) continue;
         std::printf("  pemeriksaan (%s): buka dengan kode %.1f ms, cipher_integrity_check %.1f ms, integrity_check "
                     "%.1f ms, periksa_isi_backup utuh %.1f ms\n",
                     agregat, v["BM_Periksa_BukaDenganKode"], v["BM_Periksa_CipherIntegrityCheck"],
                     v["BM_Periksa_IntegrityCheck"], v["BM_Periksa_Penuh"]);
     }
-    auto& min = pelapor.nilai["min"];
-    if (min.contains("BM_BuatBackup_Perintah") && min["BM_BuatBackup_EksporPolos"] > 0)
-        std::printf("BANDING\tbuat_backup %.0f MB\t%.3f\t%.3f\t1.20\n", static_cast<double>(l.ukuran) / 1e6,
-                    min["BM_BuatBackup_Perintah"], min["BM_BuatBackup_EksporPolos"]);
+    auto h = bench::ukur_berpasangan(backup_perintah, backup_polos, 9, 1);
+    char judul[200], ringkas[120];
+    std::snprintf(judul, sizeof judul,
+                  "buat_backup, database %.1f MB, lantai: sqlcipher_export + buka dengan kode + cipher_integrity_check "
+                  "+ integrity_check",
+                  static_cast<double>(l.ukuran) / 1e6);
+    std::snprintf(ringkas, sizeof ringkas, "buat_backup %.0f MB (ekspor + pemeriksaan)",
+                  static_cast<double>(l.ukuran) / 1e6);
+    bench::laporkan_pasangan(judul, ringkas, h, 1.1);
     benchmark::Shutdown();
     return 0;
 }

@@ -169,23 +169,37 @@ inline json bulan_sibuk(std::int64_t sumber, int tahun, int bulan, std::int64_t 
 }
 
 struct Lingkungan {
-    std::filesystem::path folder;
-    std::unique_ptr<platform::PelindungData> pelindung = platform::buat_pelindung_memori();
+    std::filesystem::path folder;  // removed at the end when `sementara`
+    bool sementara = true;
+    std::unique_ptr<platform::PelindungData> pelindung;
     std::unique_ptr<db::KeadaanDatabase> keadaan;
     std::int64_t sumber_terakhir = 0;  // the fund of the last year
+    // The last year's balances at the end of November: December's opening.
+    std::int64_t bank_november = 0, tunai_november = 0;
 
-    Lingkungan() {
+    // In a temporary folder, keyed in memory.
+    Lingkungan() : pelindung(platform::buat_pelindung_memori()) {
         std::random_device rd;
         folder = std::filesystem::temp_directory_path() / ("lumbira-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(folder);
-        keadaan = db::buka_keadaan_database(folder / "data", *pelindung);
-        wajib(!keadaan->galat_buka(), "buka database");
-        isi();
+        buka(folder / "data");
+    }
+    // In the data folder `data`, kept, keyed with `p` (the app's own data for
+    // the window benchmark).
+    Lingkungan(const std::filesystem::path& data, std::unique_ptr<platform::PelindungData> p)
+        : folder(data), sementara(false), pelindung(std::move(p)) {
+        buka(data);
     }
     ~Lingkungan() {
         keadaan.reset();
         std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        if (sementara) std::filesystem::remove_all(folder, ec);
+    }
+
+    void buka(const std::filesystem::path& data) {
+        keadaan = db::buka_keadaan_database(data, *pelindung);
+        wajib(!keadaan->galat_buka(), "buka database");
+        isi();
     }
 
     std::int64_t sumber_baru(int tahun, const std::string& nama) {
@@ -213,6 +227,7 @@ struct Lingkungan {
             std::int64_t sumber = sumber_baru(tahun, "BOS Reguler");
             std::int64_t bank = 0, tunai = 0;
             for (int b = 1; b <= 12; ++b) {
+                if (b == 12) bank_november = bank, tunai_november = tunai;
                 json d = bulan_sibuk(sumber, tahun, b, bank, tunai, static_cast<std::uint64_t>(tahun * 100 + b));
                 auto data = perintah::Pembaca<repo::impor::DataImpor>::baca(d);
                 wajib(bool(data), "dekode bulan");

@@ -1,7 +1,8 @@
 // The book of a busy month and of a whole year after ten years of such
 // months, through the dispatcher (decode, SQL, balances, JSON text) beside
-// the same SQL statements stepped bare on the same connection. Prints the
-// medians and minima of each pair and their ratios. The saves are measured
+// the same SQL statements stepped bare on the same connection, in
+// interleaved pairs; prints the median of the per-pair ratios with their
+// least and greatest. The saves are measured
 // by a binary of their own (impor_bench.cpp), so the books are read from a
 // database that no benchmark writes to meanwhile.
 #include <benchmark/benchmark.h>
@@ -32,35 +33,23 @@ using perintah::json;
 
 constexpr int TAHUN_DIBACA = bangku::TAHUN_AWAL + bangku::JUMLAH_TAHUN - 1;
 
-// A book command through the dispatcher, as the page calls it.
-void buku_lewat_perintah(benchmark::State& state, const char* nama, const json& arg) {
-    auto& l = lingkungan();
-    std::size_t panjang = 0;
-    for (auto _ : state) {
-        perintah::Panggilan p{nama, &arg, l.keadaan.get()};
-        auto j = perintah::arahkan_perintah(p);
-        if (!j || !j->sukses) {
-            state.SkipWithError(j ? j->json_teks.c_str() : "perintah tidak ada");
-            break;
-        }
-        panjang = j->json_teks.size();
-        benchmark::DoNotOptimize(j->json_teks.data());
-    }
-    state.counters["byte_json"] = static_cast<double>(panjang);
+// A book command through the dispatcher, as the page calls it: one run.
+void buku_lewat_perintah(const char* nama, const json& arg) {
+    perintah::Panggilan p{nama, &arg, lingkungan().keadaan.get()};
+    auto j = perintah::arahkan_perintah(p);
+    if (!j || !j->sukses) throw std::runtime_error(j ? j->json_teks : std::string("perintah tidak ada"));
+    benchmark::DoNotOptimize(j->json_teks.data());
 }
 
-void BM_BukuBulan_Perintah(benchmark::State& state) {
-    buku_lewat_perintah(
-        state, "buku_bulan",
-        {{"sumberDanaId", lingkungan().sumber_terakhir}, {"tahun", TAHUN_DIBACA}, {"bulan", bangku::BULAN_DIBACA}});
+json arg_bulan() {
+    return {{"sumberDanaId", lingkungan().sumber_terakhir}, {"tahun", TAHUN_DIBACA}, {"bulan", bangku::BULAN_DIBACA}};
 }
 
 // The whole last year, as the dashboard and the yearly reports ask for it.
-void BM_BukuPeriode_Perintah(benchmark::State& state) {
-    buku_lewat_perintah(state, "buku_periode",
-                        {{"sumberDanaId", lingkungan().sumber_terakhir},
-                         {"mulai", std::to_string(TAHUN_DIBACA) + "-01-01"},
-                         {"selesai", std::to_string(TAHUN_DIBACA) + "-12-31"}});
+json arg_tahun() {
+    return {{"sumberDanaId", lingkungan().sumber_terakhir},
+            {"mulai", std::to_string(TAHUN_DIBACA) + "-01-01"},
+            {"selesai", std::to_string(TAHUN_DIBACA) + "-12-31"}};
 }
 
 // The domain function alone: the book as records, before any JSON.
@@ -102,12 +91,13 @@ std::size_t langkahi(db::Pernyataan& st) {
     return sel;
 }
 
-// The floor: the statements of the book stepped bare, every column read.
-void buku_sql_polos(benchmark::State& state, const std::string& mulai, const std::string& selesai) {
+// The floor: the statements of the book stepped bare, every column read;
+// one run, answering the cells read.
+std::size_t buku_sql_polos(const std::string& mulai, const std::string& selesai) {
     auto& l = lingkungan();
     namespace q = repo::transaksi::sql;
     std::size_t sel = 0;
-    for (auto _ : state) {
+    {
         auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
         db::Koneksi& k = pinjam.koneksi();
         auto sd = ambil(k.siapkan("SELECT id, tahun, nama, jenis, skema, pagu, saldo_awal_tunai, saldo_awal_bank, "
@@ -125,46 +115,26 @@ void buku_sql_polos(benchmark::State& state, const std::string& mulai, const std
         baris.ikat_semua(l.sumber_terakhir, mulai, selesai);
         sel += langkahi(baris);
     }
-    state.counters["sel"] = static_cast<double>(sel);
+    return sel;
 }
 
-void BM_BukuBulan_SqlPolos(benchmark::State& state) {
-    auto rentang = ambil(repo::transaksi::rentang_bulan(TAHUN_DIBACA, bangku::BULAN_DIBACA), "rentang");
-    buku_sql_polos(state, rentang.first, rentang.second);
+// The year's command alone, for a profile of what it adds to the floor
+// (--benchmark_filter=BM_BukuPeriode_Perintah).
+void BM_BukuPeriode_Perintah(benchmark::State& state) {
+    const json arg = arg_tahun();
+    for (auto _ : state) buku_lewat_perintah("buku_periode", arg);
 }
 
-void BM_BukuPeriode_SqlPolos(benchmark::State& state) {
-    buku_sql_polos(state, std::to_string(TAHUN_DIBACA) + "-01-01", std::to_string(TAHUN_DIBACA) + "-12-31");
-}
-
-BENCHMARK(BM_BukuBulan_Perintah)
+BENCHMARK(BM_BukuPeriode_Perintah)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.1)
-    ->Repetitions(40)
+    ->Repetitions(5)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuBulan_Domain)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.1)
-    ->Repetitions(40)
-    ->ComputeStatistics("min", bench::terkecil)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BukuBulan_SqlPolos)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1)
-    ->Repetitions(40)
-    ->ComputeStatistics("min", bench::terkecil)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BukuPeriode_Perintah)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1)
-    ->Repetitions(40)
-    ->ComputeStatistics("min", bench::terkecil)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BukuPeriode_SqlPolos)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.1)
-    ->Repetitions(40)
+    ->Repetitions(10)
     ->ComputeStatistics("min", bench::terkecil)
     ->ReportAggregatesOnly(true);
 
@@ -173,21 +143,47 @@ BENCHMARK(BM_BukuPeriode_SqlPolos)
 int main(int argc, char** argv) {
     if (!bench::mulai(argc, argv)) return 1;
     lingkungan();  // build the ten years before timing
-    bench::PelaporCpu pelapor;
+    bench::PelaporMedian pelapor;
     benchmark::RunSpecifiedBenchmarks(&pelapor);
-    const bench::Pasangan pasangan[] = {
-        {"BM_BukuBulan_Perintah", "BM_BukuBulan_SqlPolos",
-         "buku_bulan, bulan sibuk setelah 10 tahun bulan sibuk (400 transaksi, 1.200 baris ARKAS per bulan)",
-         "buku_bulan (10 tahun data)", 1.2},
-        {"BM_BukuPeriode_Perintah", "BM_BukuPeriode_SqlPolos",
-         "buku_periode, setahun penuh setelah 10 tahun (4.800 transaksi, 14.400 baris ARKAS)",
-         "buku_periode setahun (10 tahun data)", 1.2},
-    };
-    bench::laporkan(pelapor, pasangan);
+    std::fflush(stdout);
     for (const char* agregat : {"median", "min"})
         if (pelapor.nilai[agregat].contains("BM_BukuBulan_Domain"))
             std::printf("  buku_bulan sebagai rekaman, tanpa JSON (%s): %.3f ms\n", agregat,
                         pelapor.nilai[agregat]["BM_BukuBulan_Domain"]);
+
+    const json bulan = arg_bulan(), tahun = arg_tahun();
+    auto rentang = ambil(repo::transaksi::rentang_bulan(TAHUN_DIBACA, bangku::BULAN_DIBACA), "rentang");
+    const std::string awal_tahun = std::to_string(TAHUN_DIBACA) + "-01-01",
+                      akhir_tahun = std::to_string(TAHUN_DIBACA) + "-12-31";
+    auto h = bench::ukur_berpasangan(
+        [&] { return bench::waktu_ms([&] { buku_lewat_perintah("buku_bulan", bulan); }); },
+        [&] { return bench::waktu_ms([&] { benchmark::DoNotOptimize(buku_sql_polos(rentang.first, rentang.second)); }); },
+        41);
+    bench::laporkan_pasangan(
+        "buku_bulan, bulan sibuk setelah 10 tahun bulan sibuk (400 transaksi, 1.200 baris ARKAS per bulan)",
+        "buku_bulan (10 tahun data)", h, 1.2);
+    h = bench::ukur_berpasangan(
+        [&] { return bench::waktu_ms([&] { buku_lewat_perintah("buku_periode", tahun); }); },
+        [&] { return bench::waktu_ms([&] { benchmark::DoNotOptimize(buku_sql_polos(awal_tahun, akhir_tahun)); }); },
+        41);
+    bench::laporkan_pasangan("buku_periode, setahun penuh setelah 10 tahun (4.800 transaksi, 14.400 baris ARKAS)",
+                             "buku_periode setahun (10 tahun data)", h, 1.2);
+    {
+        // How much of the live connection's page cache a year's book fills.
+        {
+            auto pinjam = ambil(lingkungan().keadaan->ambil_koneksi(), "koneksi");
+            bangku::wajib(bool(pinjam->jalankan("PRAGMA shrink_memory;")), "shrink");
+        }
+        buku_lewat_perintah("buku_periode", tahun);
+        auto pinjam = ambil(lingkungan().keadaan->ambil_koneksi(), "koneksi");
+        int kini = 0, puncak = 0;
+        sqlite3_db_status(pinjam->mentah(), SQLITE_DBSTATUS_CACHE_USED, &kini, &puncak, 0);
+        auto st = ambil(pinjam->siapkan("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size"),
+                        "ukuran");
+        bangku::wajib(ambil(st.langkah(), "ukuran"), "ukuran");
+        std::printf("  cache halaman koneksi setelah buku setahun: %.1f MB dari database %.1f MB\n", kini / 1e6,
+                    static_cast<double>(st.i64(0)) / 1e6);
+    }
     benchmark::Shutdown();
     return 0;
 }

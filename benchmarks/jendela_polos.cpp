@@ -7,7 +7,9 @@
 // the app itself adds. The page posts one message as soon as its module
 // script runs, as the app's page sends its first command; the program
 // answers it at once and logs both moments in the lines of
-// app/waktu_mulai.hpp (with LUMBIRA_WAKTU_MULAI set).
+// app/waktu_mulai.hpp (with LUMBIRA_WAKTU_MULAI set); the page then shows
+// its answer and says on the console, as the app's Dashboard does for its
+// figures, when that frame is drawn.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -34,6 +36,9 @@ constexpr char HALAMAN[] = R"(<!doctype html>
       const h = window.webkit.messageHandlers.lumbira
       h.postMessage(JSON.stringify({ perintah: 'status_aplikasi', argumen: {} })).then(() => {
         document.querySelector('.pembuka').textContent = 'Siap'
+        requestAnimationFrame(() => setTimeout(() => {
+          console.info('Waktu halaman: bingkai pertama ' + (performance.timeOrigin + performance.now()).toFixed(1))
+        }))
       })
     </script>
   </head>
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     g_signal_connect(ucm, "script-message-with-reply-received::lumbira", G_CALLBACK(saat_pesan), nullptr);
     webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "lumbira", nullptr);
 
-    WebKitSettings* ws = webkit_settings_new();
+    WebKitSettings* ws = webkit_settings_new_with_settings("enable-write-console-messages-to-stdout", TRUE, nullptr);
     webkit_settings_set_hardware_acceleration_policy(ws, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     auto* view = WEBKIT_WEB_VIEW(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ctx, "user-content-manager", ucm, "settings", ws, nullptr));

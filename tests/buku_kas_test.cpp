@@ -391,12 +391,15 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
                                 "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x9A",
                                 "Rusak \xFF\xC3 byte",
                                 ""};
-    // The writer checks eight bytes at a time as it copies: every byte that
-    // needs care, at every place of the words and of the tail, and plain
-    // texts of every length around a word.
+    // The writer checks whole words as it copies (eight bytes, the last word
+    // overlapping the one before, two halves of four for short texts):
+    // every byte that needs care, at every place of texts of every length
+    // up to past two words, and plain texts of every length around a word.
     std::vector<std::string> teks(std::begin(teks_sulit), std::end(teks_sulit));
     for (std::string sulit : {"\"", "\\", "\n", "\x1f", "\x7f", "\xC3\xA9", "\xFF", "\xE2\x80"})
-        for (std::size_t di = 0; di <= 19; ++di) teks.push_back(std::string(di, 'a') + sulit + std::string(19 - di, 'b'));
+        for (std::size_t n = 1; n <= 20; ++n)
+            for (std::size_t di = 0; di < n; ++di)
+                teks.push_back(std::string(di, 'a') + sulit + std::string(n - 1 - di, 'b'));
     for (std::size_t n = 0; n <= 17; ++n) teks.push_back(std::string(n, 'k'));
     std::int64_t id = 0;
     for (const std::string& t : teks) {

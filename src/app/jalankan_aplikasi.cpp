@@ -15,6 +15,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -83,7 +84,13 @@ void catat_waktu_pesan_pertama(platform::Balas& balas) {
 
 void jawab(db::KeadaanDatabase* db, const std::string& teks, platform::Balas balas) {
     Aplikasi& a = aplikasi();
-    auto amati = [&a](const PesanIpc& p) {
+    // The window benchmark compares the start-up with the time the commands
+    // of the first screen take in process: each answer's time is logged.
+    const bool ukur = waktu_mulai_ns().has_value();
+    const auto t0 = std::chrono::steady_clock::now();
+    std::string nama;
+    auto amati = [&a, &nama, ukur](const PesanIpc& p) {
+        if (ukur) nama = p.perintah;
         if (!a.perintah_pertama) return;
         a.perintah_pertama = false;
         log::info(TARGET_LOG, "Perintah pertama dari halaman: " + p.perintah);
@@ -107,7 +114,16 @@ void jawab(db::KeadaanDatabase* db, const std::string& teks, platform::Balas bal
                          });
         return true;
     };
-    if (auto j = perintah::jawab_pesan(db, teks, shell, amati, alihkan)) balas(std::move(*j));
+    if (auto j = perintah::jawab_pesan(db, teks, shell, amati, alihkan)) {
+        if (ukur) {
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            char d[32];
+            std::snprintf(d, sizeof d, "%.3f", ms);
+            if (auto b = baris_waktu_mulai("perintah " + nama + " diproses " + d + " ms, selesai"))
+                log::info(TARGET_LOG, *b);
+        }
+        balas(std::move(*j));
+    }
 }
 
 // Every message, the shell's too, waits for the database while it opens, so

@@ -2,8 +2,11 @@
 // launcher puts the wall-clock time just before it starts the program into
 // LUMBIRA_WAKTU_MULAI, in nanoseconds since the epoch as `date +%s%N`
 // prints it; with it set, the program logs when the page's first message
-// arrives and when it is answered, in milliseconds since that start. The
-// bare comparison window logs the same two lines, so both are timed alike.
+// arrives and when it is answered, in milliseconds since that start, and
+// the app also each command answered in process with the time it took
+// there. The bare comparison window logs the same two lines, so both are
+// timed alike; both pages say on the console when their first screen is
+// drawn.
 // Without the variable nothing is logged and nothing else changes.
 #pragma once
 

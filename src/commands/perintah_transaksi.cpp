@@ -178,22 +178,39 @@ private:
     // Copies the text to `ke` and answers true when no byte needs care: no
     // control, quote, backslash or byte outside ASCII (then what was copied
     // is dropped). Eight bytes at a time, each word checked as it is
-    // stored, since the texts are most of the answer and mostly short.
+    // stored, since the texts are most of the answer and mostly short; the
+    // last bytes of a text of eight or more as one word that overlaps the
+    // one before, and a shorter text as two halves that may overlap, so
+    // that no text is walked byte by byte.
+    template <class W>
+    [[gnu::always_inline]] static bool kata_polos(W x) {
+        constexpr W satu = static_cast<W>(0x0101010101010101ull), tinggi = static_cast<W>(0x8080808080808080ull);
+        auto ada_nol = [&](W y) { return static_cast<W>((y - satu) & ~y & tinggi); };
+        // A byte below 0x20 is the only kind whose value minus 0x20 borrows
+        // while the byte itself has its high bit clear.
+        W kendali = static_cast<W>((x - 0x20 * satu) & ~x & tinggi);
+        return !((x & tinggi) | kendali | ada_nol(x ^ static_cast<W>('"' * satu)) |
+                 ada_nol(x ^ static_cast<W>('\\' * satu)));
+    }
+    template <class W>
+    [[gnu::always_inline]] static bool salin_kata(char* ke, const char* dari) {
+        W x;
+        std::memcpy(&x, dari, sizeof x);
+        std::memcpy(ke, &x, sizeof x);
+        return kata_polos(x);
+    }
     static bool salin_polos(char* ke, std::string_view s) {
-        constexpr std::uint64_t satu = 0x0101010101010101ull, tinggi = 0x8080808080808080ull;
-        auto ada_nol = [&](std::uint64_t x) { return (x - satu) & ~x & tinggi; };
-        std::size_t i = 0;
-        for (; i + 8 <= s.size(); i += 8) {
-            std::uint64_t x;
-            std::memcpy(&x, s.data() + i, 8);
-            // A byte below 0x20 is the only kind whose value minus 0x20 borrows
-            // while the byte itself has its high bit clear.
-            std::uint64_t kendali = (x - 0x20 * satu) & ~x & tinggi;
-            if ((x & tinggi) | kendali | ada_nol(x ^ ('"' * satu)) | ada_nol(x ^ ('\\' * satu))) return false;
-            std::memcpy(ke + i, &x, 8);
+        const char* d = s.data();
+        const std::size_t n = s.size();
+        if (n >= 8) {
+            std::size_t i = 0;
+            for (; i + 8 <= n; i += 8)
+                if (!salin_kata<std::uint64_t>(ke + i, d + i)) return false;
+            return i == n || salin_kata<std::uint64_t>(ke + n - 8, d + n - 8);
         }
-        for (; i < s.size(); ++i) {
-            auto c = static_cast<unsigned char>(s[i]);
+        if (n >= 4) return salin_kata<std::uint32_t>(ke, d) && salin_kata<std::uint32_t>(ke + n - 4, d + n - 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            auto c = static_cast<unsigned char>(d[i]);
             if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
             ke[i] = static_cast<char>(c);
         }

@@ -14,11 +14,17 @@ namespace lumbira::db {
 
 namespace {
 
+// A busy year's book, read whole by the Dashboard and the yearly reports,
+// touches some 3 MB of pages, past SQLite's default cache of 2 MB: each
+// read would fetch and decrypt much of it again. 16 MiB on the one live
+// connection holds such a year with room for a larger school's and for the
+// masters and the print history read beside it.
 constexpr std::string_view PENGATURAN_KONEKSI =
     "PRAGMA journal_mode = WAL;\n"
     "PRAGMA synchronous = FULL;\n"
     "PRAGMA foreign_keys = ON;\n"
-    "PRAGMA busy_timeout = 5000;";
+    "PRAGMA busy_timeout = 5000;\n"
+    "PRAGMA cache_size = -16384;";
 
 Hasil<void> pasang_kunci(Koneksi& k, const KunciDatabase& kunci) {
     // x'…' given to the key call is taken as a raw key; the key never

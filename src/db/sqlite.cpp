@@ -285,19 +285,31 @@ std::optional<std::string> Pernyataan::teks_opsional(int k) const {
     return teks(k);
 }
 std::optional<std::int64_t> Pernyataan::i64_opsional(int k) const {
-    if (null(k)) return std::nullopt;
-    return i64(k);
+    sqlite3_value* v = sqlite3_column_value(st_, k);
+    if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_value_int64(v);
 }
 
-std::string_view Pernyataan::lihat_teks(int k) const {
-    const unsigned char* p = sqlite3_column_text(st_, k);
+namespace {
+
+// Each column call finds the column's value anew; the views read the one
+// value they find once (a book writes some 20 columns of thousands of rows).
+// The value is the statement's own and lives until the next step, as the
+// view does; the connection is never shared between threads.
+std::string_view teks_nilai(sqlite3_value* v) {
+    const unsigned char* p = sqlite3_value_text(v);
     if (!p) return {};
-    return {reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, k))};
+    return {reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v))};
 }
+
+}  // namespace
+
+std::string_view Pernyataan::lihat_teks(int k) const { return teks_nilai(sqlite3_column_value(st_, k)); }
 
 std::optional<std::string_view> Pernyataan::lihat_teks_opsional(int k) const {
-    if (null(k)) return std::nullopt;
-    return lihat_teks(k);
+    sqlite3_value* v = sqlite3_column_value(st_, k);
+    if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
+    return teks_nilai(v);
 }
 
 Hasil<std::int64_t> Pernyataan::i64_ketat(int k) const {

@@ -327,8 +327,10 @@ db::Hasil<db::Koneksi> buka_file_backup(const fs::path& path, std::string_view k
     return k;
 }
 
-db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_view kode) {
-    LUMBIRA_AMBIL(k, buka_file_backup(path, kode, false));
+namespace {
+
+// The checks of periksa_isi_backup on a backup already opened with its code.
+db::Hasil<IdentitasBackup> periksa_backup_terbuka(db::Koneksi& k, const fs::path& path) {
     bool halaman_rusak = false;
     {
         LUMBIRA_AMBIL(st, k.siapkan("PRAGMA cipher_integrity_check"));
@@ -355,6 +357,13 @@ db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_
     }
     if (halaman_rusak || integritas != "ok") return db::gagal_validasi(std::string(PESAN_RUSAK));
     return baca_identitas(k);
+}
+
+}  // namespace
+
+db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_view kode) {
+    LUMBIRA_AMBIL(k, buka_file_backup(path, kode, false));
+    return periksa_backup_terbuka(k, path);
 }
 
 db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, std::int64_t sekarang,
@@ -467,12 +476,16 @@ constexpr std::string_view PESAN_TANPA_DATA =
     "Data Lumbira saat ini rusak atau tidak ada, jadi sekolahnya tidak bisa dibandingkan dengan backup ini. "
     "Pastikan backup ini milik sekolah Anda; isinya akan menjadi data Lumbira.";
 
+db::Hasil<void> ekspor_dari_backup_terbuka(db::Koneksi& k, const fs::path& backup, const fs::path& tujuan,
+                                           std::string_view kunci_hex, const KaitanBackup* kaitan,
+                                           const AsalBackup* asal);
+
+// The comparison of a verified backup's identity with this installation.
 // `hidup` null: the data file is damaged, empty or missing. Live data whose
 // pages turn out damaged cannot be compared either; the restore is then the
 // way to mend it, not a reason to refuse it.
-db::Hasil<HasilPeriksaBackup> periksa_terhadap(db::Koneksi* hidup, const fs::path& path, std::string_view kode) {
+db::Hasil<HasilPeriksaBackup> bandingkan_untuk_pulih(db::Koneksi* hidup, IdentitasBackup isi) {
     HasilPeriksaBackup h;
-    LUMBIRA_AMBIL(isi, periksa_isi_backup(path, kode));
     h.isi = std::move(isi);
     if (h.isi.format > FORMAT_BACKUP)
         h.galat.push_back("Backup ini dibuat oleh Lumbira versi yang lebih baru. Perbarui aplikasi dulu.");
@@ -566,6 +579,11 @@ std::optional<AsalBackup> baca_asal(const fs::path& salinan) {
     return a;
 }
 
+db::Hasil<HasilPeriksaBackup> periksa_terhadap(db::Koneksi* hidup, const fs::path& path, std::string_view kode) {
+    LUMBIRA_AMBIL(isi, periksa_isi_backup(path, kode));
+    return bandingkan_untuk_pulih(hidup, std::move(isi));
+}
+
 }  // namespace
 
 db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const fs::path& path, std::string_view kode) {
@@ -603,13 +621,19 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
     const fs::path salinan = salinan_periksa(keadaan);
     const auto asal = baca_asal(salinan);
     db::SumberPulih sumber;
+    // Opened with the code once, by the re-check, and exported from on the
+    // same connection: the code's key is a deliberately slow derivation.
+    std::optional<db::Koneksi> backup;
     // Re-checked inside the swap's lock hold: no check of another file can
     // replace the copy between this check and the export.
     sumber.periksa = [&](db::Koneksi* hidup) -> db::Hasil<void> {
         std::error_code ec;
         if (!fs::exists(salinan, ec) || ec)
             return db::gagal_validasi("Pilih file backup dan periksa dulu sebelum memulihkan.");
-        LUMBIRA_AMBIL(h, periksa_terhadap(hidup, salinan, kode_normal.teks()));
+        backup.reset();
+        LUMBIRA_AMBIL(k, buka_file_backup(salinan, kode_normal.teks(), true));
+        LUMBIRA_AMBIL(isi, periksa_backup_terbuka(k, salinan));
+        LUMBIRA_AMBIL(h, bandingkan_untuk_pulih(hidup, std::move(isi)));
         if (!h.galat.empty()) {
             std::string teks;
             for (const auto& g : h.galat) {
@@ -618,12 +642,17 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
             }
             return db::gagal_validasi(std::move(teks));
         }
+        backup.emplace(std::move(k));
         return {};
     };
-    sumber.ekspor = [&](const fs::path& tujuan, std::string_view hex) {
-        return ekspor_backup_ke_file_baru(salinan, kode_normal.teks(), tujuan, hex, nullptr, asal ? &*asal : nullptr);
+    const AsalBackup* dari = asal ? &*asal : nullptr;
+    sumber.ekspor = [&](const fs::path& tujuan, std::string_view hex) -> db::Hasil<void> {
+        if (!backup) return ekspor_backup_ke_file_baru(salinan, kode_normal.teks(), tujuan, hex, nullptr, dari);
+        return ekspor_dari_backup_terbuka(*backup, salinan, tujuan, hex, nullptr, dari);
     };
-    LUMBIRA_AMBIL(pengaman, db::pulihkan_database(keadaan, sumber, kaitan));
+    auto hasil = db::pulihkan_database(keadaan, sumber, kaitan);
+    backup.reset();
+    LUMBIRA_AMBIL(pengaman, std::move(hasil));
     hapus_salinan_periksa(salinan);
     return pengaman;
 }
@@ -631,8 +660,18 @@ db::Hasil<std::string> pulihkan_backup(db::KeadaanDatabase& keadaan, std::string
 db::Hasil<void> ekspor_backup_ke_file_baru(const fs::path& backup, std::string_view kode, const fs::path& tujuan,
                                            std::string_view kunci_hex, const KaitanBackup* kaitan,
                                            const AsalBackup* asal) {
-    LUMBIRA_AMBIL(identitas, periksa_isi_backup(backup, kode));
+    // The check once more and the export on one connection: the code's key,
+    // a deliberately slow derivation, is derived once for both.
     LUMBIRA_AMBIL(k, buka_file_backup(backup, kode, true));
+    return ekspor_dari_backup_terbuka(k, backup, tujuan, kunci_hex, kaitan, asal);
+}
+
+namespace {
+
+db::Hasil<void> ekspor_dari_backup_terbuka(db::Koneksi& k, const fs::path& backup, const fs::path& tujuan,
+                                           std::string_view kunci_hex, const KaitanBackup* kaitan,
+                                           const AsalBackup* asal) {
+    LUMBIRA_AMBIL(identitas, periksa_backup_terbuka(k, backup));
     LUMBIRA_COBA(hapus_file(tujuan));
     const std::string path_tujuan = tujuan.string();
     if (!utf8_sah(path_tujuan)) return db::gagal_validasi(std::string(PESAN_LOKASI));
@@ -670,6 +709,8 @@ db::Hasil<void> ekspor_backup_ke_file_baru(const fs::path& backup, std::string_v
     }
     return {};
 }
+
+}  // namespace
 
 db::Hasil<std::string> buat_kode_pemulihan(db::Koneksi& k, bool ganti, std::int64_t sekarang) {
     LUMBIRA_AMBIL(lama, baca_kode(k));

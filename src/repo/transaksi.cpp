@@ -76,6 +76,8 @@ bool BarisArkasBerjalan::langkah() {
         return false;
     }
     ada_ = *r;
+    // Read once per line: each row's end asks it again of the next row's first line.
+    if (ada_) id_baris_ = st_->i64(0);
     return true;
 }
 
@@ -90,7 +92,7 @@ bool BarisArkasBerjalan::berikut(TampilanBarisArkas& a) {
         maju_ = false;
         if (!langkah()) return false;
     }
-    if (!ada_ || st_->i64(0) != id_) return false;
+    if (!ada_ || id_baris_ != id_) return false;
     a.urutan = st_->i64(1);
     a.uraian = st_->lihat_teks(2);
     a.nominal = st_->i64(3);

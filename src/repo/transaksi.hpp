@@ -117,6 +117,7 @@ private:
     bool langkah();
     db::Pernyataan* st_;
     std::int64_t id_ = 0;
+    std::int64_t id_baris_ = 0;  // the row of the line the statement stands on
     bool ada_ = false;    // the statement stands on a line
     bool maju_ = false;   // that line was handed out: step before the next
     std::optional<db::GalatAplikasi> galat_;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -82,6 +83,22 @@ std::string sisipkan_token(std::string html, const std::string& token) {
     else
         html.insert(0, meta);
     return html;
+}
+
+// A reply sent as it is. The library compresses every text reply at
+// brotli's highest quality when the browser accepts it, which for a year's
+// book costs seconds against milliseconds for the command; over the
+// loopback there is nothing to save. A reply given by a content provider of
+// known length is sent unencoded.
+void kirim_polos(httplib::Response& r, std::string isi, const std::string& jenis) {
+    if (isi.empty()) {
+        r.set_content(std::move(isi), jenis);
+        return;
+    }
+    auto data = std::make_shared<const std::string>(std::move(isi));
+    r.set_content_provider(data->size(), jenis, [data](std::size_t dari, std::size_t panjang, httplib::DataSink& s) {
+        return s.write(data->data() + dari, panjang);
+    });
 }
 
 }  // namespace
@@ -156,7 +173,7 @@ int main(int argc, char** argv) {
             if (auto d = dialog_uji.jawab(n, p.argumen)) return std::move(*d);
             return app::jawaban_galat_teks(PESAN_LUAR_DESKTOP);
         };
-        r.set_content(uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), q.body, shell), "application/json");
+        kirim_polos(r, uji::rekam::jawab_terekam(rekam.get(), keadaan.get(), q.body, shell), "application/json");
     });
 
     svr.Get(R"(/.*)", [&](const httplib::Request& q, httplib::Response& r) {
@@ -178,10 +195,10 @@ int main(int argc, char** argv) {
             std::string nonce = app::buat_nonce();
             r.set_header("Content-Security-Policy",
                          app::kebijakan_halaman(app::setelan_pembaruan().host, nonce, {}));
-            r.set_content(sisipkan_token(app::sisipkan_nonce(std::move(*isi), nonce), token),
-                          std::string(app::jenis_konten(nama)));
+            kirim_polos(r, sisipkan_token(app::sisipkan_nonce(std::move(*isi), nonce), token),
+                        std::string(app::jenis_konten(nama)));
         } else {
-            r.set_content(std::move(*isi), std::string(app::jenis_konten(nama)));
+            kirim_polos(r, std::move(*isi), std::string(app::jenis_konten(nama)));
         }
     });
 

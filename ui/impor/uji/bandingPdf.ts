@@ -56,14 +56,15 @@ export async function bandingkan(
 const median = (x: readonly number[]) => [...x].sort((p, q) => p - q)[x.length >> 1]!
 
 /**
- * The figures in words, then `BANDING<TAB>name<TAB>reader ms<TAB>floor ms<TAB>target` on
- * standard output: the floor's median, and the reader's as that median times the median of
- * the paired ratios.
+ * The figures in words, then `BANDING<TAB>name<TAB>reader ms<TAB>floor ms<TAB>target<TAB>ratio<TAB>least<TAB>greatest`
+ * on standard output: the floor's median, the reader's as that median times the median of the
+ * paired ratios, then that ratio and the least and greatest of them.
  */
 export function laporkan(nama: string, h: HasilBanding, target: number, tambahan = ''): void {
   const minL = Math.min(...h.lantai)
   const minP = Math.min(...h.pembaca)
-  const rasio = median(h.pembaca.map((p, i) => p / h.lantai[i]!))
+  const rasioPasangan = h.pembaca.map((p, i) => p / h.lantai[i]!)
+  const rasio = median(rasioPasangan)
   console.log(
     `${nama}, ${h.lantai.length} alternating rounds: pdf.js floor median ${median(h.lantai).toFixed(1)} ms ` +
       `(min ${minL.toFixed(1)}), reader median ${median(h.pembaca).toFixed(1)} ms (min ${minP.toFixed(1)}), ` +
@@ -73,5 +74,8 @@ export function laporkan(nama: string, h: HasilBanding, target: number, tambahan
   )
   // Written past Vitest's console capture, so the line starts the line as the summary expects.
   const lantai = median(h.lantai)
-  process.stdout.write(`BANDING\t${nama}\t${(lantai * rasio).toFixed(3)}\t${lantai.toFixed(3)}\t${target}\n`)
+  const rentang = `${Math.min(...rasioPasangan).toFixed(3)}\t${Math.max(...rasioPasangan).toFixed(3)}`
+  process.stdout.write(
+    `BANDING\t${nama}\t${(lantai * rasio).toFixed(3)}\t${lantai.toFixed(3)}\t${target}\t${rasio.toFixed(3)}\t${rentang}\n`,
+  )
 }
