@@ -121,7 +121,8 @@ struct KaitanImpor {
 // Only reads. Fails whole only for a missing fund, a month outside 1..12, a
 // failed opening-balance computation or a database error. Its steps, in
 // order, each a function of its own (the numbers mark them in impor.cpp):
-//   1      the school profile exists and its NPSN is the file's
+//   1      the school profile exists and its NPSN is the file's (a check
+//          of the school module, shared with the RKAS preview)
 //   2-3    the fund and the month (either ends the call)
 //   4      the file's year is the fund's
 //   5-6    the file's name, fingerprint and row count

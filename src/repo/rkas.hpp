@@ -131,7 +131,8 @@ struct PratinjauRkas {
 // stages outside 1..4, an amount sum beyond 64 bits, or a failed query. Its
 // steps, in order, each a function of its own (the numbers mark them in
 // rkas.cpp):
-//   1      the school profile exists and its NPSN is the file's
+//   1      the school profile exists and its NPSN is the file's (a check
+//          of the school module, shared with the BKU preview)
 //   2      the fund source (ends the call)
 //   3      the file's year is the fund's
 //   4      the kind, initial or revised (ends the call)
