@@ -29,30 +29,22 @@ const char* const KUNCI[] = {"noPerencanaan", "noPesanan", "noBalasan", "noFaktu
 
 }  // namespace
 
+// The cases come from the table the numbering dialog's preview test reads too, so
+// the preview and the saved number cannot drift apart.
 TEST(SpjPolaNomor, IsiPola) {
     using repo::spj::isi_pola_nomor;
-    struct Kasus {
-        const char* pola;
-        std::int64_t n, tahun, bulan;
-        const char* kode;
-        const char* npsn;
-        const char* hasil;
-    };
-    const Kasus kasus[] = {
-        {"027/{urut}/{kode}/{romawi}/{tahun}", 31, 2026, 8, "SDN5N", "", "027/031/SDN5N/VIII/2026"},
-        {"{urut}/{kode}/{bulan}/{tahun}", 1000, 2026, 12, "", "", "1000//12/2026"},
-        {"{urut}-{urut}/{npsn}", 7, 2026, 1, "", "20512345", "007-007/20512345"},
-        {"{urut}/{romawi}", 1, 2026, 4, "", "", "001/IV"},
-        {"{urut}/{romawi}", 1, 2026, 9, "", "", "001/IX"},
-        {"{urut}/{romawi}", 1, 2026, 12, "", "", "001/XII"},
-        // Unknown braces stay; a code holding a placeholder is not expanded
-        // again by its own step, though a later step sees it.
-        {"{urut}/{x}/{Tahun}", 12, 2026, 1, "", "", "012/{x}/{Tahun}"},
-        {"{urut}/{kode}", 1, 2026, 1, "A{kode}B", "", "001/A{kode}B"},
-        {"{urut}/{kode}", 1, 2026, 1, "{npsn}{urut}", "123", "001/123{urut}"},
-    };
-    for (const auto& k : kasus)
-        EXPECT_EQ(isi_pola_nomor(k.pola, k.n, k.tahun, k.bulan, k.kode, k.npsn), k.hasil) << k.pola;
+    std::ifstream f(LUMBIRA_SUMBER "/tests/data/pola-nomor.json");
+    ASSERT_TRUE(f) << "tests/data/pola-nomor.json";
+    const json tabel = json::parse(f);
+    ASSERT_FALSE(tabel["kasus"].empty());
+    for (const auto& k : tabel["kasus"]) {
+        const auto pola = k["pola"].get<std::string>();
+        EXPECT_EQ(
+            isi_pola_nomor(pola, k["n"].get<std::int64_t>(), k["tahun"].get<std::int64_t>(),
+                           k["bulan"].get<std::int64_t>(), k["kode"].get<std::string>(), k["npsn"].get<std::string>()),
+            k["hasil"].get<std::string>())
+            << pola;
+    }
 }
 
 TEST_F(SpjUji, DaftarDanSimpanPola) {

@@ -60,3 +60,15 @@ TEST(Validasi, Perapi) {
     EXPECT_EQ(teks_cari("  50%_A\\b \xC3\x89  "), "50%_a\\b \xC3\x89");
     EXPECT_EQ(teks_cari("   "), "");
 }
+
+// The month ends the cash book's monthly ranges close on, beside the dates the
+// checks accept.
+TEST(Validasi, HariDalamBulan) {
+    struct Kasus {
+        std::int64_t tahun;
+        int bulan, hari;
+    };
+    for (auto k : {Kasus{2024, 2, 29}, Kasus{2023, 2, 28}, Kasus{2000, 2, 29}, Kasus{2100, 2, 28}, Kasus{2026, 1, 31},
+                   Kasus{2026, 4, 30}, Kasus{2026, 12, 31}})
+        EXPECT_EQ(hari_dalam_bulan(k.tahun, k.bulan), k.hari) << k.tahun << '-' << k.bulan;
+}

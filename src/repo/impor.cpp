@@ -1,6 +1,7 @@
 #include "repo/impor.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "repo/anggaran.hpp"
 #include "repo/kode.hpp"
 #include "repo/pesan.hpp"
+#include "repo/sekolah.hpp"
 #include "repo/transaksi.hpp"
 #include "repo/validasi.hpp"
 
@@ -89,146 +91,166 @@ std::optional<db::GalatAplikasi> tanya_bukti(const KaitanImpor* kaitan, std::str
     return std::nullopt;
 }
 
-}  // namespace
-
-std::string_view nama_bulan(std::int64_t bulan) {
-    if (bulan < 1 || bulan > 12) return {};
-    return BULAN[bulan - 1];
-}
-
-db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& data, const KaitanImpor* kaitan) {
+// What the preview's steps share: the file and the two capped lists its
+// messages collect in.
+struct Pemeriksaan {
+    const DataImpor& data;
     DaftarPesanTerbatas galat;
     DaftarPesanTerbatas peringatan;
-    PratinjauImpor hasil;
-    const KepalaBku& kepala = data.kepala;
+};
 
-    // 1. School.
-    {
-        LUMBIRA_AMBIL(st, k.siapkan("SELECT npsn, nama FROM sekolah WHERE id = 1"));
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) {
-            tambah_pesan_terbatas_teks(galat, "Profil sekolah belum diisi.");
-        } else {
-            std::string npsn = st.teks(0);
-            if (pangkas(npsn) != pangkas(kepala.npsn))
-                tambah_pesan_terbatas(galat, "File ini BKU milik " + cuplik(kepala.nama_sekolah) + " (NPSN " + cuplik(kepala.npsn) +
-                                                 "), bukan " + st.teks(1) + " (NPSN " + npsn + ").");
-        }
-    }
-    // 2-3. Fund and month end the call.
-    LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, data.sumber_dana_id));
+// The file's month, named for the messages, and its first and last day.
+struct BulanFile {
+    std::string bulan;
+    std::string tahun;
+    std::string bulan_tahun;
+    std::string hari_awal;
+    std::string hari_akhir;
+};
+
+// 3.
+db::Hasil<BulanFile> nama_bulan_file(const KepalaBku& kepala) {
     if (kepala.bulan < 1 || kepala.bulan > 12) return db::gagal_validasi("Bulan di file tidak sah.");
-    const std::string bulan(nama_bulan(kepala.bulan));
-    const std::string tahun = std::to_string(kepala.tahun);
-    const std::string bulan_tahun = bulan + " " + tahun;
-    // 4. Year.
-    if (kepala.tahun != sumber.tahun)
-        tambah_pesan_terbatas(galat, "File ini BKU tahun " + tahun + ", sedangkan sumber dana \"" + cuplik(sumber.nama) +
-                                         "\" untuk tahun " + std::to_string(sumber.tahun) + ".");
-    // 5-6. File data and row count.
-    if (pangkas(data.nama_file).empty() || !sidik_sah(data.sha256))
-        tambah_pesan_terbatas_teks(galat, "Data file tidak lengkap (nama atau sidik file).");
-    if (data.jumlah_baris < 0) tambah_pesan_terbatas_teks(galat, "Jumlah baris tidak sah.");
-    // 7. Fund name.
-    if (!sama_tanpa_huruf_besar(sumber.nama, pangkas(kepala.sumber_dana)))
-        tambah_pesan_terbatas(peringatan, "Sumber dana di file \"" + cuplik(kepala.sumber_dana) +
-                                              "\", akan dicatat ke \"" + cuplik(sumber.nama) + "\". Pastikan sudah benar.");
-    // 8. Month range.
+    BulanFile b;
+    b.bulan = std::string(nama_bulan(kepala.bulan));
+    b.tahun = std::to_string(kepala.tahun);
+    b.bulan_tahun = b.bulan + " " + b.tahun;
+    return b;
+}
+
+// 4.
+void periksa_tahun(Pemeriksaan& p, const anggaran::SumberDana& sumber, const BulanFile& b) {
+    if (p.data.kepala.tahun != sumber.tahun)
+        tambah_pesan_terbatas(p.galat, "File ini BKU tahun " + b.tahun + ", sedangkan sumber dana \"" +
+                                           cuplik(sumber.nama) + "\" untuk tahun " + std::to_string(sumber.tahun) +
+                                           ".");
+}
+
+// 5-6.
+void periksa_data_file(Pemeriksaan& p) {
+    if (pangkas(p.data.nama_file).empty() || !sidik_sah(p.data.sha256))
+        tambah_pesan_terbatas_teks(p.galat, "Data file tidak lengkap (nama atau sidik file).");
+    if (p.data.jumlah_baris < 0) tambah_pesan_terbatas_teks(p.galat, "Jumlah baris tidak sah.");
+}
+
+// 7.
+void periksa_nama_sumber(Pemeriksaan& p, const anggaran::SumberDana& sumber) {
+    const auto& di_file = p.data.kepala.sumber_dana;
+    if (!sama_tanpa_huruf_besar(sumber.nama, pangkas(di_file)))
+        tambah_pesan_terbatas(p.peringatan, "Sumber dana di file \"" + cuplik(di_file) + "\", akan dicatat ke \"" +
+                                                cuplik(sumber.nama) + "\". Pastikan sudah benar.");
+}
+
+// 8.
+db::Hasil<void> isi_rentang_bulan(const KepalaBku& kepala, BulanFile& b) {
     LUMBIRA_AMBIL(rentang, transaksi::rentang_bulan(kepala.tahun, kepala.bulan));
-    const std::string& hari_awal = rentang.first;
-    const std::string& hari_akhir = rentang.second;
-    // 9-10. Month taken, else the order of months.
-    {
-        LUMBIRA_AMBIL(st, k.siapkan("SELECT nama_file FROM impor_batch WHERE sumber_dana_id = ?1 AND tahun = ?2 "
-                                    "AND bulan = ?3 AND dibatalkan_pada IS NULL"));
-        st.ikat_semua(data.sumber_dana_id, kepala.tahun, kepala.bulan);
+    b.hari_awal = std::move(rentang.first);
+    b.hari_akhir = std::move(rentang.second);
+    return {};
+}
+
+// 9-10.
+db::Hasil<void> periksa_urutan_bulan(db::Koneksi& k, Pemeriksaan& p, const BulanFile& b) {
+    const auto& data = p.data;
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT nama_file FROM impor_batch WHERE sumber_dana_id = ?1 AND tahun = ?2 "
+                                "AND bulan = ?3 AND dibatalkan_pada IS NULL"));
+    st.ikat_semua(data.sumber_dana_id, data.kepala.tahun, data.kepala.bulan);
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (ada) {
+        tambah_pesan_terbatas(p.galat, "BKU " + b.bulan_tahun + " sudah pernah diimport (file \"" + cuplik(st.teks(0)) +
+                                           "\"). Batalkan import itu dulu bila ingin mengganti.");
+        return {};
+    }
+    LUMBIRA_AMBIL(maks, k.siapkan("SELECT max(bulan) FROM impor_batch WHERE sumber_dana_id = ?1 AND "
+                                  "tahun = ?2 AND dibatalkan_pada IS NULL"));
+    maks.ikat_semua(data.sumber_dana_id, data.kepala.tahun);
+    LUMBIRA_AMBIL(baris, maks.langkah());
+    std::int64_t harap = baris && !maks.null(0) ? maks.i64(0) + 1 : 1;
+    if (harap != data.kepala.bulan)
+        tambah_pesan_terbatas(p.galat, "Import harus berurutan per bulan. Yang berikutnya: BKU " +
+                                           std::string(nama_bulan(harap)) + " " + b.tahun + ".");
+    return {};
+}
+
+// 11. In any fund.
+db::Hasil<void> periksa_file_sama(db::Koneksi& k, Pemeriksaan& p) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT bulan, tahun FROM impor_batch WHERE sha256_file = ?1 AND "
+                                "dibatalkan_pada IS NULL"));
+    st.ikat_teks(1, p.data.sha256);
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (ada)
+        tambah_pesan_terbatas(p.galat, "File yang sama persis sudah diimport sebagai BKU " +
+                                           std::string(nama_bulan(st.i64(0))) + " " + std::to_string(st.i64(1)) + ".");
+    return {};
+}
+
+// 12. From the first day on, with no upper bound.
+db::Hasil<void> periksa_transaksi_tercatat(db::Koneksi& k, Pemeriksaan& p, const BulanFile& b) {
+    using Isi = std::tuple<std::string_view, std::int64_t, std::optional<std::string_view>>;
+    auto isi = [](std::string_view tanggal, std::int64_t nominal, const std::optional<std::string>& no) {
+        return Isi{tanggal, nominal, no ? std::optional<std::string_view>(*no) : std::nullopt};
+    };
+    std::set<Isi> isi_file;
+    for (const auto& u : p.data.transaksi) isi_file.insert(isi(u.tanggal, u.nominal, u.no_bukti));
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT tanggal, no_bukti, uraian, nominal FROM transaksi WHERE "
+                                "sumber_dana_id = ?1 AND dibatalkan_pada IS NULL AND tanggal >= ?2 "
+                                "ORDER BY tanggal, id"));
+    st.ikat_semua(p.data.sumber_dana_id, b.hari_awal);
+    std::int64_t n = 0;
+    std::vector<std::string> contoh;
+    for (;;) {
         LUMBIRA_AMBIL(ada, st.langkah());
-        if (ada) {
-            tambah_pesan_terbatas(galat, "BKU " + bulan_tahun + " sudah pernah diimport (file \"" + cuplik(st.teks(0)) +
-                                             "\"). Batalkan import itu dulu bila ingin mengganti.");
-        } else {
-            LUMBIRA_AMBIL(maks, k.siapkan("SELECT max(bulan) FROM impor_batch WHERE sumber_dana_id = ?1 AND "
-                                          "tahun = ?2 AND dibatalkan_pada IS NULL"));
-            maks.ikat_semua(data.sumber_dana_id, kepala.tahun);
-            LUMBIRA_AMBIL(baris, maks.langkah());
-            std::int64_t harap = baris && !maks.null(0) ? maks.i64(0) + 1 : 1;
-            if (harap != kepala.bulan)
-                tambah_pesan_terbatas(galat, "Import harus berurutan per bulan. Yang berikutnya: BKU " +
-                                                 std::string(nama_bulan(harap)) + " " + tahun + ".");
-        }
+        if (!ada) break;
+        if (++n > 5) continue;
+        std::string tgl = st.teks(0);
+        auto no = st.teks_opsional(1);
+        std::int64_t nominal = st.i64(3);
+        std::string teks = tgl + " " + (no ? cuplik(*no) + " " : std::string()) + singkat_kata(st.teks(2), 40) +
+                           " Rp " + format_rupiah(nominal);
+        if (isi_file.contains(isi(tgl, nominal, no))) teks += " (sama dengan isi file)";
+        contoh.push_back(std::move(teks));
     }
-    // 11. Same file, in any fund.
-    {
-        LUMBIRA_AMBIL(st, k.siapkan("SELECT bulan, tahun FROM impor_batch WHERE sha256_file = ?1 AND "
-                                    "dibatalkan_pada IS NULL"));
-        st.ikat_teks(1, data.sha256);
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (ada)
-            tambah_pesan_terbatas(galat, "File yang sama persis sudah diimport sebagai BKU " +
-                                             std::string(nama_bulan(st.i64(0))) + " " + std::to_string(st.i64(1)) +
-                                             ".");
-    }
-    // 12. Rows already recorded from the first day on, with no upper bound.
-    {
-        std::set<std::tuple<std::string_view, std::int64_t, std::optional<std::string_view>>> isi_file;
-        for (const auto& u : data.transaksi)
-            isi_file.emplace(u.tanggal, u.nominal,
-                             u.no_bukti ? std::optional<std::string_view>(*u.no_bukti) : std::nullopt);
-        LUMBIRA_AMBIL(st, k.siapkan("SELECT tanggal, no_bukti, uraian, nominal FROM transaksi WHERE "
-                                    "sumber_dana_id = ?1 AND dibatalkan_pada IS NULL AND tanggal >= ?2 "
-                                    "ORDER BY tanggal, id"));
-        st.ikat_semua(data.sumber_dana_id, hari_awal);
-        std::int64_t n = 0;
-        std::vector<std::string> contoh;
-        for (;;) {
-            LUMBIRA_AMBIL(ada, st.langkah());
-            if (!ada) break;
-            if (++n > 5) continue;
-            std::string tgl = st.teks(0);
-            auto no = st.teks_opsional(1);
-            std::int64_t nominal = st.i64(3);
-            std::string teks = tgl + " " + (no ? cuplik(*no) + " " : std::string()) + singkat_kata(st.teks(2), 40) + " Rp " +
-                               format_rupiah(nominal);
-            if (isi_file.contains({tgl, nominal, no ? std::optional<std::string_view>(*no) : std::nullopt}))
-                teks += " (sama dengan isi file)";
-            contoh.push_back(std::move(teks));
-        }
-        if (n > 0)
-            tambah_pesan_terbatas(galat, "Sudah ada " + std::to_string(n) + " transaksi tercatat mulai " + bulan_tahun +
-                                             ": " + gabung(contoh, "; ") + (n > 5 ? "; \xE2\x80\xA6" : "") +
-                                             ". Batalkan dulu transaksi itu supaya tidak dobel.");
-    }
-    // 13. The books' own opening balance of the month.
-    {
-        transaksi::SaldoBuku awal;
-        LUMBIRA_COBA(transaksi::jelajahi_buku_periode(
-            k, data.sumber_dana_id, hari_awal, hari_awal, [&](const transaksi::SaldoBuku& s) { awal = s; },
-            [](const transaksi::BarisBuku&) {}));
-        hasil.saldo_awal_db = Saldo{awal.bank, awal.tunai};
-    }
-    // 14. May the year's opening balance be filled from the file?
-    {
-        LUMBIRA_AMBIL(st, k.siapkan("SELECT EXISTS (SELECT 1 FROM transaksi WHERE sumber_dana_id = ?1 AND "
-                                    "dibatalkan_pada IS NULL)"));
-        st.ikat_i64(1, data.sumber_dana_id);
-        LUMBIRA_AMBIL(ada, st.langkah());
-        const bool ada_transaksi = ada && st.i64(0) != 0;
-        hasil.boleh_isi_saldo_awal_tahun = kepala.bulan == 1 && !ada_transaksi && sumber.saldo_awal_bank == 0 &&
-                                           sumber.saldo_awal_tunai == 0 &&
-                                           (data.saldo_awal.bank != 0 || data.saldo_awal.tunai != 0);
-    }
-    // 15. Opening balance of the file.
+    if (n > 0)
+        tambah_pesan_terbatas(p.galat, "Sudah ada " + std::to_string(n) + " transaksi tercatat mulai " + b.bulan_tahun +
+                                           ": " + gabung(contoh, "; ") + (n > 5 ? "; \xE2\x80\xA6" : "") +
+                                           ". Batalkan dulu transaksi itu supaya tidak dobel.");
+    return {};
+}
+
+// 13.
+db::Hasil<Saldo> saldo_awal_buku(db::Koneksi& k, const DataImpor& data, const BulanFile& b) {
+    transaksi::SaldoBuku awal;
+    LUMBIRA_COBA(transaksi::jelajahi_buku_periode(
+        k, data.sumber_dana_id, b.hari_awal, b.hari_awal, [&](const transaksi::SaldoBuku& s) { awal = s; },
+        [](const transaksi::BarisBuku&) {}));
+    return Saldo{awal.bank, awal.tunai};
+}
+
+// 14.
+db::Hasil<bool> boleh_isi_saldo_awal_tahun(db::Koneksi& k, const DataImpor& data, const anggaran::SumberDana& sumber) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT EXISTS (SELECT 1 FROM transaksi WHERE sumber_dana_id = ?1 AND "
+                                "dibatalkan_pada IS NULL)"));
+    st.ikat_i64(1, data.sumber_dana_id);
+    LUMBIRA_AMBIL(ada, st.langkah());
+    const bool ada_transaksi = ada && st.i64(0) != 0;
+    return data.kepala.bulan == 1 && !ada_transaksi && sumber.saldo_awal_bank == 0 && sumber.saldo_awal_tunai == 0 &&
+           (data.saldo_awal.bank != 0 || data.saldo_awal.tunai != 0);
+}
+
+// 15.
+void periksa_saldo_file(Pemeriksaan& p, const PratinjauImpor& hasil, const BulanFile& b) {
+    const auto& data = p.data;
     const Saldo& sa = data.saldo_awal;
     if (sa.bank < 0 || sa.tunai < 0) {
-        tambah_pesan_terbatas_teks(galat, "Saldo awal di file negatif.");
+        tambah_pesan_terbatas_teks(p.galat, "Saldo awal di file negatif.");
     } else if (!dalam_batas(sa.bank) || !dalam_batas(sa.tunai)) {
-        tambah_pesan_terbatas(galat, "Saldo awal di file melebihi batas Rp " + format_rupiah(NOMINAL_MAKS) + ".");
+        tambah_pesan_terbatas(p.galat, "Saldo awal di file melebihi batas Rp " + format_rupiah(NOMINAL_MAKS) + ".");
     } else if (sa != hasil.saldo_awal_db && !(data.isi_saldo_awal_tahun && hasil.boleh_isi_saldo_awal_tahun)) {
-        std::string acuan = kepala.bulan == 1
+        std::string acuan = data.kepala.bulan == 1
                                 ? std::string("saldo awal tahun")
-                                : "saldo akhir " + std::string(nama_bulan(kepala.bulan - 1)) + " di Lumbira";
-        tambah_pesan_terbatas(galat,
-                              "Saldo awal " + bulan + " di file (bank Rp " + format_rupiah(sa.bank) + ", tunai Rp " +
+                                : "saldo akhir " + std::string(nama_bulan(data.kepala.bulan - 1)) + " di Lumbira";
+        tambah_pesan_terbatas(p.galat,
+                              "Saldo awal " + b.bulan + " di file (bank Rp " + format_rupiah(sa.bank) + ", tunai Rp " +
                                   format_rupiah(sa.tunai) + ") tidak sama dengan " + acuan + " (bank Rp " +
                                   format_rupiah(hasil.saldo_awal_db.bank) + ", tunai Rp " +
                                   format_rupiah(hasil.saldo_awal_db.tunai) + ")." +
@@ -237,132 +259,180 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
                                        : ""));
     }
     if (!dalam_batas(data.saldo_akhir.bank) || !dalam_batas(data.saldo_akhir.tunai))
-        tambah_pesan_terbatas(galat, "Saldo akhir di file melebihi batas Rp " + format_rupiah(NOMINAL_MAKS) + ".");
-    // 16. The running balance, wide: no row, however absurd, wraps it.
-    Lebar bank = sa.bank;
-    Lebar tunai = sa.tunai;
-    // 17. Rows.
+        tambah_pesan_terbatas(p.galat, "Saldo akhir di file melebihi batas Rp " + format_rupiah(NOMINAL_MAKS) + ".");
+}
+
+// What step 17 carries from row to row and hands to steps 18-20. The
+// running balance is wide (16): no row, however absurd, wraps it.
+struct JejakBaris {
+    Lebar bank = 0;
+    Lebar tunai = 0;
     std::unordered_set<std::string_view> kunci_dipakai;
     std::unordered_map<std::string_view, const std::optional<std::string>*> belanja;  // kunci -> its kas
     std::set<std::string> nomor;
     std::set<std::string> kode_kegiatan;
     std::set<std::string> kode_rekening;
-    for (const auto& u : data.transaksi) {
-        const std::string label = label_baris(u);
-        auto tambah = [&](std::string_view akhir) { tambah_pesan_terbatas(galat, label + ": " + std::string(akhir)); };
-        if (!kunci_dipakai.insert(u.kunci).second) tambah("data ganda.");
-        if (!validasi::tanggal_sah(u.tanggal) || u.tanggal < hari_awal || u.tanggal > hari_akhir)
-            tambah("tanggal di luar " + bulan_tahun + ".");
-        if (std::ranges::find(DAPAT_DIIMPOR, std::string_view(u.jenis)) == std::end(DAPAT_DIIMPOR)) {
-            tambah("jenis \"" + cuplik(u.jenis) + "\" tidak bisa diimport.");
-            continue;
-        }
-        const bool pajak = u.jenis == "pungut_pajak" || u.jenis == "setor_pajak";
-        const bool adalah_belanja = u.jenis == "belanja";
-        if (u.nominal < 1)
-            tambah("nominal harus lebih dari 0.");
-        else if (u.nominal > NOMINAL_MAKS)
-            tambah("nominal melebihi batas Rp " + format_rupiah(NOMINAL_MAKS) + ".");
-        if (pangkas(u.uraian).empty()) tambah("uraian kosong.");
-        // 6. Cash or bank.
-        bool kas_sah = false;
-        if (u.jenis == "penerimaan_dana" || u.jenis == "bunga")
-            kas_sah = u.kas == "bank";
-        else if (u.jenis == "tarik_tunai")
-            kas_sah = !u.kas;
+};
+
+using TambahGalat = std::function<void(std::string_view)>;
+
+// Row step 6.
+bool kas_sesuai_jenis(const UsulanTransaksi& u) {
+    if (u.jenis == "penerimaan_dana" || u.jenis == "bunga") return u.kas == "bank";
+    if (u.jenis == "tarik_tunai") return !u.kas;
+    return u.kas == "bank" || u.kas == "tunai";
+}
+
+// Row step 7.
+void periksa_jenis_pajak(const UsulanTransaksi& u, bool pajak, const TambahGalat& tambah) {
+    if (!pajak && u.jenis_pajak) {
+        tambah("jenis pajak hanya untuk baris pajak.");
+    } else if (pajak && !u.jenis_pajak) {
+        tambah("jenis pajak tidak terbaca.");
+    } else if (pajak && std::ranges::find(transaksi::JENIS_PAJAK, std::string_view(*u.jenis_pajak)) ==
+                            std::end(transaksi::JENIS_PAJAK)) {
+        tambah("jenis pajak \"" + cuplik(*u.jenis_pajak) + "\" tidak dikenal.");
+    }
+}
+
+// Row step 8. Taxes collected at the end of a month are paid over in the
+// next: such a deposit has no spending row in this file.
+void periksa_kaitan_pajak(Pemeriksaan& p, const JejakBaris& j, const UsulanTransaksi& u, bool pajak,
+                          const std::string& label, const TambahGalat& tambah) {
+    if (!pajak && u.induk_kunci) {
+        tambah("kaitan pajak hanya untuk baris pajak.");
+    } else if (pajak && !u.induk_kunci) {
+        if (u.jenis == "setor_pajak")
+            tambah_pesan_terbatas(p.peringatan, label +
+                                                    ": setor pajak tanpa pungutan di file ini (mis. pajak bulan "
+                                                    "lalu), dicatat tanpa kaitan ke bukti belanja.");
         else
-            kas_sah = u.kas == "bank" || u.kas == "tunai";
-        if (!kas_sah) tambah("kas tunai/bank tidak sesuai jenisnya.");
-        // 7. Tax kind.
-        if (!pajak && u.jenis_pajak) {
-            tambah("jenis pajak hanya untuk baris pajak.");
-        } else if (pajak && !u.jenis_pajak) {
-            tambah("jenis pajak tidak terbaca.");
-        } else if (pajak && std::ranges::find(transaksi::JENIS_PAJAK, std::string_view(*u.jenis_pajak)) ==
-                                std::end(transaksi::JENIS_PAJAK)) {
-            tambah("jenis pajak \"" + cuplik(*u.jenis_pajak) + "\" tidak dikenal.");
-        }
-        // 8. Tax link. Taxes collected at the end of a month are paid over in
-        // the next: such a deposit has no spending row in this file.
-        if (!pajak && u.induk_kunci) {
-            tambah("kaitan pajak hanya untuk baris pajak.");
-        } else if (pajak && !u.induk_kunci) {
-            if (u.jenis == "setor_pajak")
-                tambah_pesan_terbatas(peringatan, label +
-                                                      ": setor pajak tanpa pungutan di file ini (mis. pajak bulan "
-                                                      "lalu), dicatat tanpa kaitan ke bukti belanja.");
-            else
-                tambah("pajak tidak terkait ke bukti belanja.");
-        } else if (pajak) {
-            auto induk = belanja.find(*u.induk_kunci);
-            if (induk == belanja.end())
-                tambah("bukti belanja yang dipajaki tidak ditemukan.");
-            else if (*induk->second != u.kas)
-                tambah("kas pajak berbeda dengan kas belanjanya.");
-        }
-        // 9-10. Receipt number.
-        if (ada_nomor(u.no_bukti)) {
-            std::string no(pangkas(*u.no_bukti));
-            bool baru = nomor.insert(no).second;
-            if (adalah_belanja && !baru) tambah("No. Bukti " + no + " muncul dua kali di file.");
-        } else if (adalah_belanja) {
-            tambah("belanja tanpa No. Bukti.");
-        }
-        if (adalah_belanja && (!u.kode_kegiatan || !u.kode_rekening)) tambah("belanja tanpa kode kegiatan/rekening.");
-        // 11. Source lines, summed wide.
-        if (u.baris.empty()) tambah("baris asli BKU kosong.");
-        Lebar jumlah = 0;
-        for (const auto& b : u.baris) jumlah += b.nominal;
-        if (jumlah != u.nominal) tambah("jumlah per baris tidak sama dengan nominal.");
-        for (std::size_t i = 0; i < u.baris.size(); ++i) {
-            const auto& b = u.baris[i];
-            if (b.urutan != static_cast<std::int64_t>(i + 1) || b.nominal < 1 || b.nominal > NOMINAL_MAKS ||
-                pangkas(b.uraian).empty() || b.halaman < 1)
-                tambah("baris ke-" + std::to_string(i + 1) + " tidak sah.");
-        }
-        // 12. Codes for step 20.
-        auto kumpulkan = [](std::set<std::string>& ke, const std::optional<std::string>& kode) {
-            if (auto normal = kode_tersimpan(kode)) ke.insert(std::move(*normal));
-        };
-        kumpulkan(kode_kegiatan, u.kode_kegiatan);
-        kumpulkan(kode_rekening, u.kode_rekening);
-        for (const auto& b : u.baris) {
-            kumpulkan(kode_kegiatan, b.kode_kegiatan);
-            kumpulkan(kode_rekening, b.kode_rekening);
-        }
-        // 13-14. Balance, then the spending row may be named by later taxes.
-        auto ubah = transaksi::hitung_perubahan_saldo(u.jenis, u.kas, u.nominal);
-        bank += ubah.bank;
-        tunai += ubah.tunai;
-        if (adalah_belanja) belanja[u.kunci] = &u.kas;
+            tambah("pajak tidak terkait ke bukti belanja.");
+    } else if (pajak) {
+        auto induk = j.belanja.find(*u.induk_kunci);
+        if (induk == j.belanja.end())
+            tambah("bukti belanja yang dipajaki tidak ditemukan.");
+        else if (*induk->second != u.kas)
+            tambah("kas pajak berbeda dengan kas belanjanya.");
     }
-    // 18. Closing balance.
-    if (bank != data.saldo_akhir.bank || tunai != data.saldo_akhir.tunai)
-        tambah_pesan_terbatas(galat, "Saldo akhir hasil hitung (bank Rp " + pesan::format_rupiah_lebar(bank) +
-                                         ", tunai Rp " + pesan::format_rupiah_lebar(tunai) +
-                                         ") tidak sama dengan penutupan BKU (bank Rp " +
-                                         format_rupiah(data.saldo_akhir.bank) + ", tunai Rp " +
-                                         format_rupiah(data.saldo_akhir.tunai) + ").");
-    // 19. Receipt numbers already used. A failed look-up fails the preview:
-    // counting the number as unused would let a duplicate through.
-    if (!nomor.empty()) {
-        LUMBIRA_AMBIL(cek, k.siapkan("SELECT EXISTS (SELECT 1 FROM transaksi WHERE sumber_dana_id = ?1 AND "
-                                     "no_bukti = ?2 AND dibatalkan_pada IS NULL)"));
-        std::vector<std::string> dipakai;
-        for (const auto& no : nomor) {  // std::set: already in byte order
-            if (auto g = tanya_bukti(kaitan, no)) return std::unexpected(std::move(*g));
-            cek.reset();
-            cek.ikat_semua(data.sumber_dana_id, no);
-            LUMBIRA_AMBIL(ada, cek.langkah());
-            if (ada && cek.i64(0) != 0) dipakai.push_back(cuplik(no));
-        }
-        if (!dipakai.empty())
-            tambah_pesan_terbatas(galat,
-                                  "No. Bukti sudah dipakai transaksi lain di Lumbira: " + gabung(dipakai, ", ") + ".");
+}
+
+// Row steps 9-10.
+void periksa_nomor_bukti(JejakBaris& j, const UsulanTransaksi& u, bool adalah_belanja, const TambahGalat& tambah) {
+    if (ada_nomor(u.no_bukti)) {
+        std::string no(pangkas(*u.no_bukti));
+        bool baru = j.nomor.insert(no).second;
+        if (adalah_belanja && !baru) tambah("No. Bukti " + no + " muncul dua kali di file.");
+    } else if (adalah_belanja) {
+        tambah("belanja tanpa No. Bukti.");
     }
-    // 20. Codes: the import never adds any.
+    if (adalah_belanja && (!u.kode_kegiatan || !u.kode_rekening)) tambah("belanja tanpa kode kegiatan/rekening.");
+}
+
+// Row step 11, summed wide.
+void periksa_baris_asli(const UsulanTransaksi& u, const TambahGalat& tambah) {
+    if (u.baris.empty()) tambah("baris asli BKU kosong.");
+    Lebar jumlah = 0;
+    for (const auto& b : u.baris) jumlah += b.nominal;
+    if (jumlah != u.nominal) tambah("jumlah per baris tidak sama dengan nominal.");
+    for (std::size_t i = 0; i < u.baris.size(); ++i) {
+        const auto& b = u.baris[i];
+        if (b.urutan != static_cast<std::int64_t>(i + 1) || b.nominal < 1 || b.nominal > NOMINAL_MAKS ||
+            pangkas(b.uraian).empty() || b.halaman < 1)
+            tambah("baris ke-" + std::to_string(i + 1) + " tidak sah.");
+    }
+}
+
+// Row step 12, for step 20.
+void kumpulkan_kode(JejakBaris& j, const UsulanTransaksi& u) {
+    auto kumpulkan = [](std::set<std::string>& ke, const std::optional<std::string>& kode) {
+        if (auto normal = kode_tersimpan(kode)) ke.insert(std::move(*normal));
+    };
+    kumpulkan(j.kode_kegiatan, u.kode_kegiatan);
+    kumpulkan(j.kode_rekening, u.kode_rekening);
+    for (const auto& b : u.baris) {
+        kumpulkan(j.kode_kegiatan, b.kode_kegiatan);
+        kumpulkan(j.kode_rekening, b.kode_rekening);
+    }
+}
+
+// 17, one row: steps 1-5 of the row inline, the rest in the functions above.
+void periksa_satu_baris(Pemeriksaan& p, JejakBaris& j, const UsulanTransaksi& u, const BulanFile& b) {
+    const std::string label = label_baris(u);
+    const TambahGalat tambah = [&](std::string_view akhir) {
+        tambah_pesan_terbatas(p.galat, label + ": " + std::string(akhir));
+    };
+    if (!j.kunci_dipakai.insert(u.kunci).second) tambah("data ganda.");
+    if (!validasi::tanggal_sah(u.tanggal) || u.tanggal < b.hari_awal || u.tanggal > b.hari_akhir)
+        tambah("tanggal di luar " + b.bulan_tahun + ".");
+    if (std::ranges::find(DAPAT_DIIMPOR, std::string_view(u.jenis)) == std::end(DAPAT_DIIMPOR)) {
+        tambah("jenis \"" + cuplik(u.jenis) + "\" tidak bisa diimport.");
+        return;
+    }
+    const bool pajak = u.jenis == "pungut_pajak" || u.jenis == "setor_pajak";
+    const bool adalah_belanja = u.jenis == "belanja";
+    if (u.nominal < 1)
+        tambah("nominal harus lebih dari 0.");
+    else if (u.nominal > NOMINAL_MAKS)
+        tambah("nominal melebihi batas Rp " + format_rupiah(NOMINAL_MAKS) + ".");
+    if (pangkas(u.uraian).empty()) tambah("uraian kosong.");
+    if (!kas_sesuai_jenis(u)) tambah("kas tunai/bank tidak sesuai jenisnya.");
+    periksa_jenis_pajak(u, pajak, tambah);
+    periksa_kaitan_pajak(p, j, u, pajak, label, tambah);
+    periksa_nomor_bukti(j, u, adalah_belanja, tambah);
+    periksa_baris_asli(u, tambah);
+    kumpulkan_kode(j, u);
+    // 13-14. Balance, then the spending row may be named by later taxes.
+    auto ubah = transaksi::hitung_perubahan_saldo(u.jenis, u.kas, u.nominal);
+    j.bank += ubah.bank;
+    j.tunai += ubah.tunai;
+    if (adalah_belanja) j.belanja[u.kunci] = &u.kas;
+}
+
+// 16-17.
+JejakBaris periksa_baris(Pemeriksaan& p, const BulanFile& b) {
+    JejakBaris j;
+    j.bank = p.data.saldo_awal.bank;
+    j.tunai = p.data.saldo_awal.tunai;
+    for (const auto& u : p.data.transaksi) periksa_satu_baris(p, j, u, b);
+    return j;
+}
+
+// 18.
+void periksa_saldo_akhir(Pemeriksaan& p, const JejakBaris& j) {
+    const Saldo& akhir = p.data.saldo_akhir;
+    if (j.bank != akhir.bank || j.tunai != akhir.tunai)
+        tambah_pesan_terbatas(p.galat, "Saldo akhir hasil hitung (bank Rp " + pesan::format_rupiah_lebar(j.bank) +
+                                           ", tunai Rp " + pesan::format_rupiah_lebar(j.tunai) +
+                                           ") tidak sama dengan penutupan BKU (bank Rp " + format_rupiah(akhir.bank) +
+                                           ", tunai Rp " + format_rupiah(akhir.tunai) + ").");
+}
+
+// 19. A failed look-up fails the preview: counting the number as unused
+// would let a duplicate through.
+db::Hasil<void> periksa_nomor_dipakai(db::Koneksi& k, Pemeriksaan& p, const std::set<std::string>& nomor,
+                                      const KaitanImpor* kaitan) {
+    if (nomor.empty()) return {};
+    LUMBIRA_AMBIL(cek, k.siapkan("SELECT EXISTS (SELECT 1 FROM transaksi WHERE sumber_dana_id = ?1 AND "
+                                 "no_bukti = ?2 AND dibatalkan_pada IS NULL)"));
+    std::vector<std::string> dipakai;
+    for (const auto& no : nomor) {  // std::set: already in byte order
+        if (auto g = tanya_bukti(kaitan, no)) return std::unexpected(std::move(*g));
+        cek.reset();
+        cek.ikat_semua(p.data.sumber_dana_id, no);
+        LUMBIRA_AMBIL(ada, cek.langkah());
+        if (ada && cek.i64(0) != 0) dipakai.push_back(cuplik(no));
+    }
+    if (!dipakai.empty())
+        tambah_pesan_terbatas(p.galat,
+                              "No. Bukti sudah dipakai transaksi lain di Lumbira: " + gabung(dipakai, ", ") + ".");
+    return {};
+}
+
+// 20. The import never adds any.
+db::Hasil<void> periksa_kode_terdaftar(db::Koneksi& k, Pemeriksaan& p, const JejakBaris& j) {
     for (auto jenis : {kode::JenisKode::Kegiatan, kode::JenisKode::Rekening}) {
-        const auto& kumpulan = jenis == kode::JenisKode::Kegiatan ? kode_kegiatan : kode_rekening;
+        const auto& kumpulan = jenis == kode::JenisKode::Kegiatan ? j.kode_kegiatan : j.kode_rekening;
         if (kumpulan.empty()) continue;
         LUMBIRA_AMBIL(cek, kode::siapkan_cek_kode(k, jenis));
         std::vector<std::string> hilang;
@@ -375,13 +445,44 @@ db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& dat
             if (!ada) hilang.push_back(cuplik(kd));
         }
         if (!hilang.empty())
-            tambah_pesan_terbatas(galat, "Kode " + std::string(kode::kata_jenis(jenis)) +
-                                             " belum ada di Lumbira: " + gabung(hilang, ", ") +
-                                             ". Tambahkan dulu lewat form transaksi atau hubungi Rekanta.");
+            tambah_pesan_terbatas(p.galat, "Kode " + std::string(kode::kata_jenis(jenis)) +
+                                               " belum ada di Lumbira: " + gabung(hilang, ", ") +
+                                               ". Tambahkan dulu lewat form transaksi atau hubungi Rekanta.");
     }
-    // 21.
-    hasil.galat = pesan::tutup_daftar_pesan(std::move(galat));
-    hasil.peringatan = pesan::tutup_daftar_pesan(std::move(peringatan));
+    return {};
+}
+
+}  // namespace
+
+std::string_view nama_bulan(std::int64_t bulan) {
+    if (bulan < 1 || bulan > 12) return {};
+    return BULAN[bulan - 1];
+}
+
+db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& data, const KaitanImpor* kaitan) {
+    Pemeriksaan p{data, {}, {}};
+    PratinjauImpor hasil;
+    LUMBIRA_COBA(sekolah::periksa_sekolah_file(k, p.galat, "BKU", data.kepala.nama_sekolah, data.kepala.npsn));
+    LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, data.sumber_dana_id));
+    LUMBIRA_AMBIL(bulan, nama_bulan_file(data.kepala));
+    periksa_tahun(p, sumber, bulan);
+    periksa_data_file(p);
+    periksa_nama_sumber(p, sumber);
+    LUMBIRA_COBA(isi_rentang_bulan(data.kepala, bulan));
+    LUMBIRA_COBA(periksa_urutan_bulan(k, p, bulan));
+    LUMBIRA_COBA(periksa_file_sama(k, p));
+    LUMBIRA_COBA(periksa_transaksi_tercatat(k, p, bulan));
+    LUMBIRA_AMBIL(saldo_db, saldo_awal_buku(k, data, bulan));
+    hasil.saldo_awal_db = saldo_db;
+    LUMBIRA_AMBIL(boleh_isi, boleh_isi_saldo_awal_tahun(k, data, sumber));
+    hasil.boleh_isi_saldo_awal_tahun = boleh_isi;
+    periksa_saldo_file(p, hasil, bulan);
+    const JejakBaris jejak = periksa_baris(p, bulan);
+    periksa_saldo_akhir(p, jejak);
+    LUMBIRA_COBA(periksa_nomor_dipakai(k, p, jejak.nomor, kaitan));
+    LUMBIRA_COBA(periksa_kode_terdaftar(k, p, jejak));
+    hasil.galat = pesan::tutup_daftar_pesan(std::move(p.galat));
+    hasil.peringatan = pesan::tutup_daftar_pesan(std::move(p.peringatan));
     return hasil;
 }
 

@@ -119,7 +119,29 @@ struct KaitanImpor {
 [[nodiscard]] std::string_view nama_bulan(std::int64_t bulan);
 
 // Only reads. Fails whole only for a missing fund, a month outside 1..12, a
-// failed opening-balance computation or a database error.
+// failed opening-balance computation or a database error. Its steps, in
+// order, each a function of its own (the numbers mark them in impor.cpp):
+//   1      the school profile exists and its NPSN is the file's (a check
+//          of the school module, shared with the RKAS preview)
+//   2-3    the fund and the month (either ends the call)
+//   4      the file's year is the fund's
+//   5-6    the file's name, fingerprint and row count
+//   7      the fund name in the file (a warning)
+//   8      the month's first and last day
+//   9-10   the month not imported yet, else the next month in order
+//   11     the same file not imported yet, in any fund
+//   12     no row recorded from the month's first day on
+//   13     the books' own opening balance of the month
+//   14     whether the year's opening balance may be filled from the file
+//   15     the file's opening and closing balances
+//   16-17  each row, the running balance kept wide: its key once, date in
+//          the month, importable kind, amount, description (row steps 1-5),
+//          cash or bank (6), tax kind (7), tax link (8), receipt number
+//          (9-10), source lines (11), codes (12), balance (13-14)
+//   18     the computed closing balance is the file's
+//   19     the receipt numbers not used by other rows
+//   20     every code already known
+//   21     the message lists closed
 [[nodiscard]] db::Hasil<PratinjauImpor> periksa_impor_bku(db::Koneksi& k, const DataImpor& data,
                                                           const KaitanImpor* kaitan = nullptr);
 // Answers the new batch id.

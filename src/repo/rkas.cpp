@@ -11,6 +11,7 @@
 #include "repo/anggaran.hpp"
 #include "repo/kode.hpp"
 #include "repo/pesan.hpp"
+#include "repo/sekolah.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::rkas {
@@ -211,223 +212,302 @@ db::Hasil<bool> ada_rkas_awal(db::Koneksi& k, std::int64_t sumber_dana_id) {
     return ada && st.i64(0) != 0;
 }
 
-db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data) {
+namespace {
+
+// What the preview's steps share: the file and the two capped lists its
+// messages collect in.
+struct Pemeriksaan {
+    const DataRkas& data;
     pesan::DaftarPesanTerbatas galat;
     pesan::DaftarPesanTerbatas peringatan;
-    PratinjauRkas hasil;
-    const KepalaRkas& kepala = data.kepala;
+};
 
-    // 1. School.
-    {
-        LUMBIRA_AMBIL(st, k.siapkan("SELECT npsn, nama FROM sekolah WHERE id = 1"));
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (!ada) {
-            pesan::tambah_pesan_terbatas_teks(galat, "Profil sekolah belum diisi.");
-        } else {
-            std::string npsn = st.teks(0);
-            if (pangkas(npsn) != pangkas(kepala.npsn))
-                pesan::tambah_pesan_terbatas(galat, "File ini RKAS milik " + pesan::cuplik(kepala.nama_sekolah) +
-                                                        " (NPSN " + pesan::cuplik(kepala.npsn) + "), bukan " + st.teks(1) + " (NPSN " + npsn +
-                                                        ").");
-        }
-    }
-    // 2. Fund source: its failure ends the call.
-    LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, data.sumber_dana_id));
-    // 3. Year.
-    if (kepala.tahun != sumber.tahun)
-        pesan::tambah_pesan_terbatas(galat, "File ini RKAS tahun " + std::to_string(kepala.tahun) +
-                                                ", sedangkan sumber dana \"" + pesan::cuplik(sumber.nama) + "\" untuk tahun " +
-                                                std::to_string(sumber.tahun) + ".");
-    // 4. Kind.
+// 3.
+void periksa_tahun(Pemeriksaan& p, const anggaran::SumberDana& sumber) {
+    if (p.data.kepala.tahun != sumber.tahun)
+        pesan::tambah_pesan_terbatas(p.galat, "File ini RKAS tahun " + std::to_string(p.data.kepala.tahun) +
+                                                  ", sedangkan sumber dana \"" + pesan::cuplik(sumber.nama) +
+                                                  "\" untuk tahun " + std::to_string(sumber.tahun) + ".");
+}
+
+// 4. Answers whether it is a revision.
+db::Hasil<bool> jenis_perubahan(const KepalaRkas& kepala) {
     if (kepala.jenis != "awal" && kepala.jenis != "perubahan") return db::gagal_validasi("Jenis RKAS tidak sah.");
-    const bool perubahan = kepala.jenis == "perubahan";
-    // 5. File.
+    return kepala.jenis == "perubahan";
+}
+
+// 5-7. The file, the stage text and the date as sent.
+void periksa_kepala(Pemeriksaan& p) {
+    const auto& data = p.data;
     bool sidik_sah = data.sha256.size() == 64 && std::ranges::all_of(data.sha256, [](char c) {
                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                      });
     if (kosong(data.nama_file) || !sidik_sah)
-        pesan::tambah_pesan_terbatas_teks(galat, "Data file tidak lengkap (nama atau sidik file).");
-    // 6. Stage text.
-    if (kosong(kepala.tahap)) pesan::tambah_pesan_terbatas_teks(galat, "Tulisan tahap di kepala RKAS kosong.");
-    // 7. Date, as sent.
-    if (kepala.tanggal && !validasi::tanggal_sah(*kepala.tanggal))
-        pesan::tambah_pesan_terbatas(galat, "Tanggal dokumen \"" + pesan::cuplik(*kepala.tanggal) + "\" tidak sah.");
-    // 8. Number of stages.
+        pesan::tambah_pesan_terbatas_teks(p.galat, "Data file tidak lengkap (nama atau sidik file).");
+    if (kosong(data.kepala.tahap)) pesan::tambah_pesan_terbatas_teks(p.galat, "Tulisan tahap di kepala RKAS kosong.");
+    if (data.kepala.tanggal && !validasi::tanggal_sah(*data.kepala.tanggal))
+        pesan::tambah_pesan_terbatas(p.galat,
+                                     "Tanggal dokumen \"" + pesan::cuplik(*data.kepala.tanggal) + "\" tidak sah.");
+}
+
+// 8.
+db::Hasil<std::size_t> jumlah_tahap(const DataRkas& data) {
     if (data.jumlah_tahap < 1 || data.jumlah_tahap > 4)
         return db::gagal_validasi("Jumlah tahap di RKAS harus 1 sampai 4.");
-    const auto n_tahap = static_cast<std::size_t>(data.jumlah_tahap);
-    // 9. Stored RKAS of this fund source and kind.
-    std::optional<std::pair<bool, std::string>> tersimpan;
-    {
-        LUMBIRA_AMBIL(st, k.siapkan("SELECT terkunci, sha256_file FROM rkas WHERE sumber_dana_id = ?1 AND jenis = ?2"));
-        st.ikat_semua(data.sumber_dana_id, kepala.jenis);
-        LUMBIRA_AMBIL(ada, st.langkah());
-        if (ada) tersimpan.emplace(st.i64(0) != 0, st.teks(1));
+    return static_cast<std::size_t>(data.jumlah_tahap);
+}
+
+// The stored RKAS of the same fund source and kind.
+struct RkasTersimpan {
+    bool terkunci = false;
+    std::string sha256;
+};
+
+// 9.
+db::Hasil<std::optional<RkasTersimpan>> baca_rkas_tersimpan(db::Koneksi& k, const DataRkas& data) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT terkunci, sha256_file FROM rkas WHERE sumber_dana_id = ?1 AND jenis = ?2"));
+    st.ikat_semua(data.sumber_dana_id, data.kepala.jenis);
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (!ada) return std::optional<RkasTersimpan>{};
+    return std::optional<RkasTersimpan>(RkasTersimpan{st.i64(0) != 0, st.teks(1)});
+}
+
+// 10. For a revision.
+db::Hasil<void> periksa_rkas_awal(db::Koneksi& k, Pemeriksaan& p) {
+    LUMBIRA_AMBIL(ada_awal, ada_rkas_awal(k, p.data.sumber_dana_id));
+    if (!ada_awal)
+        pesan::tambah_pesan_terbatas_teks(p.peringatan,
+                                          "RKAS awal (murni) belum diimport, jadi perbandingan sebelum/sesudah "
+                                          "perubahan belum bisa dicetak.");
+    return {};
+}
+
+// 11. Answers whether the stored one is replaced.
+bool periksa_penggantian(Pemeriksaan& p, const anggaran::SumberDana& sumber, const RkasTersimpan& tersimpan,
+                         bool perubahan) {
+    std::string label = perubahan ? "RKAS Perubahan" : "RKAS";
+    if (tersimpan.terkunci) {
+        pesan::tambah_pesan_terbatas(p.galat, label + " \"" + pesan::cuplik(sumber.nama) + "\" tahun " +
+                                                  std::to_string(sumber.tahun) +
+                                                  " sudah ada dan dikunci. Buka kuncinya dulu bila memang ingin "
+                                                  "menggantinya.");
+        return false;
     }
-    // 10. Initial RKAS, for a revised one.
-    if (perubahan) {
-        LUMBIRA_AMBIL(ada_awal, ada_rkas_awal(k, data.sumber_dana_id));
-        if (!ada_awal)
-            pesan::tambah_pesan_terbatas_teks(peringatan,
-                                              "RKAS awal (murni) belum diimport, jadi perbandingan sebelum/sesudah "
-                                              "perubahan belum bisa dicetak.");
+    if (tersimpan.sha256 != p.data.sha256) {
+        pesan::tambah_pesan_terbatas(p.peringatan, label + " \"" + pesan::cuplik(sumber.nama) +
+                                                       "\" yang lama akan diganti dengan isi file ini.");
+        return true;
     }
-    // 11. Replacement.
-    if (tersimpan) {
-        std::string label = perubahan ? "RKAS Perubahan" : "RKAS";
-        if (tersimpan->first) {
-            pesan::tambah_pesan_terbatas(galat, label + " \"" + pesan::cuplik(sumber.nama) + "\" tahun " +
-                                                    std::to_string(sumber.tahun) +
-                                                    " sudah ada dan dikunci. Buka kuncinya dulu bila memang ingin "
-                                                    "menggantinya.");
-        } else if (tersimpan->second != data.sha256) {
-            pesan::tambah_pesan_terbatas(
-                peringatan, label + " \"" + pesan::cuplik(sumber.nama) + "\" yang lama akan diganti dengan isi file ini.");
-            hasil.menggantikan = true;
-        } else {
-            pesan::tambah_pesan_terbatas_teks(galat, "File RKAS ini sudah diimport sebelumnya.");
-        }
+    pesan::tambah_pesan_terbatas_teks(p.galat, "File RKAS ini sudah diimport sebelumnya.");
+    return false;
+}
+
+// 12. Answers their total.
+db::Hasil<std::int64_t> periksa_penerimaan(Pemeriksaan& p) {
+    if (p.data.penerimaan.empty()) pesan::tambah_pesan_terbatas_teks(p.galat, "Bagian penerimaan kosong.");
+    std::int64_t total = 0;
+    for (const auto& t : p.data.penerimaan) {
+        if (kosong(t.kode) || kosong(t.uraian) || t.jumlah < 0)
+            pesan::tambah_pesan_terbatas(p.galat, "Baris penerimaan \"" + pesan::cuplik(t.uraian) + "\" tidak sah.");
+        if (!tambah_aman(total, t.jumlah))
+            return luapan("Baris penerimaan \"" + pesan::cuplik(t.uraian) +
+                          "\": total penerimaan melebihi batas hitungan.");
     }
-    // 12. Receipts.
-    if (data.penerimaan.empty()) pesan::tambah_pesan_terbatas_teks(galat, "Bagian penerimaan kosong.");
-    std::int64_t total_penerimaan = 0;
-    for (const auto& p : data.penerimaan) {
-        if (kosong(p.kode) || kosong(p.uraian) || p.jumlah < 0)
-            pesan::tambah_pesan_terbatas(galat, "Baris penerimaan \"" + pesan::cuplik(p.uraian) + "\" tidak sah.");
-        if (!tambah_aman(total_penerimaan, p.jumlah))
-            return luapan("Baris penerimaan \"" + pesan::cuplik(p.uraian) + "\": total penerimaan melebihi batas hitungan.");
+    return total;
+}
+
+// What step 15 gathers for steps 16-20.
+struct IsiItem {
+    std::vector<std::string> kegiatan;  // each item's normalised activity code, in item order
+    std::set<std::string> rekening_dipakai;
+    std::int64_t total_belanja = 0;
+};
+
+// 15, of one item: the volume times the rate is its amount.
+void periksa_perkalian(Pemeriksaan& p, const ItemImpor& it, const std::string& no) {
+    if (!std::isfinite(it.volume) || !(it.volume > 0) || it.tarif < 0 || it.jumlah < 0) {
+        pesan::tambah_pesan_terbatas(p.galat, "No. " + no + ": volume, tarif, atau jumlah tidak sah.");
+        return;
     }
-    // 13. Items present.
-    if (data.item.empty()) pesan::tambah_pesan_terbatas_teks(galat, "Rincian belanja RKAS kosong.");
-    // 14. Row numbers, shared by headings and items.
+    double kali = std::round(it.volume * static_cast<double>(it.tarif));
+    std::int64_t hasil_kali =
+        kali >= 9223372036854775808.0 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(kali);
+    if (hasil_kali != it.jumlah)
+        pesan::tambah_pesan_terbatas(p.galat, "No. " + no + ": " + teks_volume(it.volume) + " \xC3\x97 " +
+                                                  format_rupiah(it.tarif) + " tidak sama dengan " +
+                                                  format_rupiah(it.jumlah) + ".");
+}
+
+// 15, of one item: the stages add up to its amount.
+db::Hasil<void> periksa_alokasi(Pemeriksaan& p, const ItemImpor& it, const std::string& no, std::size_t n_tahap) {
+    bool alokasi_sah =
+        it.alokasi.size() == n_tahap && std::ranges::none_of(it.alokasi, [](std::int64_t a) { return a < 0; });
+    if (!alokasi_sah) {
+        pesan::tambah_pesan_terbatas(p.galat, "No. " + no + ": alokasi per tahap tidak sah.");
+        return {};
+    }
+    std::int64_t jumlah = 0;
+    for (std::int64_t a : it.alokasi)
+        if (!tambah_aman(jumlah, a)) return luapan("No. " + no + ": jumlah per tahap melebihi batas hitungan.");
+    if (jumlah != it.jumlah)
+        pesan::tambah_pesan_terbatas(
+            p.galat, "No. " + no + ": jumlah per tahap tidak sama dengan " + format_rupiah(it.jumlah) + ".");
+    return {};
+}
+
+// 13-15. Row numbers are shared by headings and items.
+db::Hasil<IsiItem> periksa_item(Pemeriksaan& p, std::size_t n_tahap) {
+    const auto& data = p.data;
+    if (data.item.empty()) pesan::tambah_pesan_terbatas_teks(p.galat, "Rincian belanja RKAS kosong.");
     std::set<std::int64_t> nomor;
     auto cek_nomor = [&](std::int64_t no) {
         if (!nomor.insert(no).second)
-            pesan::tambah_pesan_terbatas(galat, "Nomor urut " + std::to_string(no) + " dipakai lebih dari sekali.");
+            pesan::tambah_pesan_terbatas(p.galat, "Nomor urut " + std::to_string(no) + " dipakai lebih dari sekali.");
     };
     for (const auto& j : data.judul) cek_nomor(j.no_urut);
-    // 15. Items.
-    std::vector<std::string> kegiatan_item;
-    kegiatan_item.reserve(data.item.size());
-    std::set<std::string> rekening_dipakai;
-    std::int64_t total_belanja = 0;
+    IsiItem isi;
+    isi.kegiatan.reserve(data.item.size());
     for (const auto& it : data.item) {
         const std::string no = std::to_string(it.no_urut);
         cek_nomor(it.no_urut);
         std::string kk = kode::normalkan_kode(it.kode_kegiatan);
         if (kode::jumlah_bagian_kode(kk) != 3)
-            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": kode kegiatan \"" + pesan::cuplik(kk) + "\" tidak sah.");
+            pesan::tambah_pesan_terbatas(p.galat,
+                                         "No. " + no + ": kode kegiatan \"" + pesan::cuplik(kk) + "\" tidak sah.");
         std::string kr = kode::normalkan_kode(it.kode_rekening);
         if (kode::jumlah_bagian_kode(kr) != 6)
-            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": kode rekening \"" + pesan::cuplik(kr) + "\" tidak sah.");
+            pesan::tambah_pesan_terbatas(p.galat,
+                                         "No. " + no + ": kode rekening \"" + pesan::cuplik(kr) + "\" tidak sah.");
         else
-            rekening_dipakai.insert(kr);
-        if (kosong(it.uraian)) pesan::tambah_pesan_terbatas(galat, "No. " + no + ": uraian kosong.");
-        if (!std::isfinite(it.volume) || !(it.volume > 0) || it.tarif < 0 || it.jumlah < 0) {
-            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": volume, tarif, atau jumlah tidak sah.");
-        } else {
-            double kali = std::round(it.volume * static_cast<double>(it.tarif));
-            std::int64_t hasil_kali = kali >= 9223372036854775808.0 ? std::numeric_limits<std::int64_t>::max()
-                                                                    : static_cast<std::int64_t>(kali);
-            if (hasil_kali != it.jumlah)
-                pesan::tambah_pesan_terbatas(galat, "No. " + no + ": " + teks_volume(it.volume) + " \xC3\x97 " +
-                                                        format_rupiah(it.tarif) + " tidak sama dengan " +
-                                                        format_rupiah(it.jumlah) + ".");
-        }
-        bool alokasi_sah =
-            it.alokasi.size() == n_tahap && std::ranges::none_of(it.alokasi, [](std::int64_t a) { return a < 0; });
-        if (alokasi_sah) {
-            std::int64_t jumlah_tahap = 0;
-            for (std::int64_t a : it.alokasi)
-                if (!tambah_aman(jumlah_tahap, a))
-                    return luapan("No. " + no + ": jumlah per tahap melebihi batas hitungan.");
-            if (jumlah_tahap != it.jumlah)
-                pesan::tambah_pesan_terbatas(
-                    galat, "No. " + no + ": jumlah per tahap tidak sama dengan " + format_rupiah(it.jumlah) + ".");
-        } else {
-            pesan::tambah_pesan_terbatas(galat, "No. " + no + ": alokasi per tahap tidak sah.");
-        }
-        if (!tambah_aman(total_belanja, it.jumlah))
+            isi.rekening_dipakai.insert(kr);
+        if (kosong(it.uraian)) pesan::tambah_pesan_terbatas(p.galat, "No. " + no + ": uraian kosong.");
+        periksa_perkalian(p, it, no);
+        LUMBIRA_COBA(periksa_alokasi(p, it, no, n_tahap));
+        if (!tambah_aman(isi.total_belanja, it.jumlah))
             return luapan("No. " + no + ": total belanja melebihi batas hitungan.");
-        kegiatan_item.push_back(std::move(kk));
+        isi.kegiatan.push_back(std::move(kk));
     }
-    // 16. Headings.
-    std::map<std::string, std::string> judul_sah;  // normalised code -> trimmed name
-    for (const auto& j : data.judul) {
+    return isi;
+}
+
+// 16, of one valid heading: the items under its code add up to its subtotal.
+db::Hasil<void> periksa_subtotal(Pemeriksaan& p, const JudulImpor& j, const std::string& kj, std::size_t n_tahap,
+                                 const IsiItem& isi) {
+    const auto& item = p.data.item;
+    std::int64_t jumlah = 0;
+    std::vector<std::int64_t> per_tahap(n_tahap, 0);
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        const std::string& kk = isi.kegiatan[i];
+        bool tercakup = kk == kj || (kk.size() > kj.size() && kk.starts_with(kj) && kk[kj.size()] == '.');
+        if (!tercakup) continue;
+        bool aman = tambah_aman(jumlah, item[i].jumlah);
+        for (std::size_t t = 0; aman && t < n_tahap && t < item[i].alokasi.size(); ++t)
+            aman = tambah_aman(per_tahap[t], item[i].alokasi[t]);
+        if (!aman) return luapan("Judul No. " + std::to_string(j.no_urut) + ": subtotal melebihi batas hitungan.");
+    }
+    if (j.alokasi != per_tahap || j.jumlah != jumlah)
+        pesan::tambah_pesan_terbatas(p.galat, "Subtotal " + pesan::cuplik(kj) + " di file " + format_rupiah(j.jumlah) +
+                                                  ", jumlah rinciannya " + format_rupiah(jumlah) + ".");
+    return {};
+}
+
+using JudulSah = std::map<std::string, std::string>;  // normalised code -> trimmed name
+
+// 16.
+db::Hasil<JudulSah> periksa_judul(Pemeriksaan& p, std::size_t n_tahap, const IsiItem& isi) {
+    JudulSah judul_sah;
+    for (const auto& j : p.data.judul) {
         std::string kj = kode::normalkan_kode(j.kode);
         std::size_t bagian = kode::jumlah_bagian_kode(kj);
         if (bagian < 1 || bagian > 3 || kosong(j.nama)) {
-            pesan::tambah_pesan_terbatas(galat,
-                                         "Judul No. " + std::to_string(j.no_urut) + " (\"" + pesan::cuplik(j.kode) + "\") tidak sah.");
+            pesan::tambah_pesan_terbatas(
+                p.galat, "Judul No. " + std::to_string(j.no_urut) + " (\"" + pesan::cuplik(j.kode) + "\") tidak sah.");
             continue;
         }
         if (!judul_sah.emplace(kj, std::string(pangkas(j.nama))).second)
-            pesan::tambah_pesan_terbatas(galat, "Judul kegiatan " + kj + " muncul lebih dari sekali.");
-        std::int64_t jumlah = 0;
-        std::vector<std::int64_t> per_tahap(n_tahap, 0);
-        for (std::size_t i = 0; i < data.item.size(); ++i) {
-            const std::string& kk = kegiatan_item[i];
-            bool tercakup = kk == kj || (kk.size() > kj.size() && kk.starts_with(kj) && kk[kj.size()] == '.');
-            if (!tercakup) continue;
-            bool aman = tambah_aman(jumlah, data.item[i].jumlah);
-            for (std::size_t t = 0; aman && t < n_tahap && t < data.item[i].alokasi.size(); ++t)
-                aman = tambah_aman(per_tahap[t], data.item[i].alokasi[t]);
-            if (!aman) return luapan("Judul No. " + std::to_string(j.no_urut) + ": subtotal melebihi batas hitungan.");
-        }
-        if (j.alokasi != per_tahap || j.jumlah != jumlah)
-            pesan::tambah_pesan_terbatas(galat, "Subtotal " + pesan::cuplik(kj) + " di file " + format_rupiah(j.jumlah) +
-                                                    ", jumlah rinciannya " + format_rupiah(jumlah) + ".");
+            pesan::tambah_pesan_terbatas(p.galat, "Judul kegiatan " + kj + " muncul lebih dari sekali.");
+        LUMBIRA_COBA(periksa_subtotal(p, j, kj, n_tahap, isi));
     }
-    // 17. Activity codes: a heading for each, and new ones to add.
-    {
-        LUMBIRA_AMBIL(cek, kode::siapkan_cek_kode(k, kode::JenisKode::Kegiatan));
-        std::set<std::string> dilihat;
-        std::vector<std::string> baru;
-        for (std::size_t i = 0; i < data.item.size(); ++i) {
-            const std::string& kk = kegiatan_item[i];
-            if (!dilihat.insert(kk).second) continue;
-            if (!judul_sah.contains(kk)) {
-                pesan::tambah_pesan_terbatas(galat, "Kegiatan " + pesan::cuplik(kk) + " (No. " + std::to_string(data.item[i].no_urut) +
-                                                        ") tidak punya baris judul.");
-                continue;
-            }
-            if (!kode::kode_bertitik_sah(kk)) continue;
-            LUMBIRA_AMBIL(ada, kode::kode_ada(cek, kk));
-            if (!ada) baru.push_back(kk);
+    return judul_sah;
+}
+
+// 17. A heading for each, and new ones to add.
+db::Hasil<void> periksa_kode_kegiatan(db::Koneksi& k, Pemeriksaan& p, const IsiItem& isi, const JudulSah& judul_sah) {
+    LUMBIRA_AMBIL(cek, kode::siapkan_cek_kode(k, kode::JenisKode::Kegiatan));
+    std::set<std::string> dilihat;
+    std::vector<std::string> baru;
+    for (std::size_t i = 0; i < p.data.item.size(); ++i) {
+        const std::string& kk = isi.kegiatan[i];
+        if (!dilihat.insert(kk).second) continue;
+        if (!judul_sah.contains(kk)) {
+            pesan::tambah_pesan_terbatas(p.galat, "Kegiatan " + pesan::cuplik(kk) + " (No. " +
+                                                      std::to_string(p.data.item[i].no_urut) +
+                                                      ") tidak punya baris judul.");
+            continue;
         }
-        if (!baru.empty()) {
-            std::ranges::sort(baru);
-            std::string daftar;
-            for (const auto& b : baru) daftar += (daftar.empty() ? "" : ", ") + pesan::cuplik(b);
-            pesan::tambah_pesan_terbatas(peringatan,
-                                         "Kode kegiatan baru akan ditambahkan dengan nama dari RKAS: " + daftar + ".");
-        }
+        if (!kode::kode_bertitik_sah(kk)) continue;
+        LUMBIRA_AMBIL(ada, kode::kode_ada(cek, kk));
+        if (!ada) baru.push_back(kk);
     }
-    // 18. Totals.
+    if (!baru.empty()) {
+        std::ranges::sort(baru);
+        std::string daftar;
+        for (const auto& b : baru) daftar += (daftar.empty() ? "" : ", ") + pesan::cuplik(b);
+        pesan::tambah_pesan_terbatas(p.peringatan,
+                                     "Kode kegiatan baru akan ditambahkan dengan nama dari RKAS: " + daftar + ".");
+    }
+    return {};
+}
+
+// 18-19. Spending against receipts, then against the ceiling.
+void periksa_total(Pemeriksaan& p, const anggaran::SumberDana& sumber, std::int64_t total_belanja,
+                   std::int64_t total_penerimaan) {
     if (total_belanja != total_penerimaan)
-        pesan::tambah_pesan_terbatas(galat, "Total belanja " + format_rupiah(total_belanja) +
-                                                " tidak sama dengan total penerimaan " +
-                                                format_rupiah(total_penerimaan) + ".");
-    // 19. Ceiling.
+        pesan::tambah_pesan_terbatas(p.galat, "Total belanja " + format_rupiah(total_belanja) +
+                                                  " tidak sama dengan total penerimaan " +
+                                                  format_rupiah(total_penerimaan) + ".");
     if (sumber.pagu && *sumber.pagu > 0 && *sumber.pagu != total_belanja)
-        pesan::tambah_pesan_terbatas(peringatan, "Pagu sumber dana \"" + pesan::cuplik(sumber.nama) + "\" Rp " +
-                                                     format_rupiah(*sumber.pagu) + ", sedangkan total RKAS Rp " +
-                                                     format_rupiah(total_belanja) + ".");
-    // 20. Account codes are never added by the import.
-    {
-        LUMBIRA_AMBIL(cek, kode::siapkan_cek_kode(k, kode::JenisKode::Rekening));
-        std::string hilang;
-        for (const auto& kr : rekening_dipakai) {  // std::set: already in ascending order
-            LUMBIRA_AMBIL(ada, kode::kode_ada(cek, kr));
-            if (!ada) hilang += (hilang.empty() ? "" : ", ") + pesan::cuplik(kr);
-        }
-        if (!hilang.empty())
-            pesan::tambah_pesan_terbatas(galat, "Kode rekening belum ada di Lumbira: " + hilang +
-                                                    ". Tambahkan dulu lewat form transaksi atau hubungi Rekanta.");
+        pesan::tambah_pesan_terbatas(p.peringatan, "Pagu sumber dana \"" + pesan::cuplik(sumber.nama) + "\" Rp " +
+                                                       format_rupiah(*sumber.pagu) + ", sedangkan total RKAS Rp " +
+                                                       format_rupiah(total_belanja) + ".");
+}
+
+// 20. The import never adds any.
+db::Hasil<void> periksa_kode_rekening(db::Koneksi& k, Pemeriksaan& p, const std::set<std::string>& rekening) {
+    LUMBIRA_AMBIL(cek, kode::siapkan_cek_kode(k, kode::JenisKode::Rekening));
+    std::string hilang;
+    for (const auto& kr : rekening) {  // std::set: already in ascending order
+        LUMBIRA_AMBIL(ada, kode::kode_ada(cek, kr));
+        if (!ada) hilang += (hilang.empty() ? "" : ", ") + pesan::cuplik(kr);
     }
-    // 21.
-    hasil.galat = pesan::tutup_daftar_pesan(std::move(galat));
-    hasil.peringatan = pesan::tutup_daftar_pesan(std::move(peringatan));
+    if (!hilang.empty())
+        pesan::tambah_pesan_terbatas(p.galat, "Kode rekening belum ada di Lumbira: " + hilang +
+                                                  ". Tambahkan dulu lewat form transaksi atau hubungi Rekanta.");
+    return {};
+}
+
+}  // namespace
+
+db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data) {
+    Pemeriksaan p{data, {}, {}};
+    PratinjauRkas hasil;
+    LUMBIRA_COBA(sekolah::periksa_sekolah_file(k, p.galat, "RKAS", data.kepala.nama_sekolah, data.kepala.npsn));
+    LUMBIRA_AMBIL(sumber, anggaran::baca_sumber_dana(k, data.sumber_dana_id));
+    periksa_tahun(p, sumber);
+    LUMBIRA_AMBIL(perubahan, jenis_perubahan(data.kepala));
+    periksa_kepala(p);
+    LUMBIRA_AMBIL(n_tahap, jumlah_tahap(data));
+    LUMBIRA_AMBIL(tersimpan, baca_rkas_tersimpan(k, data));
+    if (perubahan) LUMBIRA_COBA(periksa_rkas_awal(k, p));
+    if (tersimpan) hasil.menggantikan = periksa_penggantian(p, sumber, *tersimpan, perubahan);
+    LUMBIRA_AMBIL(total_penerimaan, periksa_penerimaan(p));
+    LUMBIRA_AMBIL(isi, periksa_item(p, n_tahap));
+    LUMBIRA_AMBIL(judul_sah, periksa_judul(p, n_tahap, isi));
+    LUMBIRA_COBA(periksa_kode_kegiatan(k, p, isi, judul_sah));
+    periksa_total(p, sumber, isi.total_belanja, total_penerimaan);
+    LUMBIRA_COBA(periksa_kode_rekening(k, p, isi.rekening_dipakai));
+    hasil.galat = pesan::tutup_daftar_pesan(std::move(p.galat));
+    hasil.peringatan = pesan::tutup_daftar_pesan(std::move(p.peringatan));
     return hasil;
 }
 

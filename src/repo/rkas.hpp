@@ -128,7 +128,27 @@ struct PratinjauRkas {
 
 [[nodiscard]] db::Hasil<bool> ada_rkas_awal(db::Koneksi& k, std::int64_t sumber_dana_id);
 // Only reads. Fails whole for a missing fund source, a bad kind, a number of
-// stages outside 1..4, an amount sum beyond 64 bits, or a failed query.
+// stages outside 1..4, an amount sum beyond 64 bits, or a failed query. Its
+// steps, in order, each a function of its own (the numbers mark them in
+// rkas.cpp):
+//   1      the school profile exists and its NPSN is the file's (a check
+//          of the school module, shared with the BKU preview)
+//   2      the fund source (ends the call)
+//   3      the file's year is the fund's
+//   4      the kind, initial or revised (ends the call)
+//   5-7    the file's name and fingerprint, the stage text, the date
+//   8      the number of stages (ends the call)
+//   9      the stored RKAS of this fund source and kind
+//   10     for a revision, the initial RKAS is there (a warning)
+//   11     a stored RKAS: locked, the same file, or replaced
+//   12     the receipts and their total
+//   13-15  the items: present, row numbers shared with the headings once
+//          each, codes, description, volume times rate, stages, total
+//   16     the headings and their subtotals
+//   17     a heading for every activity code, and the new codes to add
+//   18-19  spending against receipts and against the ceiling
+//   20     every account code already known
+//   21     the message lists closed
 [[nodiscard]] db::Hasil<PratinjauRkas> periksa_impor_rkas(db::Koneksi& k, const DataRkas& data);
 // Preview again inside one transaction, then replace; answers the new id.
 [[nodiscard]] db::Hasil<std::int64_t> tulis_rkas(db::Koneksi& k, const DataRkas& data);

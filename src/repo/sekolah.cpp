@@ -135,4 +135,20 @@ db::Hasil<void> tulis_gambar_sekolah(db::Koneksi& k, const std::optional<std::st
     return st.jalankan();
 }
 
+db::Hasil<void> periksa_sekolah_file(db::Koneksi& k, pesan::DaftarPesanTerbatas& galat, std::string_view jenis,
+                                     std::string_view nama_sekolah, std::string_view npsn) {
+    LUMBIRA_AMBIL(st, k.siapkan("SELECT npsn, nama FROM sekolah WHERE id = 1"));
+    LUMBIRA_AMBIL(ada, st.langkah());
+    if (!ada) {
+        pesan::tambah_pesan_terbatas_teks(galat, "Profil sekolah belum diisi.");
+        return {};
+    }
+    std::string tersimpan = st.teks(0);
+    if (v::pangkas(tersimpan) != v::pangkas(npsn))
+        pesan::tambah_pesan_terbatas(galat, "File ini " + std::string(jenis) + " milik " + pesan::cuplik(nama_sekolah) +
+                                                " (NPSN " + pesan::cuplik(npsn) + "), bukan " + st.teks(1) + " (NPSN " +
+                                                tersimpan + ").");
+    return {};
+}
+
 }  // namespace lumbira::repo::sekolah

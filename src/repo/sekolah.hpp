@@ -9,6 +9,7 @@
 
 #include "db/galat.hpp"
 #include "db/sqlite.hpp"
+#include "repo/pesan.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::sekolah {
@@ -63,5 +64,12 @@ void periksa_profil_sekolah(const ProfilSekolah& p, validasi::DaftarPesan& pesan
 
 // Whether the text opens with one of the accepted image data-URL prefixes.
 [[nodiscard]] bool bentuk_data_url_sah(std::string_view teks);
+
+// An imported file's school against the profile: a message when there is no
+// profile yet or the file's NPSN is another school's. `jenis` names the file
+// in the message ("BKU", "RKAS").
+[[nodiscard]] db::Hasil<void> periksa_sekolah_file(db::Koneksi& k, pesan::DaftarPesanTerbatas& galat,
+                                                   std::string_view jenis, std::string_view nama_sekolah,
+                                                   std::string_view npsn);
 
 }  // namespace lumbira::repo::sekolah

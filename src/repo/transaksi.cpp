@@ -37,9 +37,7 @@ PerubahanSaldo hitung_perubahan_saldo(std::string_view jenis, std::optional<std:
 
 db::Hasil<std::pair<std::string, std::string>> rentang_bulan(std::int64_t tahun, std::uint32_t bulan) {
     if (bulan < 1 || bulan > 12) return db::gagal_validasi("Bulan tidak sah.");
-    static constexpr int panjang[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int akhir = panjang[bulan - 1];
-    if (bulan == 2 && ((tahun % 4 == 0 && tahun % 100 != 0) || tahun % 400 == 0)) akhir = 29;
+    int akhir = validasi::hari_dalam_bulan(tahun, static_cast<int>(bulan));
     char mulai[48];
     char selesai[48];
     auto th = static_cast<long long>(tahun);

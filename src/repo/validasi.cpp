@@ -130,11 +130,13 @@ bool tanggal_sah(std::string_view t) {
     };
     int tahun = angka(0, 4), bulan = angka(5, 2), hari = angka(8, 2);
     if (tahun < 1900 || tahun > 2200 || bulan < 1 || bulan > 12 || hari < 1) return false;
+    return hari <= hari_dalam_bulan(tahun, bulan);
+}
+
+int hari_dalam_bulan(std::int64_t tahun, int bulan) {
     static constexpr int panjang[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int maks = panjang[bulan - 1];
     bool kabisat = (tahun % 4 == 0 && tahun % 100 != 0) || tahun % 400 == 0;
-    if (bulan == 2 && kabisat) maks = 29;
-    return hari <= maks;
+    return bulan == 2 && kabisat ? 29 : panjang[bulan - 1];
 }
 
 std::optional<std::string> rapikan_teks_opsional(const std::optional<std::string>& s) {

@@ -3,6 +3,7 @@
 // turns the finished list into one Validasi error, one message per line.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -29,6 +30,8 @@ void periksa_tanggal(DaftarPesan& p, std::string_view label, std::string_view ni
 
 [[nodiscard]] db::Hasil<void> hasil_validasi(DaftarPesan&& p);
 [[nodiscard]] bool tanggal_sah(std::string_view teks);
+// Days in a month of the Gregorian calendar; `bulan` is 1 to 12.
+[[nodiscard]] int hari_dalam_bulan(std::int64_t tahun, int bulan);
 
 // Unicode White_Space at both ends.
 [[nodiscard]] std::string_view pangkas(std::string_view s);

@@ -572,287 +572,386 @@ interface PungutanTerbuka {
   readonly barang: string[]
 }
 
-export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
-  const baris = bku.baris
-  const catatan: CatatanBaca[] = []
-  const catat = (tingkat: CatatanBaca['tingkat'], r: BarisTabelBku | null, pesan: string) =>
-    catatan.push(
-      r
-        ? { tingkat, pesan: `Baris ${r.nomor} (${r.tanggal}): ${pesan}`, halaman: r.halaman }
-        : { tingkat, pesan, halaman: null },
-    )
-  const uraianDari = (r: BarisTabelBku) => rapikan(r.uraian.join(' '))
-  const polos = (r: BarisTabelBku) => r.noBukti === null && r.kodeKegiatan === null && r.kodeRekening === null
-  const barisAsli = (r: BarisTabelBku, urutan: number, uraian: string): BarisAsli => ({
-    urutan,
-    uraian,
-    nominal: r.penerimaan !== 0 ? r.penerimaan : r.pengeluaran,
-    kodeKegiatan: r.kodeKegiatan,
-    kodeRekening: r.kodeRekening,
-    halaman: r.halaman,
-  })
+/** What the reading of the rows carries from one row to the next. */
+interface Susunan {
+  readonly baris: readonly BarisTabelBku[]
+  readonly catatan: CatatanBaca[]
+  readonly transaksi: UsulanTransaksi[]
+  bank: number
+  tunai: number
+  /** The last spending, which a tax collected right after it belongs to. */
+  belanjaTerakhir: UsulanTransaksi | null
+  sesudahBelanja: boolean
+  /** Taxes collected and not yet paid over. */
+  terbuka: PungutanTerbuka[]
+  readonly bpuTerlihat: Set<string>
+}
 
+type IsiUsulan = Omit<UsulanTransaksi, 'jenisPajak' | 'tarifX100' | 'indukKunci'> & Partial<UsulanTransaksi>
+
+function catat(s: Susunan, tingkat: CatatanBaca['tingkat'], r: BarisTabelBku | null, pesan: string) {
+  s.catatan.push(
+    r ? { tingkat, pesan: `Baris ${r.nomor} (${r.tanggal}): ${pesan}`, halaman: r.halaman } : { tingkat, pesan, halaman: null },
+  )
+}
+
+function usulan(s: Susunan, u: IsiUsulan): UsulanTransaksi {
+  const lengkap: UsulanTransaksi = { jenisPajak: null, tarifX100: null, indukKunci: null, ...u }
+  s.transaksi.push(lengkap)
+  return lengkap
+}
+
+const uraianDari = (r: BarisTabelBku) => rapikan(r.uraian.join(' '))
+const polos = (r: BarisTabelBku) => r.noBukti === null && r.kodeKegiatan === null && r.kodeRekening === null
+const barisAsli = (r: BarisTabelBku, urutan: number, uraian: string): BarisAsli => ({
+  urutan,
+  uraian,
+  nominal: r.penerimaan !== 0 ? r.penerimaan : r.pengeluaran,
+  kodeKegiatan: r.kodeKegiatan,
+  kodeRekening: r.kodeRekening,
+  halaman: r.halaman,
+})
+
+// Step 1.
+function saldoPembuka(baris: readonly BarisTabelBku[]): Saldo {
   const pembuka = (i: number, awalan: string, jenis: string) => {
     const r = baris[i]
     if (!r || !uraianDari(r).startsWith(awalan) || r.pengeluaran !== 0 || !polos(r))
       throw new GalatImpor(`Baris saldo awal "Saldo ${jenis} Bulan …" tidak ditemukan di awal tabel.`)
     return r.penerimaan
   }
-  const saldoAwal: Saldo = { bank: pembuka(0, 'Saldo Bank Bulan ', 'Bank'), tunai: pembuka(1, 'Saldo Tunai Bulan ', 'Tunai') }
-  let bank = saldoAwal.bank
-  let tunai = saldoAwal.tunai
+  return { bank: pembuka(0, 'Saldo Bank Bulan ', 'Bank'), tunai: pembuka(1, 'Saldo Tunai Bulan ', 'Tunai') }
+}
 
-  const transaksi: UsulanTransaksi[] = []
-  let belanjaTerakhir: UsulanTransaksi | null = null
-  let sesudahBelanja = false
-  let terbuka: PungutanTerbuka[] = []
-  const bpuTerlihat = new Set<string>()
-  const usulan = (u: Omit<UsulanTransaksi, 'jenisPajak' | 'tarifX100' | 'indukKunci'> & Partial<UsulanTransaksi>) => {
-    const lengkap: UsulanTransaksi = { jenisPajak: null, tarifX100: null, indukKunci: null, ...u }
-    transaksi.push(lengkap)
-    return lengkap
+/**
+ * One kind of row of step 2, given row i and its tidied description: null when the row is
+ * not of its kind, else the last row it took (a spending over several rows, a withdrawal
+ * with its bank shift).
+ */
+type PembacaBaris = (s: Susunan, i: number, uraian: string) => number | null
+
+// Step 2a: the rows of one spending receipt, which follow each other.
+const bacaBelanja: PembacaBaris = (s, i, uraian) => {
+  const r = s.baris[i]!
+  const no = r.noBukti
+  if (no === null || !/^BPU[0-9]+$/.test(no)) return null
+  if (s.bpuTerlihat.has(no)) catat(s, 'galat', r, `No. Bukti ${no} muncul lagi setelah terpisah baris lain — belum didukung.`)
+  s.bpuTerlihat.add(no)
+  let j = i
+  while (j + 1 < s.baris.length && s.baris[j + 1]!.noBukti === no) j++
+  const kelompok = s.baris.slice(i, j + 1)
+  for (const k of kelompok) {
+    if (k.penerimaan !== 0 || !(k.pengeluaran > 0)) catat(s, 'galat', k, `Bukti ${no} berisi penerimaan — belum didukung.`)
+    if (k.tanggal !== r.tanggal) catat(s, 'galat', k, `Tanggal baris bukti ${no} berbeda-beda.`)
+    if (k.kodeKegiatan !== r.kodeKegiatan || k.kodeRekening !== r.kodeRekening)
+      catat(s, 'galat', k, `Bukti ${no} memakai kode kegiatan/rekening berbeda antar baris — belum didukung.`)
   }
+  if (r.kodeKegiatan === null || r.kodeRekening === null) catat(s, 'galat', r, `Bukti ${no} tanpa kode kegiatan/rekening.`)
+  const nominal = kelompok.reduce((jumlah, k) => jumlah + k.pengeluaran, 0)
+  s.belanjaTerakhir = usulan(s, {
+    kunci: no,
+    tanggal: r.tanggal,
+    jenis: 'belanja',
+    kas: 'tunai',
+    nominal,
+    noBukti: no,
+    uraian: kelompok.map(uraianDari).join(', '),
+    kodeKegiatan: r.kodeKegiatan,
+    kodeRekening: r.kodeRekening,
+    baris: kelompok.map((k, n) => barisAsli(k, n + 1, uraianDari(k))),
+  })
+  s.tunai -= nominal
+  s.sesudahBelanja = true
+  return j
+}
 
-  for (let i = 2; i < baris.length; i++) {
-    const r = baris[i]!
-    const no = r.noBukti
-    const uraian = uraianDari(r)
+// Step 2b.
+const bacaTerimaDana: PembacaBaris = (s, i, uraian) => {
+  const r = s.baris[i]!
+  const no = r.noBukti
+  if (no === null || !/^BBU[0-9]+$/.test(no) || !(r.penerimaan > 0) || !/^terima dana /i.test(uraian)) return null
+  usulan(s, {
+    kunci: no,
+    tanggal: r.tanggal,
+    jenis: 'penerimaan_dana',
+    kas: 'bank',
+    nominal: r.penerimaan,
+    noBukti: no,
+    uraian,
+    kodeKegiatan: r.kodeKegiatan,
+    kodeRekening: r.kodeRekening,
+    baris: [barisAsli(r, 1, uraian)],
+  })
+  s.bank += r.penerimaan
+  s.sesudahBelanja = false
+  return i
+}
 
-    if (no !== null && /^BPU[0-9]+$/.test(no)) {
-      if (bpuTerlihat.has(no)) catat('galat', r, `No. Bukti ${no} muncul lagi setelah terpisah baris lain — belum didukung.`)
-      bpuTerlihat.add(no)
-      let j = i
-      while (j + 1 < baris.length && baris[j + 1]!.noBukti === no) j++
-      const kelompok = baris.slice(i, j + 1)
-      for (const k of kelompok) {
-        if (k.penerimaan !== 0 || !(k.pengeluaran > 0)) catat('galat', k, `Bukti ${no} berisi penerimaan — belum didukung.`)
-        if (k.tanggal !== r.tanggal) catat('galat', k, `Tanggal baris bukti ${no} berbeda-beda.`)
-        if (k.kodeKegiatan !== r.kodeKegiatan || k.kodeRekening !== r.kodeRekening)
-          catat('galat', k, `Bukti ${no} memakai kode kegiatan/rekening berbeda antar baris — belum didukung.`)
-      }
-      if (r.kodeKegiatan === null || r.kodeRekening === null) catat('galat', r, `Bukti ${no} tanpa kode kegiatan/rekening.`)
-      const nominal = kelompok.reduce((s, k) => s + k.pengeluaran, 0)
-      belanjaTerakhir = usulan({
-        kunci: no,
-        tanggal: r.tanggal,
-        jenis: 'belanja',
-        kas: 'tunai',
-        nominal,
-        noBukti: no,
-        uraian: kelompok.map(uraianDari).join(', '),
-        kodeKegiatan: r.kodeKegiatan,
-        kodeRekening: r.kodeRekening,
-        baris: kelompok.map((k, n) => barisAsli(k, n + 1, uraianDari(k))),
-      })
-      tunai -= nominal
-      sesudahBelanja = true
-      i = j
-      continue
-    }
+// Step 2c.
+const bacaBuktiLain: PembacaBaris = (s, i, uraian) => {
+  const r = s.baris[i]!
+  if (r.noBukti === null) return null
+  catat(
+    s,
+    'galat',
+    r,
+    `Bukti ${r.noBukti} ("${singkatKata(uraian, 50)}") belum bisa diimport — jenis bukti ini belum dikenali. Hubungi Rekanta dengan file BKU ini.`,
+  )
+  s.sesudahBelanja = false
+  return i
+}
 
-    if (no !== null && /^BBU[0-9]+$/.test(no) && r.penerimaan > 0 && /^terima dana /i.test(uraian)) {
-      usulan({
-        kunci: no,
-        tanggal: r.tanggal,
-        jenis: 'penerimaan_dana',
-        kas: 'bank',
-        nominal: r.penerimaan,
-        noBukti: no,
-        uraian,
-        kodeKegiatan: r.kodeKegiatan,
-        kodeRekening: r.kodeRekening,
-        baris: [barisAsli(r, 1, uraian)],
-      })
-      bank += r.penerimaan
-      sesudahBelanja = false
-      continue
-    }
-
-    if (no !== null) {
-      catat(
-        'galat',
-        r,
-        `Bukti ${no} ("${singkatKata(uraian, 50)}") belum bisa diimport — jenis bukti ini belum dikenali. Hubungi Rekanta dengan file BKU ini.`,
-      )
-      sesudahBelanja = false
-      continue
-    }
-
-    if (polos(r) && uraian === 'Tarik Tunai' && r.pengeluaran > 0) {
-      const lanjut = baris[i + 1]
-      if (
-        lanjut &&
-        polos(lanjut) &&
-        uraianDari(lanjut) === 'Pergeseran Uang di Bank' &&
-        lanjut.penerimaan === r.pengeluaran &&
-        lanjut.tanggal === r.tanggal
-      ) {
-        usulan({
-          kunci: `baris-${r.nomor}`,
-          tanggal: r.tanggal,
-          jenis: 'tarik_tunai',
-          kas: null,
-          nominal: r.pengeluaran,
-          noBukti: null,
-          uraian: 'Tarik Tunai',
-          kodeKegiatan: null,
-          kodeRekening: null,
-          baris: [barisAsli(r, 1, 'Tarik Tunai')],
-        })
-        bank -= r.pengeluaran
-        tunai += r.pengeluaran
-        sesudahBelanja = false
-        i++
-      } else {
-        catat('galat', r, '"Tarik Tunai" tidak diikuti "Pergeseran Uang di Bank" dengan nominal yang sama.')
-      }
-      continue
-    }
-
-    if (polos(r) && (uraian === 'Bunga Bank' || uraian === 'Pajak Bunga')) {
-      if (r.penerimaan === 0 && r.pengeluaran === 0) continue
-      if (uraian === 'Bunga Bank' && r.penerimaan > 0) {
-        usulan({
-          kunci: `baris-${r.nomor}`,
-          tanggal: r.tanggal,
-          jenis: 'bunga',
-          kas: 'bank',
-          nominal: r.penerimaan,
-          noBukti: null,
-          uraian,
-          kodeKegiatan: null,
-          kodeRekening: null,
-          baris: [barisAsli(r, 1, uraian)],
-        })
-        bank += r.penerimaan
-      } else {
-        catat(
-          'galat',
-          r,
-          `"${uraian}" sebesar Rp ${angka(r.penerimaan || r.pengeluaran)} belum bisa diimport — belum ada contoh dari ARKAS. Hubungi Rekanta dengan file BKU ini.`,
-        )
-      }
-      sesudahBelanja = false
-      continue
-    }
-
-    const pajak = uraiBarisPajak(r.uraian)
-    if (pajak) {
-      const pungut = pajak.arah === 'terima'
-      const nominal = pungut ? r.penerimaan : r.pengeluaran
-      const lain = pungut ? r.pengeluaran : r.penerimaan
-      if (!(nominal > 0) || lain !== 0) {
-        catat('galat', r, `Baris ${pajak.arah} pajak di kolom yang salah.`)
-        continue
-      }
-      let induk: UsulanTransaksi | null = null
-      if (pungut) induk = sesudahBelanja ? belanjaTerakhir : null
-      else {
-        const k = terbuka.findIndex(
-          (p) =>
-            p.usulan.jenisPajak === pajak.jenisPajak &&
-            p.usulan.tarifX100 === pajak.tarifX100 &&
-            p.usulan.nominal === nominal &&
-            samaDaftarBarang(p.barang, pajak.barang),
-        )
-        if (k >= 0) {
-          induk = terbuka[k]!.induk
-          terbuka = terbuka.filter((_, n) => n !== k)
-        }
-      }
-      const dasar = {
-        kunci: `baris-${r.nomor}`,
-        tanggal: r.tanggal,
-        jenis: pungut ? ('pungut_pajak' as const) : ('setor_pajak' as const),
-        nominal,
-        noBukti: null,
-        uraian: r.uraian.map(rapikan).join('\n'),
-        kodeKegiatan: r.kodeKegiatan,
-        kodeRekening: r.kodeRekening,
-        jenisPajak: pajak.jenisPajak,
-        tarifX100: pajak.tarifX100,
-        baris: [barisAsli(r, 1, pajak.barang.join('\n'))],
-      }
-      if (!induk && pungut) {
-        catat(
-          'galat',
-          r,
-          `Pajak "${singkatKata(uraian, 60)}" tidak bisa dikaitkan ke bukti belanja (harus tepat setelah baris belanjanya).`,
-        )
-        sesudahBelanja = false
-        continue
-      }
-      if (!induk) {
-        // A deposit without its collection (tax collected in an earlier month, or tax the
-        // bank withholds) is taken by the back end without a spending, and the treasurer is
-        // told why it stands alone. Tax rows of a spending carry its codes, and spending
-        // from the BKU is always in cash; a deposit without codes stands with the bank's
-        // own uncoded rows, as the tax on interest does.
-        const kas = r.kodeKegiatan === null && r.kodeRekening === null ? 'bank' : 'tunai'
-        catat(
-          'peringatan',
-          r,
-          `Setor pajak "${singkatKata(uraian, 60)}" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran dari kas ${kas} tanpa kaitan ke bukti belanja.`,
-        )
-        usulan({ ...dasar, kas })
-        if (kas === 'bank') bank -= nominal
-        else tunai -= nominal
-        sesudahBelanja = false
-        continue
-      }
-      if (pungut) {
-        if (r.tanggal !== induk.tanggal || r.kodeKegiatan !== induk.kodeKegiatan || r.kodeRekening !== induk.kodeRekening)
-          catat('galat', r, `Pajak tidak cocok dengan bukti ${induk.noBukti} (tanggal atau kode berbeda).`)
-        if (pajak.tarifX100 !== null) {
-          if (!samaDaftarBarang(pajak.barang, induk.baris.map((b) => b.uraian)))
-            catat(
-              'peringatan',
-              r,
-              `Nama barang di baris pajak tidak sama dengan isi bukti ${induk.noBukti}. Pajak tetap dicatat ke ${induk.noBukti} sesuai urutan di BKU ARKAS. Periksa kembali saat melengkapi SPJ.`,
-            )
-          const harus = Math.round((induk.nominal * pajak.tarifX100) / 10000)
-          if (harus !== nominal)
-            catat(
-              'peringatan',
-              r,
-              `${pajak.jenisPajak} bukti ${induk.noBukti} di BKU Rp ${angka(nominal)}, sedangkan ${pajak.tarifX100 / 100}% × Rp ${angka(induk.nominal)} = Rp ${angka(harus)}. Pajak tetap diambil sesuai BKU.`,
-            )
-        }
-      }
-      const u = usulan({ ...dasar, kas: induk.kas, indukKunci: induk.kunci })
-      const arah = pungut ? 1 : -1
-      if (u.kas === 'bank') bank += arah * nominal
-      else tunai += arah * nominal
-      if (pungut) terbuka.push({ usulan: u, induk, barang: u.baris[0]!.uraian.split('\n') })
-      continue
-    }
-
-    catat('galat', r, `Baris "${singkatKata(uraian, 60)}" belum dikenali. Hubungi Rekanta dengan file BKU ini.`)
-    sesudahBelanja = false
+// Step 2d: "Tarik Tunai" and the bank's "Pergeseran Uang di Bank" right after it.
+const bacaTarikTunai: PembacaBaris = (s, i, uraian) => {
+  const r = s.baris[i]!
+  if (!polos(r) || uraian !== 'Tarik Tunai' || !(r.pengeluaran > 0)) return null
+  const lanjut = s.baris[i + 1]
+  if (
+    !lanjut ||
+    !polos(lanjut) ||
+    uraianDari(lanjut) !== 'Pergeseran Uang di Bank' ||
+    lanjut.penerimaan !== r.pengeluaran ||
+    lanjut.tanggal !== r.tanggal
+  ) {
+    catat(s, 'galat', r, '"Tarik Tunai" tidak diikuti "Pergeseran Uang di Bank" dengan nominal yang sama.')
+    return i
   }
+  usulan(s, {
+    kunci: `baris-${r.nomor}`,
+    tanggal: r.tanggal,
+    jenis: 'tarik_tunai',
+    kas: null,
+    nominal: r.pengeluaran,
+    noBukti: null,
+    uraian: 'Tarik Tunai',
+    kodeKegiatan: null,
+    kodeRekening: null,
+    baris: [barisAsli(r, 1, 'Tarik Tunai')],
+  })
+  s.bank -= r.pengeluaran
+  s.tunai += r.pengeluaran
+  s.sesudahBelanja = false
+  return i + 1
+}
 
-  for (const p of terbuka)
+// Step 2e: interest, and the tax on it when ARKAS prints it under that name.
+const bacaBunga: PembacaBaris = (s, i, uraian) => {
+  const r = s.baris[i]!
+  if (!polos(r) || (uraian !== 'Bunga Bank' && uraian !== 'Pajak Bunga')) return null
+  if (r.penerimaan === 0 && r.pengeluaran === 0) return i
+  if (uraian === 'Bunga Bank' && r.penerimaan > 0) {
+    usulan(s, {
+      kunci: `baris-${r.nomor}`,
+      tanggal: r.tanggal,
+      jenis: 'bunga',
+      kas: 'bank',
+      nominal: r.penerimaan,
+      noBukti: null,
+      uraian,
+      kodeKegiatan: null,
+      kodeRekening: null,
+      baris: [barisAsli(r, 1, uraian)],
+    })
+    s.bank += r.penerimaan
+  } else {
     catat(
+      s,
+      'galat',
+      r,
+      `"${uraian}" sebesar Rp ${angka(r.penerimaan || r.pengeluaran)} belum bisa diimport — belum ada contoh dari ARKAS. Hubungi Rekanta dengan file BKU ini.`,
+    )
+  }
+  s.sesudahBelanja = false
+  return i
+}
+
+// Step 2f, the spending a tax belongs to: a collection the spending right before it, a
+// deposit the open collection of the same tax, rate, amount and items (which it closes).
+function indukPajak(s: Susunan, pajak: BarisPajak, pungut: boolean, nominal: number): UsulanTransaksi | null {
+  if (pungut) return s.sesudahBelanja ? s.belanjaTerakhir : null
+  const k = s.terbuka.findIndex(
+    (p) =>
+      p.usulan.jenisPajak === pajak.jenisPajak &&
+      p.usulan.tarifX100 === pajak.tarifX100 &&
+      p.usulan.nominal === nominal &&
+      samaDaftarBarang(p.barang, pajak.barang),
+  )
+  if (k < 0) return null
+  const induk = s.terbuka[k]!.induk
+  s.terbuka = s.terbuka.filter((_, n) => n !== k)
+  return induk
+}
+
+// Step 2f, a collection against its spending: date and codes, items and rate.
+function periksaPungutan(s: Susunan, r: BarisTabelBku, pajak: BarisPajak, nominal: number, induk: UsulanTransaksi) {
+  if (r.tanggal !== induk.tanggal || r.kodeKegiatan !== induk.kodeKegiatan || r.kodeRekening !== induk.kodeRekening)
+    catat(s, 'galat', r, `Pajak tidak cocok dengan bukti ${induk.noBukti} (tanggal atau kode berbeda).`)
+  if (pajak.tarifX100 === null) return
+  if (!samaDaftarBarang(pajak.barang, induk.baris.map((b) => b.uraian)))
+    catat(
+      s,
+      'peringatan',
+      r,
+      `Nama barang di baris pajak tidak sama dengan isi bukti ${induk.noBukti}. Pajak tetap dicatat ke ${induk.noBukti} sesuai urutan di BKU ARKAS. Periksa kembali saat melengkapi SPJ.`,
+    )
+  const harus = Math.round((induk.nominal * pajak.tarifX100) / 10000)
+  if (harus !== nominal)
+    catat(
+      s,
+      'peringatan',
+      r,
+      `${pajak.jenisPajak} bukti ${induk.noBukti} di BKU Rp ${angka(nominal)}, sedangkan ${pajak.tarifX100 / 100}% × Rp ${angka(induk.nominal)} = Rp ${angka(harus)}. Pajak tetap diambil sesuai BKU.`,
+    )
+}
+
+// Step 2f: a tax collected ("Terima …") or paid over ("Setor …").
+const bacaPajak: PembacaBaris = (s, i, uraian) => {
+  const r = s.baris[i]!
+  const pajak = uraiBarisPajak(r.uraian)
+  if (!pajak) return null
+  const pungut = pajak.arah === 'terima'
+  const nominal = pungut ? r.penerimaan : r.pengeluaran
+  const lain = pungut ? r.pengeluaran : r.penerimaan
+  if (!(nominal > 0) || lain !== 0) {
+    catat(s, 'galat', r, `Baris ${pajak.arah} pajak di kolom yang salah.`)
+    return i
+  }
+  const induk = indukPajak(s, pajak, pungut, nominal)
+  const dasar = {
+    kunci: `baris-${r.nomor}`,
+    tanggal: r.tanggal,
+    jenis: pungut ? ('pungut_pajak' as const) : ('setor_pajak' as const),
+    nominal,
+    noBukti: null,
+    uraian: r.uraian.map(rapikan).join('\n'),
+    kodeKegiatan: r.kodeKegiatan,
+    kodeRekening: r.kodeRekening,
+    jenisPajak: pajak.jenisPajak,
+    tarifX100: pajak.tarifX100,
+    baris: [barisAsli(r, 1, pajak.barang.join('\n'))],
+  }
+  if (!induk && pungut) {
+    catat(
+      s,
+      'galat',
+      r,
+      `Pajak "${singkatKata(uraian, 60)}" tidak bisa dikaitkan ke bukti belanja (harus tepat setelah baris belanjanya).`,
+    )
+    s.sesudahBelanja = false
+    return i
+  }
+  if (!induk) {
+    // A deposit without its collection (tax collected in an earlier month, or tax the
+    // bank withholds) is taken by the back end without a spending, and the treasurer is
+    // told why it stands alone. Tax rows of a spending carry its codes, and spending
+    // from the BKU is always in cash; a deposit without codes stands with the bank's
+    // own uncoded rows, as the tax on interest does.
+    const kas = r.kodeKegiatan === null && r.kodeRekening === null ? 'bank' : 'tunai'
+    catat(
+      s,
+      'peringatan',
+      r,
+      `Setor pajak "${singkatKata(uraian, 60)}" tidak punya pasangan "Terima" di bulan ini — dicatat sebagai setoran dari kas ${kas} tanpa kaitan ke bukti belanja.`,
+    )
+    usulan(s, { ...dasar, kas })
+    if (kas === 'bank') s.bank -= nominal
+    else s.tunai -= nominal
+    s.sesudahBelanja = false
+    return i
+  }
+  if (pungut) periksaPungutan(s, r, pajak, nominal, induk)
+  const u = usulan(s, { ...dasar, kas: induk.kas, indukKunci: induk.kunci })
+  const arah = pungut ? 1 : -1
+  if (u.kas === 'bank') s.bank += arah * nominal
+  else s.tunai += arah * nominal
+  if (pungut) s.terbuka.push({ usulan: u, induk, barang: u.baris[0]!.uraian.split('\n') })
+  return i
+}
+
+// Step 2g: whatever no reader above took.
+const bacaTakDikenal: PembacaBaris = (s, i, uraian) => {
+  const r = s.baris[i]!
+  catat(s, 'galat', r, `Baris "${singkatKata(uraian, 60)}" belum dikenali. Hubungi Rekanta dengan file BKU ini.`)
+  s.sesudahBelanja = false
+  return i
+}
+
+/** The readers of step 2, tried in this order; the last takes any row. */
+const PEMBACA_BARIS: readonly PembacaBaris[] = [
+  bacaBelanja,
+  bacaTerimaDana,
+  bacaBuktiLain,
+  bacaTarikTunai,
+  bacaBunga,
+  bacaPajak,
+  bacaTakDikenal,
+]
+
+// Steps 3-4.
+function periksaPenutup(s: Susunan, tutup: BkuTerurai['penutupan']) {
+  for (const p of s.terbuka)
+    catat(
+      s,
       'peringatan',
       null,
       `${p.usulan.jenisPajak} Rp ${angka(p.usulan.nominal)} (${p.usulan.tanggal}) dipungut tetapi belum disetor di bulan ini.`,
     )
-  const tutup = bku.penutupan
-  if (bank !== tutup.bank || tunai !== tutup.tunai)
+  if (s.bank !== tutup.bank || s.tunai !== tutup.tunai)
     catat(
+      s,
       'galat',
       null,
-      `Saldo akhir hasil baca (bank Rp ${angka(bank)}, tunai Rp ${angka(tunai)}) tidak sama dengan penutupan BKU (bank Rp ${angka(tutup.bank)}, tunai Rp ${angka(tutup.tunai)}).`,
+      `Saldo akhir hasil baca (bank Rp ${angka(s.bank)}, tunai Rp ${angka(s.tunai)}) tidak sama dengan penutupan BKU (bank Rp ${angka(tutup.bank)}, tunai Rp ${angka(tutup.tunai)}).`,
     )
+}
 
+/**
+ * The table's rows as proposed transactions, in steps:
+ *   1. the two opening rows, bank then cash: the opening balance (missing: GalatImpor)
+ *   2. each later row, by the first of these readers that takes it:
+ *      a. spending receipt BPUn, with the rows of the same number right after it
+ *      b. fund receipt BBUn ("Terima Dana …")
+ *      c. any other receipt number: a note
+ *      d. cash withdrawal with its bank shift
+ *      e. bank interest (its tax under that name: a note)
+ *      f. tax collected or paid over, tied to its spending
+ *      g. anything else: a note
+ *   3. taxes collected and never paid over: a warning each
+ *   4. the computed closing balance against the file's closing block
+ */
+export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
+  const saldoAwal = saldoPembuka(bku.baris)
+  const s: Susunan = {
+    baris: bku.baris,
+    catatan: [],
+    transaksi: [],
+    bank: saldoAwal.bank,
+    tunai: saldoAwal.tunai,
+    belanjaTerakhir: null,
+    sesudahBelanja: false,
+    terbuka: [],
+    bpuTerlihat: new Set<string>(),
+  }
+  for (let i = 2; i < bku.baris.length; i++) {
+    const uraian = uraianDari(bku.baris[i]!)
+    for (const baca of PEMBACA_BARIS) {
+      const akhir = baca(s, i, uraian)
+      if (akhir !== null) {
+        i = akhir
+        break
+      }
+    }
+  }
+  const tutup = bku.penutupan
+  periksaPenutup(s, tutup)
   return {
     kepala: bku.kepala,
-    jumlahBaris: baris.length,
+    jumlahBaris: bku.baris.length,
     saldoAwal,
     // The back end compares its own closing with what ARKAS printed, so the file's block goes along.
     saldoAkhir: { bank: tutup.bank, tunai: tutup.tunai },
-    transaksi,
-    catatan,
+    transaksi: s.transaksi,
+    catatan: s.catatan,
   }
 }
 

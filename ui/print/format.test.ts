@@ -6,7 +6,6 @@ import {
   bacaTanggal,
   formatAngka,
   formatVolume,
-  isiPola,
   jumlahHarga,
   jumlahkan,
   kelompokRibuan,
@@ -219,12 +218,5 @@ describe('numerals, labels and patterns', () => {
 
   it('gives no label to an unknown kind', () => {
     expect(labelPeriode({ jenis: 'minggu' as never, ke: 1, tahun: 2026, mulai: '2026-01-01', selesai: '2026-01-07' })).toBe('')
-  })
-
-  it('fills the placeholders it has values for and keeps the others', () => {
-    expect(isiPola('{urut}/{kode}/{b}/{tahun}', { urut: 7, kode: 'SPJ', tahun: 2026 })).toBe('7/SPJ/{b}/2026')
-    expect(isiPola('{a}{a} {a b} {}', { a: 'x' })).toBe('xx {a b} {}')
-    // Only the record's own keys count, never what every object inherits.
-    expect(isiPola('{constructor}', {})).toBe('{constructor}')
   })
 })

@@ -1,5 +1,5 @@
 // Shared wording of printed documents: escaping, money, amounts in words, dates, Roman
-// numerals, period labels, patterns and sums. Every helper is a pure function of its
+// numerals, period labels and sums. Every helper is a pure function of its
 // arguments; none reads the clock.
 import type { Periode } from './periode'
 
@@ -250,14 +250,6 @@ export function labelPeriode(p: Periode): string {
 /** "1 Maret 2026 s.d. 31 Maret 2026". */
 export function labelRentang(p: Periode): string {
   return `${tanggalPanjang(p.mulai)} s.d. ${tanggalPanjang(p.selesai)}`
-}
-
-/** Fills "{name}" placeholders from `nilai`; a placeholder without a value stays as it is. */
-export function isiPola(pola: string, nilai: Readonly<Record<string, unknown>>): string {
-  return pola.replace(/\{(\w+)\}/g, (utuh, kunci: string) => {
-    const v = Object.hasOwn(nilai, kunci) ? nilai[kunci] : undefined
-    return v === undefined || v === null ? utuh : String(v)
-  })
 }
 
 /**

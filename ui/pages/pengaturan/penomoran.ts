@@ -2,7 +2,7 @@
 // prefix, recognising the form in use from the stored rows, the previews of the next number
 // and the checks before a save. The back end numbers the documents; these only propose.
 import { labelDokumen, type JenisDokumen, type PolaNomor } from '../../api/spj'
-import { angkaRomawi, isiPola } from '../../print/format'
+import { isiPolaNomor } from '../../format/polaNomor'
 
 export const BENTUK_NOMOR = [
   '{urut}/{kode}/{romawi}/{tahun}',
@@ -36,15 +36,7 @@ export interface Sekolah {
 
 /** The number a pattern gives for sequence n: this month of the computer, the active year. */
 export function pratinjauPola(pola: string, n: number, tahun: number, sekolah: Sekolah, sekarang = new Date()): string {
-  const bulan = sekarang.getMonth() + 1
-  return isiPola(pola, {
-    urut: String(n).padStart(3, '0'),
-    tahun,
-    bulan: String(bulan).padStart(2, '0'),
-    romawi: angkaRomawi(bulan),
-    kode: sekolah.kode,
-    npsn: sekolah.npsn,
-  })
+  return isiPolaNomor(pola, { urut: n, tahun, bulan: sekarang.getMonth() + 1, kode: sekolah.kode, npsn: sekolah.npsn })
 }
 
 /** The common form of the rows and its prefix, when all ten hold the same pattern built from a form. */
