@@ -1,6 +1,6 @@
-// The searchable list shared by the providers and employees tabs: a search that waits for
-// the typing to pause, a switch for inactive rows that reloads at once, and a guard so a
-// slow earlier answer never overwrites the rows of a later search.
+// The rows of a Master Data list: a search that waits for the typing to pause, a switch
+// for inactive rows that reloads at once, and a guard so a slow earlier answer never
+// overwrites the rows of a later search. A list without a search ignores both.
 import { onBeforeUnmount, ref, watch, type Ref } from 'vue'
 import { teksGalat } from '../../shell/toast'
 

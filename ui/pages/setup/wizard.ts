@@ -15,6 +15,7 @@ import {
   tingkatPemdaUntuk,
 } from '../../data/satuan'
 import { bersihkanNomor, digitTepat, kosong } from '../master/periksa'
+import { periksaAlamat, periksaIdentitas } from '../master/profil'
 
 export const JUDUL_LANGKAH = ['Satuan Pendidikan', 'Alamat', 'Pemerintah Daerah', 'Pejabat', 'Pengaturan'] as const
 
@@ -106,11 +107,6 @@ export function terapkanUsulan(j: JawabanSetup, memori: MemoriUsulan, nama: Nama
   j.pengaturan.tempatTtd = usulkan(memori, 'tempatTtd', j.pengaturan.tempatTtd, nama.kecamatan)
 }
 
-/** The fund kind named under the form select and in step 3. */
-export function jenisDana(bentuk: string): string {
-  return bentuk ? KELOMPOK_SATUAN[kelompokDari(bentuk)].dana : ''
-}
-
 /** Step 3's line on who runs the school's fund. */
 export function infoPemda(bentuk: string, kodeProvinsi: string): string {
   if (!bentuk) return ''
@@ -134,18 +130,10 @@ export function periksaLangkah(langkah: number, j: JawabanSetup): Record<string,
   const sk = j.sekolah
   switch (langkah) {
     case 0:
-      wajib(s, 'npsn', sk.npsn, 'NPSN')
-      if (!s['npsn'] && !digitTepat(bersihkanNomor(sk.npsn), 8)) s['npsn'] = 'NPSN harus 8 digit angka'
-      wajib(s, 'nama', sk.nama, 'Nama satuan pendidikan')
-      if (!sk.bentuk) s['bentuk'] = 'Pilih bentuk satuan pendidikan'
-      if (!sk.status) s['status'] = 'Pilih status'
+      Object.assign(s, periksaIdentitas(sk, 'setup'))
       break
     case 1:
-      if (!sk.kodeProvinsi) s['provinsi'] = 'Pilih provinsi'
-      if (!sk.kodeKabkota) s['kabkota'] = 'Pilih kabupaten/kota'
-      if (!sk.kodeKecamatan) s['kecamatan'] = 'Pilih kecamatan'
-      wajib(s, 'alamat', sk.alamat, 'Alamat')
-      if (!kosong(sk.kodePos) && !digitTepat(bersihkanNomor(sk.kodePos), 5)) s['kodePos'] = 'Kode pos harus 5 digit angka'
+      Object.assign(s, periksaAlamat(sk, { provinsi: sk.kodeProvinsi, kabkota: sk.kodeKabkota, kecamatan: sk.kodeKecamatan }))
       break
     case 2:
       if (!j.pemda.tingkat) s['tingkat'] = 'Pilih tingkat pemerintah daerah'
