@@ -18,10 +18,10 @@
 import { kodeBertitikSah, normalkanKode } from '../api/kode'
 import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
+import { kelompokRibuan } from '../print/format'
+import { bacaAngka, GalatImpor, rapikanSpasi, singkatKata } from './baca'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
-import { bacaAngka, GalatImpor, rapikan, singkatKata } from './rkas'
 
-export { sidikFile } from './rkas'
 export type { KepalaBku, Saldo }
 
 export const BATAS_UKURAN_BKU = 20 * 1024 * 1024
@@ -135,10 +135,6 @@ export interface HasilBacaBku {
 
 // ─── Small helpers ───────────────────────────────────────────────────────────────────
 
-const FORMAT_ANGKA = new Intl.NumberFormat('id-ID', { maximumFractionDigits: 0 })
-function angka(n: number): string {
-  return FORMAT_ANGKA.format(n)
-}
 
 
 function setengah(n: number): number {
@@ -171,7 +167,7 @@ interface Potongan {
 /** A cell's pieces as text lines: top to bottom, each line left to right. */
 export function gabungBarisTeks(potongan: readonly Potongan[]): string[] {
   if (potongan.length === 0) return []
-  if (potongan.length === 1) return [rapikan(potongan[0]!.teks.trim())]
+  if (potongan.length === 1) return [rapikanSpasi(potongan[0]!.teks.trim())]
   const urut = [...potongan].sort((a, b) => b.y - a.y || a.x - b.x)
   const kelompok: Potongan[][] = []
   for (const p of urut) {
@@ -180,7 +176,7 @@ export function gabungBarisTeks(potongan: readonly Potongan[]): string[] {
     else kelompok.push([p])
   }
   return kelompok.map((k) =>
-    rapikan(
+    rapikanSpasi(
       k
         .sort((a, b) => a.x - b.x)
         .map((p) => p.teks.trim())
@@ -246,9 +242,9 @@ export function susunHalamanBku(
 ): { baris: BarisSel[]; teksLepas: TeksLepas[] } {
   const sel = selHalaman(pdfjs, ops.fnArray, ops.argsArray)
   if (sel.length > BATAS_SEL_HALAMAN)
-    throw new GalatImpor(`Halaman berisi ${angka(sel.length)} kotak — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
+    throw new GalatImpor(`Halaman berisi ${kelompokRibuan(sel.length)} kotak — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
   if (item.length > BATAS_TEKS_HALAMAN)
-    throw new GalatImpor(`Halaman berisi ${angka(item.length)} potongan teks — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
+    throw new GalatImpor(`Halaman berisi ${kelompokRibuan(item.length)} potongan teks — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
   const pita = pitaHalaman(sel)
   const teksLepas: TeksLepas[] = []
   for (const it of item) {
@@ -419,7 +415,7 @@ export function uraiTabelBku(scan: HasilSelBku): BkuTerurai {
       saldo += r.penerimaan - r.pengeluaran
       if (saldo !== r.saldo)
         throw new GalatImpor(
-          `Saldo baris ${r.nomor} (${r.tanggal}) di file ${angka(r.saldo)}, seharusnya ${angka(saldo)}. File mungkin rusak atau sudah diubah.`,
+          `Saldo baris ${r.nomor} (${r.tanggal}) di file ${kelompokRibuan(r.saldo)}, seharusnya ${kelompokRibuan(saldo)}. File mungkin rusak atau sudah diubah.`,
           hal,
         )
       baris.push(r)
@@ -538,7 +534,7 @@ export function uraiBarisPajak(baris: readonly string[]): BarisPajak | null {
   let hasil: BarisPajak | null = null
   const barang: string[] = []
   for (const mentah of item) {
-    const m = POLA_ITEM_PAJAK.exec(rapikan(mentah))
+    const m = POLA_ITEM_PAJAK.exec(rapikanSpasi(mentah))
     if (!m) return null
     const arah = m[1]!.toLowerCase() as 'terima' | 'setor'
     const jenisPajak = jenisPajakDari(m[2]!, m[3])
@@ -554,7 +550,7 @@ export function uraiBarisPajak(baris: readonly string[]): BarisPajak | null {
 export function samaDaftarBarang(a: readonly string[], b: readonly string[]): boolean {
   if (a.length !== b.length) return false
   const sisa = new Map<string, number>()
-  const kunci = (s: string) => rapikan(s).toLowerCase()
+  const kunci = (s: string) => rapikanSpasi(s).toLowerCase()
   for (const s of b) sisa.set(kunci(s), (sisa.get(kunci(s)) ?? 0) + 1)
   for (const s of a) {
     const n = sisa.get(kunci(s)) ?? 0
@@ -581,7 +577,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
         ? { tingkat, pesan: `Baris ${r.nomor} (${r.tanggal}): ${pesan}`, halaman: r.halaman }
         : { tingkat, pesan, halaman: null },
     )
-  const uraianDari = (r: BarisTabelBku) => rapikan(r.uraian.join(' '))
+  const uraianDari = (r: BarisTabelBku) => rapikanSpasi(r.uraian.join(' '))
   const polos = (r: BarisTabelBku) => r.noBukti === null && r.kodeKegiatan === null && r.kodeRekening === null
   const barisAsli = (r: BarisTabelBku, urutan: number, uraian: string): BarisAsli => ({
     urutan,
@@ -729,7 +725,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
         catat(
           'galat',
           r,
-          `"${uraian}" sebesar Rp ${angka(r.penerimaan || r.pengeluaran)} belum bisa diimport — belum ada contoh dari ARKAS. Hubungi Rekanta dengan file BKU ini.`,
+          `"${uraian}" sebesar Rp ${kelompokRibuan(r.penerimaan || r.pengeluaran)} belum bisa diimport — belum ada contoh dari ARKAS. Hubungi Rekanta dengan file BKU ini.`,
         )
       }
       sesudahBelanja = false
@@ -766,7 +762,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
         jenis: pungut ? ('pungut_pajak' as const) : ('setor_pajak' as const),
         nominal,
         noBukti: null,
-        uraian: r.uraian.map(rapikan).join('\n'),
+        uraian: r.uraian.map(rapikanSpasi).join('\n'),
         kodeKegiatan: r.kodeKegiatan,
         kodeRekening: r.kodeRekening,
         jenisPajak: pajak.jenisPajak,
@@ -815,7 +811,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
             catat(
               'peringatan',
               r,
-              `${pajak.jenisPajak} bukti ${induk.noBukti} di BKU Rp ${angka(nominal)}, sedangkan ${pajak.tarifX100 / 100}% × Rp ${angka(induk.nominal)} = Rp ${angka(harus)}. Pajak tetap diambil sesuai BKU.`,
+              `${pajak.jenisPajak} bukti ${induk.noBukti} di BKU Rp ${kelompokRibuan(nominal)}, sedangkan ${pajak.tarifX100 / 100}% × Rp ${kelompokRibuan(induk.nominal)} = Rp ${kelompokRibuan(harus)}. Pajak tetap diambil sesuai BKU.`,
             )
         }
       }
@@ -835,14 +831,14 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
     catat(
       'peringatan',
       null,
-      `${p.usulan.jenisPajak} Rp ${angka(p.usulan.nominal)} (${p.usulan.tanggal}) dipungut tetapi belum disetor di bulan ini.`,
+      `${p.usulan.jenisPajak} Rp ${kelompokRibuan(p.usulan.nominal)} (${p.usulan.tanggal}) dipungut tetapi belum disetor di bulan ini.`,
     )
   const tutup = bku.penutupan
   if (bank !== tutup.bank || tunai !== tutup.tunai)
     catat(
       'galat',
       null,
-      `Saldo akhir hasil baca (bank Rp ${angka(bank)}, tunai Rp ${angka(tunai)}) tidak sama dengan penutupan BKU (bank Rp ${angka(tutup.bank)}, tunai Rp ${angka(tutup.tunai)}).`,
+      `Saldo akhir hasil baca (bank Rp ${kelompokRibuan(bank)}, tunai Rp ${kelompokRibuan(tunai)}) tidak sama dengan penutupan BKU (bank Rp ${kelompokRibuan(tutup.bank)}, tunai Rp ${kelompokRibuan(tutup.tunai)}).`,
     )
 
   return {
