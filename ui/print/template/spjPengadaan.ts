@@ -5,7 +5,7 @@
 import { blokTandaTangan, judulDokumen, kopSurat, kopToko, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelDana, labelKegiatan, labelRekening, penandaTanganPenyedia, tabelBarang, tanggalDokumen } from '../blokSpj'
 import { amanHtml, formatVolume, tanggalKalimat, tanggalPanjang, teksRp, terbilang } from '../format'
-import type { OrangCetak, TransaksiSPJ } from '../honor'
+import type { OrangCetak, TransaksiSPJ } from '../transaksiSpj'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
 
