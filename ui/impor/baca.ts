@@ -1,7 +1,7 @@
 // What the ARKAS readers share: the page-numbered reading error and its wording on an import
 // page, the tidying of text and amounts as the reports print them, and the fingerprint that
 // marks a file taken over before.
-import { kelompokRibuan } from '../print/format'
+import { kelompokRibuan } from '../format/angka'
 
 export class GalatImpor extends Error {
   readonly halaman: number | undefined

@@ -18,7 +18,7 @@
 import { kodeBertitikSah, normalkanKode } from '../api/kode'
 import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
-import { kelompokRibuan } from '../print/format'
+import { kelompokRibuan as angka } from '../format/angka'
 import { bacaAngka, GalatImpor, rapikanSpasi, singkatKata } from './baca'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 
@@ -242,9 +242,9 @@ export function susunHalamanBku(
 ): { baris: BarisSel[]; teksLepas: TeksLepas[] } {
   const sel = selHalaman(pdfjs, ops.fnArray, ops.argsArray)
   if (sel.length > BATAS_SEL_HALAMAN)
-    throw new GalatImpor(`Halaman berisi ${kelompokRibuan(sel.length)} kotak — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
+    throw new GalatImpor(`Halaman berisi ${angka(sel.length)} kotak — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
   if (item.length > BATAS_TEKS_HALAMAN)
-    throw new GalatImpor(`Halaman berisi ${kelompokRibuan(item.length)} potongan teks — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
+    throw new GalatImpor(`Halaman berisi ${angka(item.length)} potongan teks — terlalu banyak untuk tata letak BKU ARKAS.`, halaman)
   const pita = pitaHalaman(sel)
   const teksLepas: TeksLepas[] = []
   for (const it of item) {
@@ -415,7 +415,7 @@ export function uraiTabelBku(scan: HasilSelBku): BkuTerurai {
       saldo += r.penerimaan - r.pengeluaran
       if (saldo !== r.saldo)
         throw new GalatImpor(
-          `Saldo baris ${r.nomor} (${r.tanggal}) di file ${kelompokRibuan(r.saldo)}, seharusnya ${kelompokRibuan(saldo)}. File mungkin rusak atau sudah diubah.`,
+          `Saldo baris ${r.nomor} (${r.tanggal}) di file ${angka(r.saldo)}, seharusnya ${angka(saldo)}. File mungkin rusak atau sudah diubah.`,
           hal,
         )
       baris.push(r)
@@ -725,7 +725,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
         catat(
           'galat',
           r,
-          `"${uraian}" sebesar Rp ${kelompokRibuan(r.penerimaan || r.pengeluaran)} belum bisa diimport — belum ada contoh dari ARKAS. Hubungi Rekanta dengan file BKU ini.`,
+          `"${uraian}" sebesar Rp ${angka(r.penerimaan || r.pengeluaran)} belum bisa diimport — belum ada contoh dari ARKAS. Hubungi Rekanta dengan file BKU ini.`,
         )
       }
       sesudahBelanja = false
@@ -811,7 +811,7 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
             catat(
               'peringatan',
               r,
-              `${pajak.jenisPajak} bukti ${induk.noBukti} di BKU Rp ${kelompokRibuan(nominal)}, sedangkan ${pajak.tarifX100 / 100}% × Rp ${kelompokRibuan(induk.nominal)} = Rp ${kelompokRibuan(harus)}. Pajak tetap diambil sesuai BKU.`,
+              `${pajak.jenisPajak} bukti ${induk.noBukti} di BKU Rp ${angka(nominal)}, sedangkan ${pajak.tarifX100 / 100}% × Rp ${angka(induk.nominal)} = Rp ${angka(harus)}. Pajak tetap diambil sesuai BKU.`,
             )
         }
       }
@@ -831,14 +831,14 @@ export function susunUsulanBku(bku: BkuTerurai): HasilBacaBku {
     catat(
       'peringatan',
       null,
-      `${p.usulan.jenisPajak} Rp ${kelompokRibuan(p.usulan.nominal)} (${p.usulan.tanggal}) dipungut tetapi belum disetor di bulan ini.`,
+      `${p.usulan.jenisPajak} Rp ${angka(p.usulan.nominal)} (${p.usulan.tanggal}) dipungut tetapi belum disetor di bulan ini.`,
     )
   const tutup = bku.penutupan
   if (bank !== tutup.bank || tunai !== tutup.tunai)
     catat(
       'galat',
       null,
-      `Saldo akhir hasil baca (bank Rp ${kelompokRibuan(bank)}, tunai Rp ${kelompokRibuan(tunai)}) tidak sama dengan penutupan BKU (bank Rp ${kelompokRibuan(tutup.bank)}, tunai Rp ${kelompokRibuan(tutup.tunai)}).`,
+      `Saldo akhir hasil baca (bank Rp ${angka(bank)}, tunai Rp ${angka(tunai)}) tidak sama dengan penutupan BKU (bank Rp ${angka(tutup.bank)}, tunai Rp ${angka(tutup.tunai)}).`,
     )
 
   return {

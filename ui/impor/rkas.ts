@@ -10,7 +10,7 @@
 // bounds are fixed, the others come from the table header found again on every page.
 import { kodeSah, normalkanKode } from '../api/kode'
 import type { ItemImpor, JenisRkas, JudulImpor, KepalaRkas, PenerimaanRkas } from '../api/rkas'
-import { kelompokRibuan } from '../print/format'
+import { kelompokRibuan } from '../format/angka'
 import { bacaAngka, dalamBatas, GalatImpor, rapikanSpasi } from './baca'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 
