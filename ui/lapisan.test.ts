@@ -1,8 +1,9 @@
 // @vitest-environment node
 /// <reference types="node" />
-// The floors of the front end run one way: the command clients in api are the bottom and
-// know nothing of the print code or the pages above them, and only they talk to the back
-// end, so every command has one client, one wire form and one place to mock.
+// The floors of the front end run one way: the command clients in api sit over the
+// formatting helpers and know nothing of the readers, the print code, the components, the
+// pages or the shell above them; and only the clients talk to the back end, so every
+// command has one client, one wire form and one place to mock.
 import { readdirSync, readFileSync } from 'node:fs'
 import { dirname, join, posix, relative, sep } from 'node:path'
 import { fileURLToPath } from 'node:url'
@@ -10,8 +11,14 @@ import { describe, expect, it } from 'vitest'
 
 const AKAR = dirname(fileURLToPath(import.meta.url))
 
-/** The floors the clients may not reach up to. */
-const DI_ATAS_API = ['print', 'pages']
+/** The floors above the command clients. */
+const ATAS = ['impor', 'print', 'komponen', 'pages', 'shell']
+
+/** Per low floor, the floors above it that it may not import. */
+const TERLARANG: Readonly<Record<string, readonly string[]>> = {
+  format: ['api', ...ATAS],
+  api: ATAS,
+}
 
 /** A call of the bridge, generic or not: `invoke(`, `invoke<T>(`. */
 const PANGGIL_INVOKE = /\binvoke\s*(?:<[^>]*>)?\s*\(/
@@ -38,14 +45,13 @@ function berkasUi(dir = AKAR): Berkas[] {
 function pelanggaran(berkas: readonly Berkas[]): string[] {
   const hasil: string[] = []
   for (const { jalur, isi } of berkas) {
-    const diApi = jalur.startsWith('api/')
-    if (!diApi && PANGGIL_INVOKE.test(isi)) hasil.push(`${jalur}: calls invoke outside api`)
-    if (!diApi) continue
+    const lantai = jalur.split('/')[0]!
+    if (lantai !== 'api' && PANGGIL_INVOKE.test(isi)) hasil.push(`${jalur}: calls invoke outside api`)
+    const terlarang = TERLARANG[lantai] ?? []
     for (const [, spesifier] of isi.matchAll(IMPOR)) {
       if (!spesifier!.startsWith('.')) continue
       const tujuan = posix.normalize(posix.join(posix.dirname(jalur), spesifier!))
-      const lantai = tujuan.split('/')[0]!
-      if (DI_ATAS_API.includes(lantai)) hasil.push(`${jalur}: imports ${tujuan}`)
+      if (terlarang.includes(tujuan.split('/')[0]!)) hasil.push(`${jalur}: imports ${tujuan}`)
     }
   }
   return hasil
@@ -60,6 +66,8 @@ describe('front-end layers', () => {
       { jalur: 'print/cetak.ts', isi: "import { invoke } from '../api/jembatan'\ninvoke<null>('plugin:cetak|kertas', {})" },
       { jalur: 'pages/Halaman.vue', isi: '<script setup lang="ts">\nawait invoke (\'x\')\n</script>' },
       { jalur: 'pages/boleh.ts', isi: "import { ambil } from '../api/cetak'\nconst invokeTiruan = 1" },
+      { jalur: 'format/angka.ts', isi: "import type { Kas } from '../api/transaksi'\nimport { a } from './lain'" },
+      { jalur: 'api/sekolah.ts', isi: "import Tombol from '../komponen/Tombol.vue'" },
     ]
     expect(pelanggaran(contoh)).toEqual([
       'api/naik.ts: imports print/format',
@@ -67,10 +75,12 @@ describe('front-end layers', () => {
       'api/lambat.ts: imports print/mesin',
       'print/cetak.ts: calls invoke outside api',
       'pages/Halaman.vue: calls invoke outside api',
+      'format/angka.ts: imports api/transaksi',
+      'api/sekolah.ts: imports komponen/Tombol.vue',
     ])
   })
 
-  it('holds in the tree: api imports neither print nor pages, and only api calls invoke', () => {
+  it('holds in the tree: format and api import nothing above them, and only api calls invoke', () => {
     // This file's own examples hold the calls it looks for.
     const semua = berkasUi().filter((b) => b.jalur !== 'lapisan.test.ts')
     expect(semua.filter((b) => b.jalur.startsWith('api/')).length).toBeGreaterThan(0)
