@@ -3,7 +3,7 @@
 // where the documents set them: split over two lines it reads as two numbers.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { Browser } from 'playwright-core'
-import { susunTransaksiSpj } from '../ui/print/honor'
+import { susunTransaksiSpj } from '../ui/print/transaksiSpj'
 import { konteksContoh, type KonteksCetak } from '../ui/print/konteks'
 import { renderBundel } from '../ui/print/template'
 import { barisBarang, barisKonstruksi, barisPerjalanan, penyediaContoh, spjBarang, spjKonstruksi, spjPerjalanan } from '../ui/print/uji/spj'

@@ -4,7 +4,7 @@
 // kept as a picture; long item lists run over pages with the table header repeated.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { Browser } from 'playwright-core'
-import { susunTransaksiSpj } from '../ui/print/honor'
+import { susunTransaksiSpj } from '../ui/print/transaksiSpj'
 import { susunDaftarKegiatan } from '../ui/print/kegiatan'
 import { konteksContoh, type KonteksCetak } from '../ui/print/konteks'
 import { renderBundel } from '../ui/print/template'

@@ -3,7 +3,7 @@
 // cash book and the fixture SPJ records. The paper specs check what each one says; the
 // hostile-text spec runs all of them with their texts replaced.
 import type { BukuKas } from '../ui/api/transaksi'
-import { susunKuitansiGabungan } from '../ui/print/honor'
+import { susunKuitansiGabungan } from '../ui/print/transaksiSpj'
 import { susunDaftarKegiatan, susunKuitansiKegiatan } from '../ui/print/kegiatan'
 import { konteksContoh, type KonteksCetak } from '../ui/print/konteks'
 import { buatPeriode, bukuCetak } from '../ui/print/periode'

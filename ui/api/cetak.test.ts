@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest'
 const wire = vi.hoisted(() => ({ invoke: vi.fn() }))
 vi.mock('./jembatan', () => wire)
 
-const { ambilRiwayatCetak, simpanCatatCetak } = await import('./cetak')
+const { ambilRiwayatCetak, aturKertasCetak, simpanCatatCetak } = await import('./cetak')
 
 describe('print-log client', () => {
   beforeEach(() => {
@@ -18,6 +18,11 @@ describe('print-log client', () => {
     wire.invoke.mockResolvedValue([])
     await expect(ambilRiwayatCetak(20)).resolves.toEqual([])
     expect(wire.invoke).toHaveBeenLastCalledWith('riwayat_cetak_terbaru', { batas: 20 })
+  })
+
+  it('sends the paper of the next print as its own fields', async () => {
+    await aturKertasCetak({ kertas: 'F4', mendatar: true, tepi: [12, 15, 12, 20] })
+    expect(wire.invoke).toHaveBeenLastCalledWith('plugin:cetak|kertas', { kertas: 'F4', mendatar: true, tepi: [12, 15, 12, 20] })
   })
 
   it('passes the back end message on unchanged', async () => {

@@ -1,4 +1,4 @@
-// Client of the print log, and the wire form of the document context that the print
+// Client of the print log and of the shell's paper setting, and the wire form of the document context that the print
 // context is built from (the context itself is fetched through the settings client).
 import { invoke } from './jembatan'
 import type { ProfilPemda } from './pemda'
@@ -37,4 +37,17 @@ export function simpanCatatCetak(data: readonly CatatCetak[]): Promise<null> {
 /** The latest rows, newest first; the back end clamps the limit to 1..200. */
 export function ambilRiwayatCetak(batas: number): Promise<RiwayatCetak[]> {
   return invoke<RiwayatCetak[]>('riwayat_cetak_terbaru', { batas })
+}
+
+/** The paper of the next print as the desktop shell takes it; margins in millimetres. */
+export interface KertasCetak {
+  readonly kertas: 'A4' | 'F4'
+  readonly mendatar: boolean
+  /** Top, right, bottom, left. */
+  readonly tepi?: readonly [number, number, number, number]
+}
+
+/** Refused outside the desktop shell, which alone prints through a web view. */
+export function aturKertasCetak(k: KertasCetak): Promise<null> {
+  return invoke<null>('plugin:cetak|kertas', { ...k })
 }

@@ -3,7 +3,7 @@
 // helpers that every amount field and on-screen amount uses. It keeps no state; the back
 // end's balance rule stays the only source of balances.
 import { invoke } from './jembatan'
-import { kelompokRibuan } from '../print/format'
+import { kelompokRibuan } from '../format/angka'
 
 export { cariKode } from './kode'
 

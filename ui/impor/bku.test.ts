@@ -24,7 +24,7 @@ import {
   type UsulanTransaksi,
 } from './bku'
 import { bukaPdf } from './pdfjs'
-import { bacaAngka, singkatKata } from './rkas'
+import { bacaAngka, singkatKata } from './baca'
 import { buatPdfBku, rencanaDariData, type DataBulan, type Gangguan, type RencanaBku } from './uji/buatPdfBku'
 import { halamanBaruMaret, januariEmas, maretEmas } from './uji/bulanContoh'
 import { muatPdfJsNode } from './uji/pdfjsNode'

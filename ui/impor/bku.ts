@@ -18,10 +18,10 @@
 import { kodeBertitikSah, normalkanKode } from '../api/kode'
 import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
+import { kelompokRibuan as angka } from '../format/angka'
+import { bacaAngka, GalatImpor, rapikanSpasi, singkatKata } from './baca'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
-import { bacaAngka, GalatImpor, rapikan, singkatKata } from './rkas'
 
-export { sidikFile } from './rkas'
 export type { KepalaBku, Saldo }
 
 export const BATAS_UKURAN_BKU = 20 * 1024 * 1024
@@ -135,10 +135,6 @@ export interface HasilBacaBku {
 
 // ─── Small helpers ───────────────────────────────────────────────────────────────────
 
-const FORMAT_ANGKA = new Intl.NumberFormat('id-ID', { maximumFractionDigits: 0 })
-function angka(n: number): string {
-  return FORMAT_ANGKA.format(n)
-}
 
 
 function setengah(n: number): number {
@@ -171,7 +167,7 @@ interface Potongan {
 /** A cell's pieces as text lines: top to bottom, each line left to right. */
 export function gabungBarisTeks(potongan: readonly Potongan[]): string[] {
   if (potongan.length === 0) return []
-  if (potongan.length === 1) return [rapikan(potongan[0]!.teks.trim())]
+  if (potongan.length === 1) return [rapikanSpasi(potongan[0]!.teks.trim())]
   const urut = [...potongan].sort((a, b) => b.y - a.y || a.x - b.x)
   const kelompok: Potongan[][] = []
   for (const p of urut) {
@@ -180,7 +176,7 @@ export function gabungBarisTeks(potongan: readonly Potongan[]): string[] {
     else kelompok.push([p])
   }
   return kelompok.map((k) =>
-    rapikan(
+    rapikanSpasi(
       k
         .sort((a, b) => a.x - b.x)
         .map((p) => p.teks.trim())
@@ -538,7 +534,7 @@ export function uraiBarisPajak(baris: readonly string[]): BarisPajak | null {
   let hasil: BarisPajak | null = null
   const barang: string[] = []
   for (const mentah of item) {
-    const m = POLA_ITEM_PAJAK.exec(rapikan(mentah))
+    const m = POLA_ITEM_PAJAK.exec(rapikanSpasi(mentah))
     if (!m) return null
     const arah = m[1]!.toLowerCase() as 'terima' | 'setor'
     const jenisPajak = jenisPajakDari(m[2]!, m[3])
@@ -554,7 +550,7 @@ export function uraiBarisPajak(baris: readonly string[]): BarisPajak | null {
 export function samaDaftarBarang(a: readonly string[], b: readonly string[]): boolean {
   if (a.length !== b.length) return false
   const sisa = new Map<string, number>()
-  const kunci = (s: string) => rapikan(s).toLowerCase()
+  const kunci = (s: string) => rapikanSpasi(s).toLowerCase()
   for (const s of b) sisa.set(kunci(s), (sisa.get(kunci(s)) ?? 0) + 1)
   for (const s of a) {
     const n = sisa.get(kunci(s)) ?? 0
@@ -601,7 +597,7 @@ function usulan(s: Susunan, u: IsiUsulan): UsulanTransaksi {
   return lengkap
 }
 
-const uraianDari = (r: BarisTabelBku) => rapikan(r.uraian.join(' '))
+const uraianDari = (r: BarisTabelBku) => rapikanSpasi(r.uraian.join(' '))
 const polos = (r: BarisTabelBku) => r.noBukti === null && r.kodeKegiatan === null && r.kodeRekening === null
 const barisAsli = (r: BarisTabelBku, urutan: number, uraian: string): BarisAsli => ({
   urutan,
@@ -823,7 +819,7 @@ const bacaPajak: PembacaBaris = (s, i, uraian) => {
     jenis: pungut ? ('pungut_pajak' as const) : ('setor_pajak' as const),
     nominal,
     noBukti: null,
-    uraian: r.uraian.map(rapikan).join('\n'),
+    uraian: r.uraian.map(rapikanSpasi).join('\n'),
     kodeKegiatan: r.kodeKegiatan,
     kodeRekening: r.kodeRekening,
     jenisPajak: pajak.jenisPajak,

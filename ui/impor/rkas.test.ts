@@ -9,16 +9,8 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { PDFDocument, StandardFonts } from 'pdf-lib'
 import { afterAll, describe, expect, it } from 'vitest'
-import {
-  bacaAngka,
-  bacaBarisTeks,
-  bacaRkasArkas,
-  bacaTempatTanggal,
-  pesanGalatBaca,
-  sidikFile,
-  susunBaris,
-  susunDataRkas,
-} from './rkas'
+import { bacaAngka, pesanGalatBaca, sidikFile } from './baca'
+import { bacaBarisTeks, bacaRkasArkas, bacaTempatTanggal, susunBaris, susunDataRkas } from './rkas'
 import emas from '../../tests/data/rkas-emas.json'
 import { buatPdfRkas, rencanaDariData, tanpaHalaman, type Gangguan, type RencanaRkas } from './uji/buatPdfRkas'
 import { muatPdfJsNode } from './uji/pdfjsNode'

@@ -10,22 +10,14 @@
 // bounds are fixed, the others come from the table header found again on every page.
 import { kodeSah, normalkanKode } from '../api/kode'
 import type { ItemImpor, JenisRkas, JudulImpor, KepalaRkas, PenerimaanRkas } from '../api/rkas'
+import { kelompokRibuan } from '../format/angka'
+import { bacaAngka, dalamBatas, GalatImpor, rapikanSpasi } from './baca'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 
 export const BATAS_UKURAN_BYTE = 20 * 1024 * 1024
 export const BATAS_HALAMAN = 200
 /** Items whose baselines differ by at most this many points share a line. */
 export const TOLERANSI_BARIS = 2
-
-export class GalatImpor extends Error {
-  readonly halaman: number | undefined
-
-  constructor(pesan: string, halaman?: number) {
-    super(halaman === undefined ? pesan : `${pesan} (halaman ${halaman})`)
-    this.name = 'GalatImpor'
-    this.halaman = halaman
-  }
-}
 
 export interface ItemTeks {
   readonly x: number
@@ -75,32 +67,7 @@ export interface HasilBacaRkas {
 // ─── Text ────────────────────────────────────────────────────────────────────────────
 
 export function teksBaris(baris: BarisTeks): string {
-  return rapikan(baris.potongan.map((p) => p.teks).join(' '))
-}
-
-/** Whitespace other than single inner spaces: only then is there something to tidy. */
-const TIDAK_RAPI = /[^\S ]| {2}|^ | $/
-
-/** Runs of whitespace as single spaces, none at either end. */
-export function rapikan(teks: string): string {
-  return TIDAK_RAPI.test(teks) ? teks.replace(/\s+/g, ' ').trim() : teks
-}
-
-/**
- * A description as a one-line message quotes it: tidied, and past `n` characters ended at a
- * word boundary with "…", so no half word ("Tahun 20") reads as something else. A single
- * word longer than `n` is cut at `n`.
- */
-export function singkatKata(teks: string, n: number): string {
-  const t = rapikan(teks)
-  const huruf = [...t]
-  if (huruf.length <= n) return t
-  const awal = huruf.slice(0, n).join('')
-  const spasi = awal.lastIndexOf(' ')
-  let potong = huruf[n] === ' ' || spasi <= 0 ? awal : awal.slice(0, spasi)
-  // A word boundary may leave a dangling separator ("hitam dan /").
-  potong = potong.replace(/[ /,;:-]+$/, '')
-  return `${potong === '' ? awal : potong}…`
+  return rapikanSpasi(baris.potongan.map((p) => p.teks).join(' '))
 }
 
 /** Groups a page's text items into lines, top to bottom, each line left to right. */
@@ -141,31 +108,6 @@ export async function bacaBarisTeks(pdfjs: PdfJs, bytes: Uint8Array): Promise<Ha
 }
 
 // ─── Small readers ───────────────────────────────────────────────────────────────────
-
-const FORMAT_ANGKA = new Intl.NumberFormat('id-ID', { maximumFractionDigits: 0 })
-function angka(n: number): string {
-  return FORMAT_ANGKA.format(n)
-}
-
-/** "1.250.000", "Rp 750", "Rp.: 0" → whole rupiah; anything else is refused with the page. */
-export function bacaAngka(teks: string, halaman: number): number {
-  const isi = teks
-    .replace(/^(?::\s*)?rp\.?\s*(?::\s*)?/i, '')
-    .trim()
-  if (!/^\d{1,3}(\.\d{3})*$/.test(isi)) throw new GalatImpor(`Angka "${teks}" tidak dikenali`, halaman)
-  return dalamBatas(Number(isi.replace(/\./g, '')), teks, halaman)
-}
-
-/**
- * Past 2^53 − 1 a Number no longer holds every whole rupiah: the figure would be rounded
- * and every sum checked against it could agree by accident. Such a figure is refused,
- * with the limit the back end applies to every amount.
- */
-function dalamBatas(n: number, teks: string, halaman: number): number {
-  if (!Number.isSafeInteger(n))
-    throw new GalatImpor(`Nominal "${teks}" melebihi batas Rp ${angka(Number.MAX_SAFE_INTEGER)}.`, halaman)
-  return n
-}
 
 function bacaTarif(teks: string, halaman: number): number {
   return /^\d+$/.test(teks) ? dalamBatas(Number(teks), teks, halaman) : bacaAngka(teks, halaman)
@@ -292,7 +234,7 @@ export function susunDataRkas(halaman: HalamanTeks[]): HasilBacaRkas {
     const cocokTahap = j.alokasi.every((a, k) => a === (r?.alokasi[k] ?? 0))
     if (jumlah !== j.jumlah || !cocokTahap)
       throw new GalatImpor(
-        `Subtotal ${j.kode} ${j.nama.slice(0, 40)} di file ${angka(j.jumlah)}, jumlah rinciannya ${angka(jumlah)}.`,
+        `Subtotal ${j.kode} ${j.nama.slice(0, 40)} di file ${kelompokRibuan(j.jumlah)}, jumlah rinciannya ${kelompokRibuan(jumlah)}.`,
         j.halaman,
       )
   }
@@ -303,20 +245,20 @@ export function susunDataRkas(halaman: HalamanTeks[]): HasilBacaRkas {
   }
   if (barisJumlah.jumlah !== total.jumlah)
     throw new GalatImpor(
-      `Baris "Jumlah" (${angka(barisJumlah.jumlah)}) tidak sama dengan jumlah rincian belanja (${angka(total.jumlah)}).`,
+      `Baris "Jumlah" (${kelompokRibuan(barisJumlah.jumlah)}) tidak sama dengan jumlah rincian belanja (${kelompokRibuan(total.jumlah)}).`,
       barisJumlah.halaman,
     )
   // A stage that is off names that stage and its own two figures.
   const tahapSelisih = barisJumlah.alokasi.findIndex((a, k) => a !== total.alokasi[k])
   if (tahapSelisih >= 0)
     throw new GalatImpor(
-      `Baris "Jumlah" tahap ${tahapSelisih + 1} (${angka(barisJumlah.alokasi[tahapSelisih]!)}) tidak sama dengan ` +
-        `jumlah rincian belanja tahap ${tahapSelisih + 1} (${angka(total.alokasi[tahapSelisih]!)}).`,
+      `Baris "Jumlah" tahap ${tahapSelisih + 1} (${kelompokRibuan(barisJumlah.alokasi[tahapSelisih]!)}) tidak sama dengan ` +
+        `jumlah rincian belanja tahap ${tahapSelisih + 1} (${kelompokRibuan(total.alokasi[tahapSelisih]!)}).`,
       barisJumlah.halaman,
     )
   const totalTerima = penerimaan.reduce((s, p) => s + p.jumlah, 0)
   if (total.jumlah !== totalTerima)
-    throw new GalatImpor(`Total belanja ${angka(total.jumlah)} tidak sama dengan total penerimaan ${angka(totalTerima)}.`)
+    throw new GalatImpor(`Total belanja ${kelompokRibuan(total.jumlah)} tidak sama dengan total penerimaan ${kelompokRibuan(totalTerima)}.`)
 
   return {
     kepala: { ...kepala, tempat, tanggal },
@@ -381,7 +323,7 @@ function bacaKepala(halaman: HalamanTeks): {
     }
     if (bagian === 'kepala') {
       if (p.length >= 2 && p[1]!.teks === ':') {
-        const nilai = rapikan(p.slice(2).map((x) => x.teks).join(' '))
+        const nilai = rapikanSpasi(p.slice(2).map((x) => x.teks).join(' '))
         const label = p[0]!.teks
         if (label === 'NPSN') npsn = nilai
         else if (label === 'Nama Sekolah') namaSekolah = nilai
@@ -392,7 +334,7 @@ function bacaKepala(halaman: HalamanTeks): {
     } else if (p.length >= 3 && POLA_KODE_TERIMA.test(p[0]!.teks) && p[0]!.x < 100) {
       penerimaan.push({
         kode: normalkanKode(p[0]!.teks),
-        uraian: rapikan(p.slice(1, -1).map((x) => x.teks).join(' ')),
+        uraian: rapikanSpasi(p.slice(1, -1).map((x) => x.teks).join(' ')),
         jumlah: bacaAngka(p[p.length - 1]!.teks, 1),
       })
     }
@@ -499,7 +441,7 @@ function susunBaris1(b: BarisTabel, i: number, jumlahTahap: number, judul: Judul
     throw new GalatImpor(`No. ${n}: kode program "${program.join('')}" tidak dikenali.`, hal)
   const kode = normalkanKode(program.join(''))
 
-  const uraian = rapikan([...(b.sel.get('uraian') ?? []), ...lipatan('uraian')].join(' '))
+  const uraian = rapikanSpasi([...(b.sel.get('uraian') ?? []), ...lipatan('uraian')].join(' '))
   if (uraian === '') throw new GalatImpor(`No. ${n}: uraian kosong.`, hal)
 
   const teksJumlah = satu('jumlah')
@@ -514,7 +456,7 @@ function susunBaris1(b: BarisTabel, i: number, jumlahTahap: number, judul: Judul
   }
   if (alokasi.reduce((s, a) => s + a, 0) !== jumlah)
     throw new GalatImpor(
-      `No. ${n} (${uraian.slice(0, 40)}): jumlah per tahap ${alokasi.map(angka).join(' + ')} tidak sama dengan ${angka(jumlah)}.`,
+      `No. ${n} (${uraian.slice(0, 40)}): jumlah per tahap ${alokasi.map(kelompokRibuan).join(' + ')} tidak sama dengan ${kelompokRibuan(jumlah)}.`,
       hal,
     )
 
@@ -550,7 +492,7 @@ function susunBaris1(b: BarisTabel, i: number, jumlahTahap: number, judul: Judul
   const hasilKali = Math.round(volume * tarif)
   if (hasilKali !== jumlah)
     throw new GalatImpor(
-      `No. ${n} (${uraian.slice(0, 40)}): ${volumeTertulis} × ${angka(tarif)} = ${angka(hasilKali)}, tertulis ${angka(jumlah)}.`,
+      `No. ${n} (${uraian.slice(0, 40)}): ${volumeTertulis} × ${kelompokRibuan(tarif)} = ${kelompokRibuan(hasilKali)}, tertulis ${kelompokRibuan(jumlah)}.`,
       hal,
     )
   item.push({ noUrut: i, halaman: hal, kodeKegiatan: kode, kodeRekening, uraian, volume, satuan, tarif, jumlah, alokasi })
@@ -563,22 +505,4 @@ export async function bacaRkasArkas(bytes: Uint8Array, muat: () => Promise<PdfJs
   const pdfjs = await muat()
   const halaman = await bacaBarisTeks(pdfjs, bytes)
   return susunDataRkas(halaman)
-}
-
-/** SHA-256 of the bytes as 64 lower-case hex digits: marks a file taken over before. */
-export async function sidikFile(bytes: Uint8Array): Promise<string> {
-  const sidik = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes as Uint8Array<ArrayBuffer>))
-  return Array.from(sidik, (b) => b.toString(16).padStart(2, '0')).join('')
-}
-
-/** An import page's wording of a failed read: the reader's own text, or pdf.js's kind of failure. */
-export function pesanGalatBaca(e: unknown, dokumen: 'RKAS' | 'BKU' = 'RKAS'): string {
-  if (e instanceof GalatImpor) return e.message
-  const nama = typeof e === 'object' && e !== null ? (e as { name?: unknown }).name : undefined
-  // pdf.js words the damage it meets in its own language ("Bad (uncompressed) XRef entry").
-  if (nama === 'InvalidPDFException' || nama === 'UnknownErrorException' || nama === 'FormatError')
-    return `File ini bukan PDF yang sah atau rusak. Unduh ulang ${dokumen} dari ARKAS.`
-  if (nama === 'PasswordException') return `PDF ini dikunci kata sandi. Unduh ulang ${dokumen} dari ARKAS tanpa kata sandi.`
-  if (e instanceof Error) return e.message
-  return String(e)
 }

@@ -12,7 +12,7 @@
 // Any exception on the way (writing, print()) removes the frame and rejects, so a
 // print button never stays busy.
 
-import { invoke } from '../api/jembatan'
+import { aturKertasCetak } from '../api/cetak'
 import { ukuranKertas, type Kertas } from './gaya'
 
 export const PESAN_FRAME_GAGAL = 'Gagal membuat frame cetak'
@@ -101,7 +101,7 @@ export function kertasDokumen(html: string, doc: Document): KertasDokumen {
  * refused, and a refusal never stops the print.
  */
 function beritahuKertas(k: KertasDokumen): Promise<void> {
-  return invoke<null>('plugin:cetak|kertas', { ...k }).then(
+  return aturKertasCetak(k).then(
     () => undefined,
     () => undefined,
   )

@@ -1,7 +1,10 @@
 // Shared wording of printed documents: escaping, money, amounts in words, dates, Roman
 // numerals, period labels and sums. Every helper is a pure function of its
 // arguments; none reads the clock.
+import { kelompokRibuan } from '../format/angka'
 import type { Periode } from './periode'
+
+export { kelompokRibuan }
 
 /** A value for an attribute or the title, never markup: only escaped. */
 export function amanAtribut(v: unknown): string {
@@ -55,22 +58,6 @@ export function utuh(v: unknown): string {
 function bulat(v: unknown): number {
   const n = typeof v === 'number' ? v : typeof v === 'string' && v.trim() !== '' ? Number(v) : 0
   return Number.isFinite(n) ? Math.round(n) : 0
-}
-
-/**
- * An integer with "." before every group of three digits from the right, a minus sign kept
- * in front: 1234567 → "1.234.567", -1234 → "-1.234". Works on the decimal text, so every
- * safe integer comes out exact.
- */
-export function kelompokRibuan(n: number): string {
-  const negatif = n < 0
-  const angka = String(Math.trunc(Math.abs(n)))
-  let hasil = ''
-  for (let i = 0; i < angka.length; i++) {
-    if (i > 0 && (angka.length - i) % 3 === 0) hasil += '.'
-    hasil += angka[i]
-  }
-  return negatif ? `-${hasil}` : hasil
 }
 
 /** Table amounts: 1234567 → "1.234.567", -1500 → "(1.500)"; with the flag, 0 → "". */

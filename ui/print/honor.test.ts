@@ -7,19 +7,15 @@ import {
   kunciNama,
   namaDariBaris,
   namaPenerimaHonor,
-  rentangNoBukti,
   ringkasKelompokHonor,
   susunDaftarHonor,
-  susunKuitansiGabungan,
   susunKuitansiHonor,
   susunPenerimaHonor,
-  susunTransaksiSpj,
   tahapDariTanggal,
-  totalDataSpj,
-  type BarisTransaksi,
 } from './honor'
+import type { BarisTransaksi } from './transaksiSpj'
 import { adaKegiatan, dokumenKegiatanTerpilih, kunciPenerimaKegiatan, penerimaBawaanKegiatan, periksaKegiatan, susunDaftarKegiatan, susunKuitansiKegiatan } from './kegiatan'
-import { baris, barisBarang, barisKegiatan, dataSpj, penyediaContoh, spjBarang, spjKegiatan } from './uji/spj'
+import { baris, barisKegiatan, barisPph, spjBarang, spjKegiatan } from './uji/spj'
 
 const pegawai = (nama: string, isi: Partial<Pegawai> = {}): Pegawai => ({
   nama, nip: null, jabatan: null, golongan: null, npwp: null, bank: null, noRekening: null, aktif: true, kelompokHonor: null, ...isi,
@@ -28,102 +24,6 @@ const pegawai = (nama: string, isi: Partial<Pegawai> = {}): Pegawai => ({
 const honor = (isi: Partial<BarisTransaksi> & Pick<BarisTransaksi, 'id' | 'tanggal' | 'nominal'>) =>
   baris({ kodeKegiatan: '07.12.01', namaKegiatan: 'Honor Guru Honorer', kodeRekening: '5.1.02.02.01.0013', namaRekening: 'Belanja Honor', ...isi })
 const arkas = (uraian: string, nominal: number) => ({ uraian, nominal })
-const pph = (id: number, indukId: number | null, nominal: number, jenisPajak: string | null = 'PPh 21', extra: Partial<BarisTransaksi> = {}) =>
-  baris({ id, tanggal: '2026-03-10', nominal, jenis: 'pungut_pajak', indukId, jenisPajak, noBukti: null, ...extra })
-
-describe('susunTransaksiSpj', () => {
-  const t = susunTransaksiSpj(barisBarang, spjBarang, penyediaContoh)
-
-  it('copies the row and the SPJ, divides the ×100 values and leaves empty parts out', () => {
-    expect(t.items[0]).toEqual({ nama: 'Kertas HVS A4 70 gram', spesifikasi: 'Rim isi 500 lembar', volume: 50, satuan: 'Rim', hargaSatuan: 55_000 })
-    expect(t.pajak[1]).toEqual({ jenis: 'PPh 22', tarif: 1.5, nominal: 83_250, ntpn: 'A1B2C3D4E5F6G7H8' })
-    expect(t.nomor).toMatchObject({ pesanan: '027/02-SP/SD/2026', bkp: 'BKP-041' })
-    expect(t.tanggalDok).toMatchObject({ pesanan: '2026-03-04', serahTerima: '2026-03-13', bayar: '2026-03-20' })
-    expect(t.penyedia).toMatchObject({ nama: 'CV Sinar Pustaka', pemilik: 'Bambang Sutrisno', pkp: true })
-    for (const kunci of ['biayaLain', 'perjalanan', 'tagihan', 'penerimaUang', 'latarBelakang']) expect(t).not.toHaveProperty(kunci)
-    expect(Object.values(t).includes(null)).toBe(false)
-  })
-
-  it.each([
-    ['own voucher number', { noBkp: 'BKP-9' }, 'BPU041', 'BKP-9'],
-    ['falls back to the receipt number', { noBkp: null }, 'BPU041', 'BPU041'],
-    ['none at all', { noBkp: null }, null, undefined],
-  ])('voucher number: %s', (_, spj, noBukti, bkp) => {
-    expect(susunTransaksiSpj({ ...barisBarang, noBukti }, { ...spjBarang, ...spj }, null).nomor.bkp).toBe(bkp)
-  })
-
-  it('without a provider names only an empty provider; a named payee becomes penerimaUang', () => {
-    const j = susunTransaksiSpj(barisBarang, { ...spjBarang, penerimaNama: 'Tono', penerimaJabatan: null }, null)
-    expect(j.penyedia).toEqual({ nama: '' })
-    expect(j.penerimaUang).toEqual({ nama: 'Tono', nip: '', jabatan: '' })
-  })
-
-  it('totals in whole rupiah; a total past the exact range is refused, not printed wrong', () => {
-    expect(totalDataSpj(spjBarang)).toEqual({ subtotal: 5_550_000, biayaLain: 0, ppn: 610_500, total: 6_160_500, potongan: 693_750, bersih: 5_466_750 })
-    // 0,33 × 1.001 = 330,33 → 330; 1,5 × 333 = 499,5 → 500.
-    const pecahan = dataSpj({ transaksiId: 1, items: [
-      { nama: 'a', volumeX100: 33, satuan: 'x', hargaSatuan: 1001 },
-      { nama: 'b', volumeX100: 150, satuan: 'x', hargaSatuan: 333 },
-    ] })
-    expect(totalDataSpj(pecahan).subtotal).toBe(830)
-    const raksasa = dataSpj({ transaksiId: 1, items: [
-      { nama: 'a', volumeX100: 100, satuan: 'x', hargaSatuan: 2 ** 53 - 10 },
-      { nama: 'b', volumeX100: 100, satuan: 'x', hargaSatuan: 100 },
-    ] })
-    expect(() => totalDataSpj(raksasa)).toThrow(/batas angka/)
-    // Half of a price near the limit: the product leaves the exact range, the amount does not.
-    const separuh = dataSpj({ transaksiId: 1, items: [{ nama: 'a', volumeX100: 50, satuan: 'x', hargaSatuan: 2 ** 53 - 2 }] })
-    expect(totalDataSpj(separuh).subtotal).toBe(2 ** 52 - 1)
-    const ppnBesar = dataSpj({ transaksiId: 1, items: [{ nama: 'a', volumeX100: 100, satuan: 'x', hargaSatuan: 2 ** 53 - 10 }], pajak: [{ jenis: 'PPN', nominal: 100 }] })
-    expect(() => totalDataSpj(ppnBesar)).toThrow(/batas angka/)
-    expect(totalDataSpj({ ...ppnBesar, hargaTermasukPpn: true }).total).toBe(2 ** 53 - 10)
-    const kali = dataSpj({ transaksiId: 1, items: [{ nama: 'a', volumeX100: 99_999_900, satuan: 'x', hargaSatuan: 9_000_000_000_000 }] })
-    expect(() => totalDataSpj(kali)).toThrow(/batas angka/)
-  })
-})
-
-describe('rentangNoBukti', () => {
-  it.each([
-    [[], ''],
-    [['BPU041'], 'BPU041'],
-    [['BPU041', 'BPU042'], 'BPU041 – BPU042'],
-    [['BPU041', 'BPU042', 'BPU043'], 'BPU041 – BPU043'],
-    [['BPU041', 'BPU043'], 'BPU041, BPU043'],
-    [['BNU1', 'BPU2'], 'BNU1, BPU2'],
-    [['BPU041', '42'], 'BPU041, 42'],
-    [['bpu1', 'bpu2'], 'bpu1, bpu2'],
-  ])('%j → %s', (nomor, hasil) => expect(rentangNoBukti(nomor)).toBe(hasil))
-})
-
-describe('susunKuitansiGabungan', () => {
-  const rows = [
-    baris({ id: 3, tanggal: '2026-03-02', nominal: 300_000, noBukti: 'BPU10', uraian: 'Konsumsi rapat', kodeKegiatan: '03.01.01', namaKegiatan: 'Rapat', kodeRekening: '5.1.02.01.01.0052' }),
-    baris({ id: 1, tanggal: '2026-03-02', nominal: 100_000, noBukti: 'BPU9', uraian: 'Snack', kodeKegiatan: '03.01.01', namaKegiatan: 'Rapat', kodeRekening: '5.1.02.01.01.0052' }),
-    baris({ id: 2, tanggal: '2026-03-01', nominal: 200_000, noBukti: 'BPU8', uraian: 'Air mineral', kodeKegiatan: null, kodeRekening: '5.1.02.01.01.0053' }),
-  ]
-  const pajak = [pph(10, 3, 15_000), pph(11, 1, 5_000, null), pph(12, 2, 2_000, 'Pajak Daerah'), pph(13, 99, 9_999)]
-  const g = susunKuitansiGabungan(rows, pajak, { penerima: 'Warung Bu Ina', jabatan: ' ', untuk: 'Konsumsi rapat bulanan', tanggal: '2026-03-05' })
-
-  it('sorts by date and numeric receipt number, and gives the range as its number', () => {
-    expect(g.items.map((i) => i.spesifikasi)).toEqual(['BPU8', 'BPU9', 'BPU10'])
-    expect(g.noBukti).toBe('BPU8 – BPU10')
-    expect(g.items[0]).toEqual({ nama: 'Air mineral', spesifikasi: 'BPU8', volume: 1, satuan: 'bukti', hargaSatuan: 200_000 })
-  })
-
-  it('sums the linked taxes by kind (PPh 21 for none) and lists the distinct accounts', () => {
-    expect(g.pajak).toEqual([{ jenis: 'PPh 21', nominal: 20_000 }, { jenis: 'Pajak Daerah', nominal: 2_000 }])
-    expect(g.kodeRekening).toBe('5.1.02.01.01.0053, 5.1.02.01.01.0052')
-    expect(g).toMatchObject({ kodeKegiatan: '03.01.01', namaKegiatan: 'Rapat', jenisPengadaan: 'jasa', hargaTermasukPpn: true, nomor: {} })
-    expect(g.tanggalDok).toEqual({ bayar: '2026-03-05' })
-    expect(g.penerimaUang).toEqual({ nama: 'Warung Bu Ina', nip: '', jabatan: 'Penerima' })
-  })
-
-  it('leaves the activity out when the rows carry two', () => {
-    const dua = susunKuitansiGabungan([...rows, baris({ id: 4, tanggal: '2026-03-03', nominal: 1, kodeKegiatan: '05.01.01', kodeRekening: '5.1.02.01.01.0052' })], [], { penerima: 'X', untuk: 'Y', tanggal: '2026-03-05' })
-    expect(dua).not.toHaveProperty('kodeKegiatan')
-    expect(dua).not.toHaveProperty('namaKegiatan')
-  })
-})
 
 describe('honorarium rows and names', () => {
   it.each([
@@ -175,7 +75,7 @@ describe('susunPenerimaHonor', () => {
     const b = honor({ id: 5, tanggal: '2026-04-20', nominal: 900_000, noBukti: 'BPU005', barisArkas: [
       arkas('Bayar honor (Rudi)', 300_000), arkas('Bayar honor (Rudi)', 200_000), arkas('Bayar honor (Ani)', 400_000),
     ] })
-    const h = susunPenerimaHonor({ baris: [b, pph(6, 5, 50_000), pph(7, 5, 4_000, 'PPh 23')] }, [])
+    const h = susunPenerimaHonor({ baris: [b, barisPph(6, 5, 50_000), barisPph(7, 5, 4_000, 'PPh 23')] }, [])
     expect(h.penerima.map((p) => [p.nama, p.volume, p.satuan, p.tarif, p.pph21])).toEqual([
       ['Rudi', 1, 'kali', 500_000, 50_000],
       ['Ani', 1, 'Bulan', 400_000, 0],
@@ -191,7 +91,7 @@ describe('susunPenerimaHonor', () => {
 
   it('links unlinked taxes by receipt number and date, and blanks a name two employees share', () => {
     const b = honor({ id: 8, tanggal: '2026-03-10', nominal: 600_000, noBukti: 'BPU008', uraian: 'Honor Rudi (1)' })
-    const h = susunPenerimaHonor({ baris: [b, pph(9, null, 30_000, 'PPh 21', { noBukti: 'BPU008' }), pph(10, null, 1, 'PPh 21', { noBukti: 'BPU008', tanggal: '2026-03-11' })] }, [
+    const h = susunPenerimaHonor({ baris: [b, barisPph(9, null, 30_000, 'PPh 21', { noBukti: 'BPU008' }), barisPph(10, null, 1, 'PPh 21', { noBukti: 'BPU008', tanggal: '2026-03-11' })] }, [
       pegawai('Honor Rudi', { nip: '1' }), pegawai('HONOR RUDI, S.Kom.', { nip: '2' }),
     ])
     expect(h.penerima[0]).toMatchObject({ nama: 'Honor Rudi', pph21: 30_000 })
@@ -223,7 +123,7 @@ describe('groups, receipts and lists of honoraria', () => {
     honor({ id: 1, tanggal: '2026-02-25', nominal: 1_000_000, noBukti: 'BPU041', barisArkas: [arkas('Bayar honor (Siti)', 500_000), arkas('Bayar honor (Siti)', 500_000)] }),
     honor({ id: 2, tanggal: '2026-03-25', nominal: 600_000, noBukti: 'BPU042', uraian: 'Bayar honor (Ani)' }),
     honor({ id: 3, tanggal: '2026-03-26', nominal: 250_000, noBukti: 'BPU050', uraian: 'Bayar honor (Tono)', namaKegiatan: null, kodeKegiatan: '07.12.02' }),
-    pph(4, 2, 30_000),
+    barisPph(4, 2, 30_000),
   ]
   const { penerima } = susunPenerimaHonor({ baris: rows }, [siti, ani])
 

@@ -4,7 +4,8 @@
 import { kodeTampil } from '../api/kode'
 import type { DataSPJ, KegiatanSPJ, PelaksanaKegiatan } from '../api/spj'
 import { jumlahHarga, jumlahkan } from './format'
-import { tahapDariTanggal, type BarisTransaksi, type DaftarHonor, type KuitansiHonor } from './honor'
+import { tahapDariTanggal, type DaftarHonor, type KuitansiHonor } from './honor'
+import type { BarisTransaksi } from './transaksiSpj'
 
 export const dokumenKegiatan = ['spj.kuitansi-honor', 'spj.daftar-honor'] as const
 

@@ -2,19 +2,7 @@
 // its backup flash drive. Every inserted value is escaped; the sheet is not recorded in
 // the print log. The code never breaks across lines (a wrapped code is easily copied
 // wrong): where the monospace face is wider than Consolas it reaches into the margin.
-import { tanggalPanjang } from './format'
-
-const GANTI_HTML: Readonly<Record<string, string>> = {
-  '&': '&amp;',
-  '<': '&lt;',
-  '>': '&gt;',
-  '"': '&quot;',
-  "'": '&#39;',
-}
-
-function aman(v: unknown): string {
-  return String(v ?? '').replace(/[&<>"']/g, (c) => GANTI_HTML[c]!)
-}
+import { amanAtribut, tanggalPanjang } from './format'
 
 export interface IsiLembarKode {
   /** The backup recovery code in its grouped form. */
@@ -45,8 +33,8 @@ li { margin: 2mm 0; }
 </head>
 <body>
 <h1>Kode Pemulihan Backup Lumbira</h1>
-<p>${aman(isi.sekolah)}</p>
-<div class="kode">${aman(isi.kode)}</div>
+<p>${amanAtribut(isi.sekolah)}</p>
+<div class="kode">${amanAtribut(isi.kode)}</div>
 <ul>
 <li>Kode ini dibutuhkan untuk membuka file backup <b>.lumbira</b> di komputer mana pun (mis. setelah Windows diinstal ulang atau ganti laptop).</li>
 <li>Simpan kertas ini di tempat aman, terpisah dari flashdisk backup.</li>
@@ -60,7 +48,7 @@ li { margin: 2mm 0; }
 <li>Pilih file <b>.lumbira</b> dari flashdisk, lalu masukkan kode di atas.</li>
 <li>Import ulang BKU dan lengkapi SPJ yang dikerjakan setelah tanggal backup.</li>
 </ol>
-<p class="dicetak">Dicetak: ${aman(tanggalPanjang(isi.tanggal))}</p>
+<p class="dicetak">Dicetak: ${amanAtribut(tanggalPanjang(isi.tanggal))}</p>
 </body>
 </html>
 `

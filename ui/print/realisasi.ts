@@ -9,6 +9,7 @@ import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahBagianKode, kodeTampil } from '../api/kode'
 import type { DetailRkas, ItemRkas, JudulRkas, RingkasanRkas } from '../api/rkas'
 import { angkaRomawi, jumlahkan, tanggalAngka } from './format'
+import { kategoriBelanja, kelompokRekening, type KategoriBelanja } from './kelompokAkun'
 import { barisAktif, hariSebelum, jumlahTahapTahun, type Periode } from './periode'
 
 export interface BarisRkas {
@@ -393,8 +394,10 @@ const NAMA_KELOMPOK: Readonly<Record<string, string>> = {
 
 /** Capital accounts group by three parts, all others by four. */
 export function golonganRekening(kode: string): KodeNama {
-  const modal = kode === '5.2' || kode.startsWith('5.2.')
-  const grup = kode.split('.').slice(0, modal ? 3 : 4).join('.')
+  const grup = kode
+    .split('.')
+    .slice(0, kelompokRekening(kode) === 'modal' ? 3 : 4)
+    .join('.')
   return { kode: grup, nama: NAMA_KELOMPOK[grup] ?? `Kelompok ${grup}` }
 }
 
@@ -438,18 +441,6 @@ export function realisasiPerRekening(h: HasilRealisasi) {
     tambahkan(total, a)
   }
   return { periode: h.periode, label: labelKolomRealisasi(h), baris, total }
-}
-
-export type KategoriBelanja = 'pegawai' | 'barangJasa' | 'peralatanMesin' | 'gedungBangunan' | 'jalanIrigasiJaringan' | 'asetTetapLainnya'
-
-export function kategoriBelanja(kode: string): KategoriBelanja {
-  const awal = (a: string) => kode === a || kode.startsWith(`${a}.`)
-  if (awal('5.1.01')) return 'pegawai'
-  if (awal('5.2.02')) return 'peralatanMesin'
-  if (awal('5.2.03')) return 'gedungBangunan'
-  if (awal('5.2.04')) return 'jalanIrigasiJaringan'
-  if (awal('5.2')) return 'asetTetapLainnya'
-  return 'barangJasa'
 }
 
 const MODAL: readonly [KategoriBelanja, string][] = [
@@ -520,6 +511,7 @@ export function realisasiJudul(h: HasilRealisasi, kode: string): number {
 }
 
 // The names the report templates know these figures by.
+export { kategoriBelanja, type KategoriBelanja }
 export const rkasSumberDana = pilihRkasBerlaku
 export const susunRkasTahap = susunBarisRkas
 export const susunRpuTahap = rkasSatuTahap

@@ -1,22 +1,9 @@
 import { describe, expect, it } from 'vitest'
 import { buatPeriode } from './periode'
-import { belanjaBerkode, belanjaModal, dataAset, kelompokRekening, rekapBelanja, rekapBulanan, rekapPerRekening, ringkasBuku } from './rekap'
+import { belanjaBerkode, belanjaModal, dataAset, rekapBelanja, rekapBulanan, rekapPerRekening, ringkasBuku } from './rekap'
 import { barisBuku, bukuTahunContoh, susunBuku } from './uji/buku'
 
 const tahun = buatPeriode('tahun', 1, 2026)
-
-describe('kelompokRekening', () => {
-  it.each([
-    ['5.2.02.10.01.0002', 'modal'],
-    ['5.2', 'modal'],
-    ['5.1.01.01.01.0001', 'pegawai'],
-    ['5.1.02.01.01.0024', 'barangJasa'],
-    ['5.1.010', 'pegawai'],
-    ['', 'barangJasa'],
-  ])('%s → %s', (kode, hasil) => {
-    expect(kelompokRekening(kode)).toBe(hasil)
-  })
-})
 
 describe('recaps over a book of all eight kinds', () => {
   const buku = bukuTahunContoh()

@@ -3,16 +3,11 @@
 // Spending without an account code cannot be grouped, so every recap refuses it by name.
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahHarga, jumlahkan, tanggalAngka, teksRp } from './format'
+import { adalahPenerimaan, kelompokRekening, type KelompokRekening } from './kelompokAkun'
 import { barisAktif, type Periode } from './periode'
 
-export type KelompokRekening = 'pegawai' | 'barangJasa' | 'modal'
-
-/** Capital spending under 5.2, staff spending under 5.1.01, everything else goods and services. */
-export function kelompokRekening(kode: string): KelompokRekening {
-  if (kode.startsWith('5.2')) return 'modal'
-  if (kode.startsWith('5.1.01')) return 'pegawai'
-  return 'barangJasa'
-}
+// Reports that took the group rule from here keep their import.
+export { kelompokRekening, type KelompokRekening }
 
 function sebutBaris(b: BarisBuku): string {
   return `${tanggalAngka(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`
@@ -39,8 +34,6 @@ export interface RingkasanBuku {
   readonly belanjaModal: number
   readonly saldoAkhir: number
 }
-
-const adalahPenerimaan = (b: BarisBuku) => b.jenis === 'penerimaan_dana' || b.jenis === 'bunga'
 
 const jumlahNominal = (rows: readonly BarisBuku[]) => jumlahkan(rows, (b) => b.nominal)
 

@@ -5,6 +5,7 @@
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import type { DetailRkas } from '../api/rkas'
 import { angkaRomawi, jumlahkan, tanggalAngka, teksRp } from './format'
+import { adalahPenerimaan, kelompokJudul, type KelompokRekening } from './kelompokAkun'
 import { barisAktif, buatPeriode, jumlahTahapTahun, type Periode } from './periode'
 import { golonganRekening } from './realisasi'
 import { rekapBulanan, type DataForm1C } from './rekap'
@@ -179,14 +180,13 @@ export interface SumberBuku {
   readonly buku: BukuKas
 }
 
-const JUDUL_K7: readonly { kode: string; uraian: string; cocok: (kode: string) => boolean }[] = [
-  { kode: '5.1.01', uraian: 'Belanja Pegawai', cocok: (k) => k.startsWith('5.1.01.') },
-  { kode: '5.1', uraian: 'Belanja Barang dan Jasa', cocok: (k) => k.startsWith('5.1.') && !k.startsWith('5.1.01.') },
-  { kode: '5.2', uraian: 'Belanja Modal', cocok: (k) => k.startsWith('5.2.') },
+const JUDUL_K7: readonly { kode: string; uraian: string; kelompok: KelompokRekening }[] = [
+  { kode: '5.1.01', uraian: 'Belanja Pegawai', kelompok: 'pegawai' },
+  { kode: '5.1', uraian: 'Belanja Barang dan Jasa', kelompok: 'barangJasa' },
+  { kode: '5.2', uraian: 'Belanja Modal', kelompok: 'modal' },
 ]
 
-const penerimaanBuku = (buku: BukuKas) =>
-  jumlahkan(barisAktif(buku).filter((b) => b.jenis === 'penerimaan_dana' || b.jenis === 'bunga'), (b) => b.nominal)
+const penerimaanBuku = (buku: BukuKas) => jumlahkan(barisAktif(buku).filter(adalahPenerimaan), (b) => b.nominal)
 
 /**
  * Personnel spending heads its own rows, so that goods and services hold only their own; a
@@ -225,7 +225,7 @@ export function dataK7(sumber: readonly SumberBuku[], periode: Periode): { data:
     rincian.push({ kodeRekening: kode, uraian, level: 0, nilai }, ...isi)
     isi.forEach((r) => terpakai.add(r.kodeRekening))
   }
-  for (const j of JUDUL_K7) judulDengan(j.kode, j.uraian, urut.filter((r) => j.cocok(r.kodeRekening)))
+  for (const j of JUDUL_K7) judulDengan(j.kode, j.uraian, urut.filter((r) => kelompokJudul(r.kodeRekening) === j.kelompok))
   judulDengan('', 'Belanja Lainnya', urut.filter((r) => !terpakai.has(r.kodeRekening)))
   return { data: { periode, sumber: sumber.map((s) => ({ kode: String(s.id), nama: s.nama })), saldoAwal, penerimaan, rincian }, catatan }
 }

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import fc from 'fast-check'
 import { PDFDocument, rectangle, setLineWidth, StandardFonts, stroke, type PDFOperator } from 'pdf-lib'
-import { GalatImpor } from '../rkas'
+import { GalatImpor } from '../baca'
 
 // ─── Runs ────────────────────────────────────────────────────────────────────────────
 

@@ -15,9 +15,9 @@ import {
   susunDaftarHonor,
   susunKuitansiHonor,
   susunPenerimaHonor,
-  susunTransaksiSpj,
   type KelompokHonor,
 } from '../../print/honor'
+import { susunTransaksiSpj } from '../../print/transaksiSpj'
 import { adaKegiatan, dokumenKegiatanTerpilih, periksaKegiatan, type PasanganKegiatan } from '../../print/kegiatan'
 import { tabLaporan } from '../../print/mesin'
 import { barisAktif, type Periode } from '../../print/periode'

@@ -3,14 +3,14 @@
 import { flushPromises } from '@vue/test-utils'
 import { beforeEach, describe, expect, it, vi } from 'vitest'
 import type { ImporBatch, PratinjauImpor } from '../../api/transaksi'
-import { GalatImpor } from '../../impor/rkas'
+import { GalatImpor } from '../../impor/baca'
 import type { CatatanBaca, HasilBacaBku } from '../../impor/bku'
 import { januariEmas } from '../../impor/uji/bulanContoh'
 
 const wire = vi.hoisted(() => ({ invoke: vi.fn(), diDalamShell: () => true }))
 vi.mock('../../api/jembatan', () => wire)
 
-const { pesanGalatBaca } = await import('../../impor/rkas')
+const { pesanGalatBaca } = await import('../../impor/baca')
 const {
   alatBawaan,
   batchBisaDibatalkan,

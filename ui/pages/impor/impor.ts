@@ -61,8 +61,8 @@ export const alatBawaan: Omit<AlatImpor, 'sukses' | 'gagal'> = {
   simpanImpor,
   batalkanImpor,
   muatPembaca: async () => {
-    const [bku, rkas] = await Promise.all([import('../../impor/bku'), import('../../impor/rkas')])
-    return { bacaBkuArkas: (b) => bku.bacaBkuArkas(b), sidikFile: bku.sidikFile, pesanGalatBaca: rkas.pesanGalatBaca }
+    const [bku, baca] = await Promise.all([import('../../impor/bku'), import('../../impor/baca')])
+    return { bacaBkuArkas: (b) => bku.bacaBkuArkas(b), sidikFile: baca.sidikFile, pesanGalatBaca: baca.pesanGalatBaca }
   },
 }
 

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest'
-import { rapikan } from './periksa'
+import { rapikanIsian } from './periksa'
 
 // What the field shows after one input event with `teks` in it.
 function ketik(teks: string, maks?: number): [string, string] {
   const el = { value: teks } as HTMLInputElement
-  const nilai = rapikan({ target: el } as unknown as Event, maks)
+  const nilai = rapikanIsian({ target: el } as unknown as Event, maks)
   return [nilai, el.value]
 }
 
-describe('rapikan', () => {
+describe('rapikanIsian', () => {
   it.each([
     // Printed forms keep their separators and are cut only past the last digit.
     ['19680412 199403 1 008', 18, '19680412 199403 1 008'],

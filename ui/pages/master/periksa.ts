@@ -34,7 +34,7 @@ export function hariIni(sekarang: Date = new Date()): string {
 // the number is whole (a maxlength attribute would count the separators and cut early).
 // Without `maks` the field is trimmed. The field is written back at once because an
 // unchanged model would leave the extra characters on screen.
-export function rapikan(e: Event, maks = Infinity): string {
+export function rapikanIsian(e: Event, maks = Infinity): string {
   const el = e.target as HTMLInputElement
   let nilai = el.value.trim()
   if (maks !== Infinity) {

@@ -9,15 +9,8 @@ import type { Penyedia } from '../../api/penyedia'
 import type { DataSPJ } from '../../api/spj'
 import type { BarisBuku, BukuKas, DetailTransaksi } from '../../api/transaksi'
 import { formatRibuan } from '../../api/transaksi'
-import {
-  adalahHonor,
-  susunDaftarHonor,
-  susunKuitansiGabungan,
-  susunKuitansiHonor,
-  susunPenerimaHonor,
-  susunTransaksiSpj,
-  type IsianKuitansiGabungan,
-} from '../../print/honor'
+import { adalahHonor, susunDaftarHonor, susunKuitansiHonor, susunPenerimaHonor } from '../../print/honor'
+import { susunKuitansiGabungan, susunTransaksiSpj, type IsianKuitansiGabungan } from '../../print/transaksiSpj'
 import { adaKegiatan, dokumenKegiatan, dokumenKegiatanTerpilih } from '../../print/kegiatan'
 import { namaBulan } from '../../print/format'
 import type { KonteksCetak } from '../../print/konteks'

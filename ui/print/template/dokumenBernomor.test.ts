@@ -4,7 +4,7 @@
 import { describe, expect, it } from 'vitest'
 import tabel from '../../../tests/data/dokumen-bernomor.json'
 import { jenisDokumenBernomor, nomorDokumenDitampilkan, type DataSPJ, type JenisDokumen } from '../../api/spj'
-import { susunTransaksiSpj } from '../honor'
+import { susunTransaksiSpj } from '../transaksiSpj'
 import { adaKegiatan, dokumenKegiatan } from '../kegiatan'
 import { baris, dataSpj } from '../uji/spj'
 import { dokumenSpj } from './spjPengadaan'

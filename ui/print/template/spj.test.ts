@@ -1,7 +1,8 @@
 // The SPJ documents on fixture SPJs: which documents each SPJ prints, what each names, who
 // signs on which date, and what a document with incomplete data says instead of blanks.
 import { describe, expect, it, vi } from 'vitest'
-import { susunKuitansiGabungan, susunTransaksiSpj, type DaftarHonor, type TransaksiSPJ } from '../honor'
+import type { DaftarHonor } from '../honor'
+import { susunKuitansiGabungan, susunTransaksiSpj, type TransaksiSPJ } from '../transaksiSpj'
 import { konteksContoh, type KonteksCetak } from '../konteks'
 import { susunDaftarKegiatan, susunKuitansiKegiatan } from '../kegiatan'
 import {

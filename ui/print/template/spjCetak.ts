@@ -3,7 +3,8 @@
 // office on that date, so each distinct date gets its own print context, loaded once.
 import type { MuatKonteks } from '../muatKonteks'
 import { bungkusDokumen, type BagianDokumen } from '../mesin'
-import type { DaftarHonor, KuitansiHonor, KunciTanggalDok, TransaksiSPJ } from '../honor'
+import type { DaftarHonor, KuitansiHonor } from '../honor'
+import type { KunciTanggalDok, TransaksiSPJ } from '../transaksiSpj'
 import { tanggalDokumen } from '../blokSpj'
 import { ambilTemplat, type EntriBundel } from './index'
 

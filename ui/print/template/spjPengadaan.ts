@@ -6,7 +6,7 @@ import { npwpTampil } from '../../api/penyedia'
 import { blokTandaTangan, judulDokumen, kopSurat, kopToko, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelDana, labelKegiatan, labelRekening, penandaTanganPenyedia, tabelBarang, tanggalDokumen } from '../blokSpj'
 import { amanHtml, formatVolume, tanggalKalimat, tanggalPanjang, teksRp, terbilang, utuh } from '../format'
-import type { OrangCetak, TransaksiSPJ } from '../honor'
+import type { OrangCetak, TransaksiSPJ } from '../transaksiSpj'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
 

@@ -4,7 +4,7 @@
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { tanggalDokumen } from '../blokSpj'
 import { amanHtml, formatAngka, jumlahkan, namaBulan, tanggalAngka, tanggalPanjang, terbilang, utuh } from '../format'
-import type { PerjalananCetak, TagihanCetak, TransaksiSPJ } from '../honor'
+import type { PerjalananCetak, TagihanCetak, TransaksiSPJ } from '../transaksiSpj'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
 import { angkaKata } from './spjPengadaan'

@@ -3,7 +3,7 @@
 // the documents read.
 import type { Penyedia } from '../../api/penyedia'
 import type { DataSPJ } from '../../api/spj'
-import { susunTransaksiSpj, type BarisTransaksi, type TransaksiSPJ } from '../honor'
+import { susunTransaksiSpj, type BarisTransaksi, type TransaksiSPJ } from '../transaksiSpj'
 
 export const penyediaContoh: Penyedia = {
   id: 7,
@@ -34,6 +34,11 @@ export function baris(isi: Partial<BarisTransaksi> & Pick<BarisTransaksi, 'id' |
     barisArkas: [],
     ...isi,
   }
+}
+
+/** A tax withheld on 10 March, linked to the spending row `indukId` (or to none). */
+export function barisPph(id: number, indukId: number | null, nominal: number, jenisPajak: string | null = 'PPh 21', extra: Partial<BarisTransaksi> = {}): BarisTransaksi {
+  return baris({ id, tanggal: '2026-03-10', nominal, jenis: 'pungut_pajak', indukId, jenisPajak, noBukti: null, ...extra })
 }
 
 export function dataSpj(isi: Partial<DataSPJ> & Pick<DataSPJ, 'transaksiId'>): DataSPJ {
