@@ -8,7 +8,9 @@ import type { Pegawai } from '../api/pegawai'
 import type { Penyedia } from '../api/penyedia'
 import type { DataSPJ } from '../api/spj'
 import { hitungTotalSpj, type TotalSpj } from './blokSpj'
-import { jumlahHarga, jumlahkan, labelPeriode, namaBulan } from './format'
+import { jumlahHarga, jumlahkan } from '../format/angka'
+import { namaBulan } from '../format/tanggal'
+import { labelPeriode } from './format'
 import { rentangTahap, type Periode } from './periode'
 
 // ─── Records ─────────────────────────────────────────────────────────────────────────

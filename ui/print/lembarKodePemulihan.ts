@@ -2,7 +2,7 @@
 // its backup flash drive. Every inserted value is escaped; the sheet is not recorded in
 // the print log. The code never breaks across lines (a wrapped code is easily copied
 // wrong): where the monospace face is wider than Consolas it reaches into the margin.
-import { tanggalPanjang } from './format'
+import { tanggalPanjang } from '../format/tanggal'
 
 const GANTI_HTML: Readonly<Record<string, string>> = {
   '&': '&amp;',

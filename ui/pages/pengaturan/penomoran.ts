@@ -2,7 +2,8 @@
 // prefix, recognising the form in use from the stored rows, the previews of the next number
 // and the checks before a save. The back end numbers the documents; these only propose.
 import { labelDokumen, type JenisDokumen, type PolaNomor } from '../../api/spj'
-import { angkaRomawi, isiPola } from '../../print/format'
+import { angkaRomawi } from '../../format/angka'
+import { isiPola } from '../../print/format'
 
 export const BENTUK_NOMOR = [
   '{urut}/{kode}/{romawi}/{tahun}',

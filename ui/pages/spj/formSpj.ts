@@ -11,7 +11,7 @@ import {
   type JenisDokumen,
   type PelangganTerakhir,
 } from '../../api/spj'
-import { jumlahHarga } from '../../print/format'
+import { jumlahHarga } from '../../format/angka'
 import { labelBulanTagihan } from '../../print/template/spjPerjalanan'
 
 export type KunciTgl = 'perencanaan' | 'pesanan' | 'balasan' | 'spk' | 'pemeriksaan' | 'serahTerima' | 'faktur' | 'bayar'

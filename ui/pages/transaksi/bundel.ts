@@ -8,7 +8,7 @@ import type { Pegawai } from '../../api/pegawai'
 import type { Penyedia } from '../../api/penyedia'
 import type { DataSPJ } from '../../api/spj'
 import type { BarisBuku, BukuKas, DetailTransaksi } from '../../api/transaksi'
-import { formatRibuan } from '../../api/transaksi'
+import { formatRibuan } from '../../format/angka'
 import {
   adalahHonor,
   susunDaftarHonor,
@@ -19,7 +19,7 @@ import {
   type IsianKuitansiGabungan,
 } from '../../print/honor'
 import { adaKegiatan, dokumenKegiatan, dokumenKegiatanTerpilih } from '../../print/kegiatan'
-import { namaBulan } from '../../print/format'
+import { namaBulan } from '../../format/tanggal'
 import type { KonteksCetak } from '../../print/konteks'
 import { sumberKonteks, type MuatKonteks } from '../../print/muatKonteks'
 import { ambilTemplat, type EntriBundel } from '../../print/template'

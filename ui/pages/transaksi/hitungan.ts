@@ -3,8 +3,8 @@
 // computed here: they come from the back end's book.
 import type { KodeReferensi } from '../../api/kode'
 import { kodeBertitikSah, kodeTampil, normalkanKode } from '../../api/kode'
+import { formatRibuan } from '../../format/angka'
 import {
-  formatRibuan,
   jenisTransaksi,
   type BarisBuku,
   type BukuKas,
