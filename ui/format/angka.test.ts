@@ -10,6 +10,7 @@ import {
   kelompokRibuan,
   maksRupiah,
   teksRp,
+  teksUkuran,
   terbilang,
 } from './angka'
 
@@ -162,5 +163,16 @@ describe('bacaRupiah', () => {
 
   it('reads back what formatRibuan writes', () => {
     for (const n of [0, 5, 1000, 1234567, maksRupiah]) expect(bacaRupiah(formatRibuan(n))).toBe(n)
+  })
+})
+
+describe('sizes', () => {
+  it.each([
+    [1048576, '1,0 MB'],
+    [5347738, '5,1 MB'],
+    [1048575, '1024 KB'],
+    [1025, '2 KB'],
+  ])('%d bytes → %s', (byte, teks) => {
+    expect(teksUkuran(byte)).toBe(teks)
   })
 })

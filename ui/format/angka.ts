@@ -1,6 +1,7 @@
 // Numbers and money as every page and printed document writes them: thousands grouping,
 // table amounts, rupiah in sentences and in words, quantities, Roman numerals, exact sums,
-// and the reading of a typed amount. Every helper is a pure function of its arguments.
+// the reading of a typed amount, and file sizes. Every helper is a pure function of its
+// arguments.
 
 /** A value as a whole number: non-numbers count 0, halves round upwards. */
 function bulat(v: unknown): number {
@@ -166,4 +167,12 @@ export function bacaRupiah(teks: string): number | null | undefined {
   const nilai = Number(digit)
   if (!Number.isSafeInteger(nilai) || nilai > maksRupiah) return undefined
   return nilai
+}
+
+// ─── Sizes ───────────────────────────────────────────────────────────────────────────
+
+/** Size text of a history row: "1,5 MB" from 1 MiB on, else whole KB rounded up. */
+export function teksUkuran(byte: number): string {
+  if (byte >= 1048576) return `${(byte / 1024 / 1024).toFixed(1).replace('.', ',')} MB`
+  return `${Math.ceil(byte / 1024)} KB`
 }

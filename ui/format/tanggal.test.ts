@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { bacaTanggal, tanggalAngka, tanggalKalimat, tanggalPanjang } from './tanggal'
+import { bacaTanggal, tanggalAngka, tanggalKalimat, tanggalPanjang, teksWaktu, waktuSingkat } from './tanggal'
 
 describe('dates', () => {
   it.each([
@@ -37,5 +37,14 @@ describe('dates', () => {
     expect(tanggalKalimat('2026-03-01')).toBe('Minggu tanggal Satu bulan Maret tahun Dua Ribu Dua Puluh Enam')
     const titik = '.'.repeat(12)
     expect(tanggalKalimat('')).toBe(`${titik} tanggal ${titik} bulan ${titik} tahun ${titik}`)
+  })
+})
+
+describe('moments', () => {
+  it('writes a moment as a short local date and time, and keeps a text that is no time', () => {
+    expect(waktuSingkat(new Date(2026, 2, 5, 14, 5))).toBe('5 Mar 2026, 14.05')
+    expect(teksWaktu('2026-03-05T14:05:00')).toBe('5 Mar 2026, 14.05')
+    expect(teksWaktu('bukan waktu')).toBe('bukan waktu')
+    expect(teksWaktu('')).toBe('')
   })
 })

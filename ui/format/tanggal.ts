@@ -1,5 +1,6 @@
 // Dates as every page and printed document writes them: month and day names, the reading
-// of a stored date, and the long, numeric and in-words forms. None reads the clock.
+// of a stored date, the long, numeric and in-words forms, and a stored moment as a short
+// local date and time. None reads the clock.
 import { terbilang } from './angka'
 
 export const namaBulan = [
@@ -52,4 +53,25 @@ export function tanggalKalimat(teks: string | null | undefined): string {
   if (!d) return `${TITIK_12} tanggal ${TITIK_12} bulan ${TITIK_12} tahun ${TITIK_12}`
   return `${namaHari[d.getDay()]} tanggal ${terbilang(d.getDate(), '')} bulan ${namaBulan[d.getMonth()]} tahun ${terbilang(d.getFullYear(), '')}`
     .replace(/\s+/g, ' ')
+}
+
+// ─── Moments ─────────────────────────────────────────────────────────────────────────
+
+const FORMAT_WAKTU = new Intl.DateTimeFormat('id-ID', {
+  day: 'numeric',
+  month: 'short',
+  year: 'numeric',
+  hour: '2-digit',
+  minute: '2-digit',
+})
+
+/** A moment as a short local date and time: "5 Mar 2026, 14.05". */
+export function waktuSingkat(d: Date): string {
+  return FORMAT_WAKTU.format(d)
+}
+
+/** A stored time in the local form; a text that is no valid time stays as it is. */
+export function teksWaktu(teks: string): string {
+  const t = new Date(teks)
+  return Number.isNaN(t.getTime()) ? teks : waktuSingkat(t)
 }
