@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import {
   angkaRomawi,
   bacaRupiah,
+  bacaX100,
   formatAngka,
   formatRibuan,
   formatVolume,
@@ -11,6 +12,7 @@ import {
   maksRupiah,
   teksRp,
   teksUkuran,
+  teksX100,
   terbilang,
 } from './angka'
 
@@ -163,6 +165,16 @@ describe('bacaRupiah', () => {
 
   it('reads back what formatRibuan writes', () => {
     for (const n of [0, 5, 1000, 1234567, maksRupiah]) expect(bacaRupiah(formatRibuan(n))).toBe(n)
+  })
+})
+
+describe('quantities as text', () => {
+  it.each([
+    ['', undefined], ['0', 0], ['2,5', 250], ['2.5', 250], ['2,555', undefined], ['1500', 150_000], [' 0,29 ', 29], ['1.000,5', undefined],
+  ])('bacaX100(%j) = %j', (teks, nilai) => expect(bacaX100(teks)).toBe(nilai))
+  it('teksX100 writes what bacaX100 reads back', () => {
+    for (const n of [0, 25_000, 250, 150_000, 29, 1, 105]) expect(bacaX100(teksX100(n))).toBe(n)
+    expect([teksX100(25_000), teksX100(250), teksX100(150_000)]).toEqual(['250', '2,5', '1500'])
   })
 })
 

@@ -145,7 +145,7 @@ export function angkaRomawi(n: number): string {
   return hasil
 }
 
-// ─── Typed amounts ───────────────────────────────────────────────────────────────────
+// ─── Typed amounts and quantities ────────────────────────────────────────────────────
 
 /** The largest whole rupiah the front end accepts: JavaScript's safe-integer limit. */
 export const maksRupiah = Number.MAX_SAFE_INTEGER
@@ -167,6 +167,23 @@ export function bacaRupiah(teks: string): number | null | undefined {
   const nilai = Number(digit)
   if (!Number.isSafeInteger(nilai) || nilai > maksRupiah) return undefined
   return nilai
+}
+
+/** "2,5" → 250; "" or "2,555" → undefined. Quantities and rates are typed as text. */
+export function bacaX100(teks: string): number | undefined {
+  const t = teks.trim().replace(',', '.')
+  if (!/^\d+(\.\d{1,2})?$/.test(t)) return undefined
+  const [bulat, pecahan = ''] = t.split('.') as [string, string?]
+  // Whole and decimal parts apart: 0.29 × 100 is not 29 in binary floating point.
+  return Number(bulat) * 100 + Number((pecahan + '00').slice(0, 2))
+}
+
+/** 250 → "2,5"; 150000 → "1500": the text `bacaX100` reads back. */
+export function teksX100(n: number): string {
+  const bulat = Math.trunc(n / 100)
+  const sisa = Math.abs(n % 100)
+  if (sisa === 0) return String(bulat)
+  return `${bulat},${String(sisa).padStart(2, '0').replace(/0$/, '')}`
 }
 
 // ─── Sizes ───────────────────────────────────────────────────────────────────────────
