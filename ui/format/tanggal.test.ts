@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { bacaTanggal, tanggalAngka, tanggalKalimat, tanggalPanjang, teksWaktu, waktuSingkat } from './tanggal'
+import { bacaTanggal, tanggalAngka, tanggalIso, tanggalKalimat, tanggalPanjang, teksWaktu, waktuSingkat } from './tanggal'
 
 describe('dates', () => {
   it.each([
@@ -30,6 +30,16 @@ describe('dates', () => {
   ])('%j → %j and %j', (teks, panjang, angka) => {
     expect(tanggalPanjang(teks)).toBe(panjang)
     expect(tanggalAngka(teks)).toBe(angka)
+  })
+
+  it.each([
+    [2026, 3, 7, '2026-03-07'],
+    [2026, 12, 31, '2026-12-31'],
+    [50, 6, 15, '0050-06-15'],
+  ])('tanggalIso(%d, %d, %d) → %s', (tahun, bulan, hari, teks) => {
+    expect(tanggalIso(tahun, bulan, hari)).toBe(teks)
+    const d = bacaTanggal(teks)
+    expect([d.getFullYear(), d.getMonth() + 1, d.getDate()]).toEqual([tahun, bulan, hari])
   })
 
   it('writes a date in words, or four dotted runs without one', () => {

@@ -33,6 +33,11 @@ function tanggalSah(teks: string | null | undefined): Date | null {
 
 const duaDigit = (n: number) => String(n).padStart(2, '0')
 
+/** A calendar date in the stored form: (2026, 3, 7) → "2026-03-07". */
+export function tanggalIso(tahun: number, bulan: number, hari: number): string {
+  return `${String(tahun).padStart(4, '0')}-${duaDigit(bulan)}-${duaDigit(hari)}`
+}
+
 /** "2026-01-05" → "5 Januari 2026"; empty → "". */
 export function tanggalPanjang(teks: string | null | undefined): string {
   const d = tanggalSah(teks)
