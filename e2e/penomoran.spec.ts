@@ -4,7 +4,7 @@
 import type { Browser } from 'playwright-core'
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { DataSPJ, PolaNomor } from '../ui/api/spj'
-import { angkaRomawi } from '../ui/print/format'
+import { angkaRomawi } from '../ui/format/angka'
 import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
 import { tanamBuku, type BukuTertanam } from './isiBuku'
 

@@ -19,16 +19,10 @@ describe('backup text rules', () => {
     expect(b.denganEkstensiBackup(dipilih)).toBe(ditulis)
   })
 
-  it('sizes, drives, names and times', () => {
-    expect(b.teksUkuran(1048576)).toBe('1,0 MB')
-    expect(b.teksUkuran(5347738)).toBe('5,1 MB')
-    expect(b.teksUkuran(1048575)).toBe('1024 KB')
-    expect(b.teksUkuran(1025)).toBe('2 KB')
+  it('drives and names', () => {
     expect(b.driveDariPath('c:\\Users\\x.lumbira')).toBe('C:')
     expect(b.driveDariPath('/home/x.lumbira')).toBe('')
     expect(b.namaFileDariPath('D:\\Backup/sub\\lumbira-1.lumbira')).toBe('lumbira-1.lumbira')
-    expect(b.teksWaktu('bukan waktu')).toBe('bukan waktu')
-    expect(b.teksWaktu('2026-03-07T10:05:00Z')).toMatch(/2026/)
   })
 
   it('a code is complete with 24 letters or digits, whatever stands between them', () => {

@@ -109,26 +109,6 @@ export function denganEkstensiBackup(path: string): string {
   return `${path.slice(0, awalNama)}${dasar}.${EKSTENSI_BACKUP}`
 }
 
-/** Size text of a history row: "1,5 MB" from 1 MiB on, else whole KB rounded up. */
-export function teksUkuran(byte: number): string {
-  if (byte >= 1048576) return `${(byte / 1024 / 1024).toFixed(1).replace('.', ',')} MB`
-  return `${Math.ceil(byte / 1024)} KB`
-}
-
-const FORMAT_WAKTU = new Intl.DateTimeFormat('id-ID', {
-  day: 'numeric',
-  month: 'short',
-  year: 'numeric',
-  hour: '2-digit',
-  minute: '2-digit',
-})
-
-/** A stored time in the local form; a text that is no valid time stays as it is. */
-export function teksWaktu(teks: string): string {
-  const t = new Date(teks)
-  return Number.isNaN(t.getTime()) ? teks : FORMAT_WAKTU.format(t)
-}
-
 /** "C:" for "c:\\…"; empty for a path without a drive letter. */
 export function driveDariPath(path: string): string {
   return /^[A-Za-z]:/.test(path) ? path.slice(0, 2).toUpperCase() : ''

@@ -240,20 +240,3 @@ export function jenisDokumenBernomor(spj: BentukSpj): JenisDokumen[] {
 export function nomorDokumenDitampilkan(spj: BentukSpj): JenisDokumen[] {
   return spj.viaSiplah && !spj.kegiatan ? ['perencanaan', 'pesanan', 'faktur', 'kuitansi', 'bast', 'bkp'] : jenisDokumenBernomor(spj)
 }
-
-/** "2,5" → 250; "" or "2,555" → undefined. Quantities and rates are typed as text. */
-export function bacaX100(teks: string): number | undefined {
-  const t = teks.trim().replace(',', '.')
-  if (!/^\d+(\.\d{1,2})?$/.test(t)) return undefined
-  const [bulat, pecahan = ''] = t.split('.') as [string, string?]
-  // Whole and decimal parts apart: 0.29 × 100 is not 29 in binary floating point.
-  return Number(bulat) * 100 + Number((pecahan + '00').slice(0, 2))
-}
-
-/** 250 → "2,5"; 150000 → "1500": the text `bacaX100` reads back. */
-export function teksX100(n: number): string {
-  const bulat = Math.trunc(n / 100)
-  const sisa = Math.abs(n % 100)
-  if (sisa === 0) return String(bulat)
-  return `${bulat},${String(sisa).padStart(2, '0').replace(/0$/, '')}`
-}

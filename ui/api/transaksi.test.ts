@@ -4,47 +4,7 @@ const wire = vi.hoisted(() => ({ invoke: vi.fn() }))
 vi.mock('./jembatan', () => wire)
 
 const t = await import('./transaksi')
-const { bacaRupiah, formatRibuan, jenisTransaksi, maksRupiah } = t
-
-describe('formatRibuan', () => {
-  it.each([
-    [null, ''],
-    [0, '0'],
-    [999, '999'],
-    [1000, '1.000'],
-    [1234567, '1.234.567'],
-    [-1500, '-1.500'],
-    [-1234, '-1.234'],
-    [-100, '-100'],
-    [maksRupiah, '9.007.199.254.740.991'],
-  ])('%s → %j', (nilai, teks) => {
-    expect(formatRibuan(nilai)).toBe(teks)
-  })
-})
-
-describe('bacaRupiah', () => {
-  it.each([
-    ['', null],
-    ['abc', null],
-    ['Rp', null],
-    ['007', 7],
-    ['000', 0],
-    ['Rp 1.250.000', 1250000],
-    ['-500', 500],
-    ['1.250,00', 125000],
-    ['Rp 12 500', 12500],
-    ['9007199254740991', maksRupiah],
-    ['0009007199254740991', maksRupiah],
-    ['9007199254740992', undefined],
-    ['99999999999999999999', undefined],
-  ])('%j → %s', (teks, nilai) => {
-    expect(bacaRupiah(teks)).toBe(nilai)
-  })
-
-  it('reads back what formatRibuan writes', () => {
-    for (const n of [0, 5, 1000, 1234567, maksRupiah]) expect(bacaRupiah(formatRibuan(n))).toBe(n)
-  })
-})
+const { jenisTransaksi } = t
 
 describe('jenisTransaksi', () => {
   it('lists the eight kinds in selector order with their cash sides and direction', () => {

@@ -1,9 +1,7 @@
 // Cash-book client module: thin wrappers of the cash-book, import and fund-source
-// commands, the table of the eight kinds as the pages show them, and the two amount
-// helpers that every amount field and on-screen amount uses. It keeps no state; the back
-// end's balance rule stays the only source of balances.
+// commands and the table of the eight kinds as the pages show them. It keeps no state; the
+// back end's balance rule stays the only source of balances.
 import { invoke } from './jembatan'
-import { kelompokRibuan } from '../format/angka'
 
 export { cariKode } from './kode'
 
@@ -298,28 +296,4 @@ export function daftarImpor(sumberDanaId: number): Promise<ImporBatch[]> {
 
 export function batalkanImpor(id: number, alasan: string): Promise<null> {
   return invoke<null>('batalkan_impor', { id, alasan })
-}
-
-// ---- Amounts ----
-
-/** The largest whole rupiah the front end accepts: JavaScript's safe-integer limit. */
-export const maksRupiah = Number.MAX_SAFE_INTEGER
-
-/** 1234567 → "1.234.567"; -1500 → "-1.500"; null → "". No currency prefix. */
-export function formatRibuan(nilai: number | null): string {
-  return nilai === null ? '' : kelompokRibuan(nilai)
-}
-
-/**
- * Reads typed text as whole rupiah: every non-digit is dropped (so "1.250,00" reads as
- * 125000: the amount field has no decimals). Nothing left gives null; a number past
- * `maksRupiah` gives undefined, which the field treats as a refused keystroke.
- */
-export function bacaRupiah(teks: string): number | null | undefined {
-  let digit = teks.replace(/[^0-9]/g, '')
-  if (digit === '') return null
-  digit = digit.replace(/^0+(?=\d)/, '')
-  const nilai = Number(digit)
-  if (!Number.isSafeInteger(nilai) || nilai > maksRupiah) return undefined
-  return nilai
 }

@@ -1,14 +1,13 @@
 // Reading a typed date, kept apart from the date field so it can be tested. Dates are
 // typed day first, as every list and document of the program prints them.
-
-const duaDigit = (n: number) => String(n).padStart(2, '0')
+import { tanggalIso } from '../format/tanggal'
 
 function iso(tahun: number, bulan: number, hari: number): string | null {
   if (tahun < 1000 || bulan < 1 || bulan > 12 || hari < 1) return null
   // The calendar's own month lengths, leap years included.
   const d = new Date(Date.UTC(tahun, bulan - 1, hari))
   if (d.getUTCMonth() !== bulan - 1) return null
-  return `${tahun}-${duaDigit(bulan)}-${duaDigit(hari)}`
+  return tanggalIso(tahun, bulan, hari)
 }
 
 const PEMISAH = '[-/. ]'

@@ -2,7 +2,9 @@
 // school identity, the place-and-date line and the signature table. Each returns HTML
 // text; every value from the context or the data is inserted through amanHtml.
 import { npwpTampil } from '../api/penyedia'
-import { amanAtribut, amanHtml, tanggalPanjang, terbilang, utuh } from './format'
+import { terbilang } from '../format/angka'
+import { tanggalPanjang } from '../format/tanggal'
+import { amanAtribut, amanHtml, utuh } from './format'
 import type { KonteksCetak, PejabatCetak } from './konteks'
 
 /** A signer: `nip` present (even null) gives the NIP line; `label` a line above the position. */

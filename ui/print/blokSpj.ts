@@ -1,7 +1,8 @@
 // Blocks of the SPJ documents: the totals of an SPJ, its goods table and the small labels
 // the documents share. They read only the fields below of the SPJ print record.
 import type { Penandatangan } from './blok'
-import { amanHtml, formatAngka, formatVolume, jumlahHarga, jumlahkan } from './format'
+import { formatAngka, formatVolume, jumlahHarga, jumlahkan } from '../format/angka'
+import { amanHtml } from './format'
 import type { KonteksCetak } from './konteks'
 
 export interface ItemSpjBlok {

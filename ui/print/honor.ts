@@ -4,7 +4,9 @@
 import type { BukuKas } from '../api/transaksi'
 import { kodeTampil, normalkanKode } from '../api/kode'
 import type { Pegawai } from '../api/pegawai'
-import { jumlahHarga, jumlahkan, labelPeriode, namaBulan } from './format'
+import { jumlahHarga, jumlahkan } from '../format/angka'
+import { namaBulan } from '../format/tanggal'
+import { labelPeriode } from './format'
 import { rentangTahap, type Periode } from './periode'
 import { nilaiBerbeda, rentangNoBukti, tanpaKosong, teksOpsional, type BarisTransaksi } from './transaksiSpj'
 

@@ -3,7 +3,7 @@
 // against the cash-book amount and the SPJ's PPh 21 lines.
 import { kodeTampil } from '../api/kode'
 import type { DataSPJ, KegiatanSPJ, PelaksanaKegiatan } from '../api/spj'
-import { jumlahHarga, jumlahkan } from './format'
+import { jumlahHarga, jumlahkan } from '../format/angka'
 import { tahapDariTanggal, type DaftarHonor, type KuitansiHonor } from './honor'
 import type { BarisTransaksi } from './transaksiSpj'
 

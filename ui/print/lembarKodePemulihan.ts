@@ -2,7 +2,8 @@
 // its backup flash drive. Every inserted value is escaped; the sheet is not recorded in
 // the print log. The code never breaks across lines (a wrapped code is easily copied
 // wrong): where the monospace face is wider than Consolas it reaches into the margin.
-import { amanAtribut, tanggalPanjang } from './format'
+import { tanggalPanjang } from '../format/tanggal'
+import { amanAtribut } from './format'
 
 export interface IsiLembarKode {
   /** The backup recovery code in its grouped form. */

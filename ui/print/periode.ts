@@ -4,6 +4,7 @@
 // an equal inflow.
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { kodeTampil } from '../api/kode'
+import { tanggalIso } from '../format/tanggal'
 
 export type JenisPeriode = 'bulan' | 'triwulan' | 'semester' | 'tahap' | 'tahun'
 
@@ -19,8 +20,6 @@ export interface Periode {
 export const rentangTahap: Readonly<Record<number, readonly [number, number]>> = { 1: [1, 6], 2: [7, 12] }
 export const jumlahTahapTahun = 2
 
-const duaDigit = (n: number) => String(n).padStart(2, '0')
-
 /** Day 0 of the next month is the last day of this one, leap years included. */
 function hariTerakhir(tahun: number, bulan: number): number {
   const d = new Date(Date.UTC(2000, bulan, 0))
@@ -33,7 +32,7 @@ export function hariSebelum(tanggal: string): string {
   const [th, bl, hr] = tanggal.split('-').map(Number)
   const d = new Date(Date.UTC(2000, bl! - 1, hr! - 1))
   d.setUTCFullYear(th!, bl! - 1, hr! - 1)
-  return `${String(d.getUTCFullYear()).padStart(4, '0')}-${duaDigit(d.getUTCMonth() + 1)}-${duaDigit(d.getUTCDate())}`
+  return tanggalIso(d.getUTCFullYear(), d.getUTCMonth() + 1, d.getUTCDate())
 }
 
 function dalamRentang(ke: number, maks: number): boolean {
@@ -71,13 +70,12 @@ export function buatPeriode(jenis: JenisPeriode, ke: number, tahun: number): Per
       akhir = 12
       break
   }
-  const th = String(tahun).padStart(4, '0')
   return {
     jenis,
     ke,
     tahun,
-    mulai: `${th}-${duaDigit(awal)}-01`,
-    selesai: `${th}-${duaDigit(akhir)}-${duaDigit(hariTerakhir(tahun, akhir))}`,
+    mulai: tanggalIso(tahun, awal, 1),
+    selesai: tanggalIso(tahun, akhir, hariTerakhir(tahun, akhir)),
   }
 }
 

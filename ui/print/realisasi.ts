@@ -8,7 +8,8 @@
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahBagianKode, kodeTampil } from '../api/kode'
 import type { DetailRkas, ItemRkas, JudulRkas, RingkasanRkas } from '../api/rkas'
-import { angkaRomawi, jumlahkan, tanggalAngka } from './format'
+import { angkaRomawi, jumlahkan } from '../format/angka'
+import { tanggalAngka } from '../format/tanggal'
 import { kategoriBelanja, kelompokRekening, type KategoriBelanja } from './kelompokAkun'
 import { barisAktif, hariSebelum, jumlahTahapTahun, type Periode } from './periode'
 

@@ -2,7 +2,8 @@
 // account, the monthly totals and the asset list from the items of capital spending.
 // Spending without an account code cannot be grouped, so every recap refuses it by name.
 import type { BarisBuku, BukuKas } from '../api/transaksi'
-import { jumlahHarga, jumlahkan, tanggalAngka, teksRp } from './format'
+import { jumlahHarga, jumlahkan, teksRp } from '../format/angka'
+import { tanggalAngka } from '../format/tanggal'
 import { adalahPenerimaan, kelompokRekening, type KelompokRekening } from './kelompokAkun'
 import { barisAktif, type Periode } from './periode'
 

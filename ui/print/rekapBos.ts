@@ -4,7 +4,8 @@
 // Templates print these records as they are; every sum is made here.
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import type { DetailRkas } from '../api/rkas'
-import { angkaRomawi, jumlahkan, tanggalAngka, teksRp } from './format'
+import { angkaRomawi, jumlahkan, teksRp } from '../format/angka'
+import { tanggalAngka } from '../format/tanggal'
 import { adalahPenerimaan, kelompokJudul, type KelompokRekening } from './kelompokAkun'
 import { barisAktif, buatPeriode, jumlahTahapTahun, type Periode } from './periode'
 import { golonganRekening } from './realisasi'

@@ -5,7 +5,7 @@ import type { BarisArkas } from '../api/transaksi'
 import type { Penyedia } from '../api/penyedia'
 import type { DataSPJ } from '../api/spj'
 import { hitungTotalSpj, type TotalSpj } from './blokSpj'
-import { jumlahkan } from './format'
+import { jumlahkan } from '../format/angka'
 
 // ─── Records ─────────────────────────────────────────────────────────────────────────
 

@@ -1,8 +1,8 @@
 // What the budget page derives for display from the plan rows and the realisation: the
 // rows left visible by the search and the collapsed groups, the spending pairs the plan
 // does not have, and the error count of a capped preview list.
-import { formatRibuan } from '../../api/transaksi'
-import { tanggalAngka } from '../../print/format'
+import { formatRibuan } from '../../format/angka'
+import { tanggalAngka } from '../../format/tanggal'
 import type { BarisRkas, HasilRealisasi } from '../../print/realisasi'
 
 /** The first part of a display code: "02.02.01." → "02". */

@@ -7,6 +7,7 @@ import type { DataSPJ } from '../../api/spj'
 import { timBospUntukCetak, type TimBosp } from '../../api/timBosp'
 import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
 import type { BukuKas, SumberDana } from '../../api/transaksi'
+import { teksWaktu } from '../../format/tanggal'
 import { labelPeriode } from '../../print/format'
 import { daftarHonorPeriode } from '../../print/honor'
 import type { KonteksCetak } from '../../print/konteks'
@@ -313,10 +314,7 @@ export function tandaCetakTerakhir(riwayat: readonly RiwayatCetak[], label: stri
   const tanda: Record<string, string> = {}
   for (const r of riwayat) {
     if (r.periode !== label || r.templateId in tanda) continue
-    const d = new Date(r.dicetakPada)
-    tanda[r.templateId] = Number.isNaN(d.getTime())
-      ? r.dicetakPada
-      : d.toLocaleString('id-ID', { day: 'numeric', month: 'short', year: 'numeric', hour: '2-digit', minute: '2-digit' })
+    tanda[r.templateId] = teksWaktu(r.dicetakPada)
   }
   return tanda
 }

@@ -4,6 +4,7 @@ import type { RiwayatCetak } from '../../api/cetak'
 import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
 import { jenisTagihanDariKegiatan } from '../../api/spj'
 import type { BarisBuku, BukuKas, SumberDana } from '../../api/transaksi'
+import { waktuSingkat } from '../../format/tanggal'
 import { labelPeriode } from '../../print/format'
 import { adalahHonor } from '../../print/honor'
 import { barisAktif, buatPeriode, type Periode } from '../../print/periode'
@@ -182,9 +183,7 @@ export function tanggalSingkat(teks: string): string {
 /** "5 Mar 2026, 14.05"; a time that cannot be read is shown as stored. */
 export function waktuLengkap(teks: string): string {
   const d = bacaWaktu(teks)
-  return d
-    ? d.toLocaleString('id-ID', { day: 'numeric', month: 'short', year: 'numeric', hour: '2-digit', minute: '2-digit' })
-    : teks
+  return d ? waktuSingkat(d) : teks
 }
 
 // ─── Loading ─────────────────────────────────────────────────────────────────────────

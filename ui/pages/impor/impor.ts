@@ -22,7 +22,7 @@ import {
   type SumberDana,
 } from '../../api/transaksi'
 import type { HasilBacaBku, UsulanTransaksi } from '../../impor/bku'
-import { namaBulan } from '../../print/format'
+import { namaBulan } from '../../format/tanggal'
 import { teksGalat } from '../../shell/toast'
 
 export const PESAN_BUKAN_PDF = 'Pilih file PDF hasil unduhan BKU dari ARKAS.'

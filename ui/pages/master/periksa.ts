@@ -1,6 +1,7 @@
 // Small checks shared by the Master Data forms and the setup wizard. The back end repeats
 // every rule with its own messages; these only spare the user a round trip and put the
 // message under the field.
+import { tanggalIso } from '../../format/tanggal'
 
 export function kosong(teks: string | null | undefined): boolean {
   return (teks ?? '').trim() === ''
@@ -24,8 +25,7 @@ export function atauNull(teks: string | null | undefined): string | null {
 
 /** Today as local YYYY-MM-DD (not UTC: a school in WIT must not see yesterday at 07:00). */
 export function hariIni(sekarang: Date = new Date()): string {
-  const d = (n: number) => String(n).padStart(2, '0')
-  return `${sekarang.getFullYear()}-${d(sekarang.getMonth() + 1)}-${d(sekarang.getDate())}`
+  return tanggalIso(sekarang.getFullYear(), sekarang.getMonth() + 1, sekarang.getDate())
 }
 
 // A number field keeps at most `maks` digits, counted without the blanks, dots and hyphens

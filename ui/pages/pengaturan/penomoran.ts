@@ -2,6 +2,7 @@
 // prefix, recognising the form in use from the stored rows, the previews of the next number
 // and the checks before a save. The back end numbers the documents; these only propose.
 import { labelDokumen, type JenisDokumen, type PolaNomor } from '../../api/spj'
+import { angkaRomawi } from '../../format/angka'
 import { isiPolaNomor } from '../../format/polaNomor'
 
 export const BENTUK_NOMOR = [

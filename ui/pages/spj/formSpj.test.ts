@@ -1,5 +1,4 @@
 import { describe, expect, it, vi } from 'vitest'
-import { bacaX100, teksX100 } from '../../api/spj'
 import type { DetailTransaksi } from '../../api/transaksi'
 import { dataSpj } from '../../print/uji/spj'
 import {
@@ -21,16 +20,6 @@ const trx = (isi: Partial<DetailTransaksi> = {}): DetailTransaksi => ({
   id: 5, sumberDanaId: 1, tahun: 2026, tanggal: '2026-04-10', jenis: 'belanja', kas: 'tunai', nominal: 300_000, noBukti: 'BPU005',
   uraian: 'Belanja ATK', kodeKegiatan: null, namaKegiatan: null, kodeRekening: null, namaRekening: null, asal: 'manual',
   dibatalkanPada: null, adaSpj: false, barisArkas: [], ...isi,
-})
-
-describe('quantities as text', () => {
-  it.each([
-    ['', undefined], ['0', 0], ['2,5', 250], ['2.5', 250], ['2,555', undefined], ['1500', 150_000], [' 0,29 ', 29], ['1.000,5', undefined],
-  ])('bacaX100(%j) = %j', (teks, nilai) => expect(bacaX100(teks)).toBe(nilai))
-  it('teksX100 writes what bacaX100 reads back', () => {
-    for (const n of [0, 25_000, 250, 150_000, 29, 1, 105]) expect(bacaX100(teksX100(n))).toBe(n)
-    expect([teksX100(25_000), teksX100(250), teksX100(150_000)]).toEqual(['250', '2,5', '1500'])
-  })
 })
 
 describe('the main form', () => {

@@ -3,15 +3,13 @@
 // it sends. Quantities and rates stay the text the user typed until they are sent.
 import type { PajakTerkait, DetailTransaksi } from '../../api/transaksi'
 import {
-  bacaX100,
   jenisTagihanDariKegiatan,
   kolomNomor,
-  teksX100,
   type DataSPJ,
   type JenisDokumen,
   type PelangganTerakhir,
 } from '../../api/spj'
-import { jumlahHarga } from '../../print/format'
+import { bacaX100, jumlahHarga, teksX100 } from '../../format/angka'
 import { labelBulanTagihan } from '../../print/template/spjPerjalanan'
 
 export type KunciTgl = 'perencanaan' | 'pesanan' | 'balasan' | 'spk' | 'pemeriksaan' | 'serahTerima' | 'faktur' | 'bayar'

@@ -3,8 +3,9 @@
 // computed here: they come from the back end's book.
 import type { KodeReferensi } from '../../api/kode'
 import { kodeBertitikSah, kodeTampil, normalkanKode } from '../../api/kode'
+import { formatRibuan } from '../../format/angka'
+import { tanggalIso } from '../../format/tanggal'
 import {
-  formatRibuan,
   jenisTransaksi,
   type BarisBuku,
   type BukuKas,
@@ -84,11 +85,10 @@ export interface AsalForm {
 export type GalatForm = Partial<Record<'tanggal' | 'nominal' | 'uraian' | 'kodeKegiatan' | 'kodeRekening' | 'namaKegiatan' | 'namaRekening' | 'jenisPajak', string>>
 
 export function formBaru(tahun: number, bulan: number, hariIni: Date = new Date()): FormTransaksi {
-  const dua = (n: number) => String(n).padStart(2, '0')
   const sekarang = hariIni.getFullYear() === tahun && hariIni.getMonth() + 1 === bulan
   return {
     id: null,
-    tanggal: sekarang ? `${tahun}-${dua(bulan)}-${dua(hariIni.getDate())}` : `${tahun}-${dua(bulan)}-01`,
+    tanggal: tanggalIso(tahun, bulan, sekarang ? hariIni.getDate() : 1),
     jenis: 'belanja',
     kas: 'tunai',
     nominal: null,

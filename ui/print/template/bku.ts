@@ -1,7 +1,9 @@
 // The general cash book and the cash and bank sub-ledgers: one renderer, three documents.
 import type { BarisBuku, BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, tabelInfo, ttdKepalaBendahara } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, labelRentang, tanggalAngka, tanggalKalimat, teksRp, terbilang } from '../format'
+import { formatAngka, jumlahkan, teksRp, terbilang } from '../../format/angka'
+import { tanggalAngka, tanggalKalimat } from '../../format/tanggal'
+import { amanHtml, labelPeriode, labelRentang } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import { barisAktif, type DataBuku, type Periode } from '../periode'

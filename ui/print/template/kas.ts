@@ -2,7 +2,9 @@
 // cash examination (K7C), both from the year-to-date book and the counted notes and coins.
 import type { BukuKas } from '../../api/transaksi'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalKalimat, tanggalPanjang, teksRp, utuh } from '../format'
+import { formatAngka, jumlahkan, teksRp } from '../../format/angka'
+import { tanggalKalimat, tanggalPanjang } from '../../format/tanggal'
+import { amanHtml, labelPeriode, utuh } from '../format'
 import { templat } from '../mesin'
 import { barisAktif, bukuCetak, hariSebelum, type Periode } from '../periode'
 import { namaDana } from './bku'

@@ -2,7 +2,9 @@
 // record assembled by the recap functions; the only arithmetic here is adding up the
 // printed cells of a table, so that every total is the sum of what stands above it.
 import { barisNomorKolom, barisPenutup, catatanKaki, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
-import { amanAtribut, amanHtml, formatAngka, jumlahkan, labelPeriode, labelRentang, namaBulan } from '../format'
+import { formatAngka, jumlahkan } from '../../format/angka'
+import { namaBulan } from '../../format/tanggal'
+import { amanAtribut, amanHtml, labelPeriode, labelRentang } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'

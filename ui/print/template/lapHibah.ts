@@ -2,7 +2,9 @@
 // report on the use of the grant and the grant variant of the statement of responsibility.
 import type { DetailRkas } from '../../api/rkas'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalPanjang, teksRp, utuh } from '../format'
+import { formatAngka, jumlahkan, teksRp } from '../../format/angka'
+import { tanggalPanjang } from '../../format/tanggal'
+import { amanHtml, labelPeriode, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'

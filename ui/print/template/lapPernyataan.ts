@@ -4,7 +4,9 @@
 // stay dotted blanks.
 import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, blokTandaTangan, gambarLogo, identitasSekolah, judulDokumen, kopDinas, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
-import { amanHtml, angkaRomawi, formatAngka, jumlahkan, labelPeriode, namaBulan, tanggalPanjang, teksRp, terbilang, utuh } from '../format'
+import { angkaRomawi, formatAngka, jumlahkan, teksRp, terbilang } from '../../format/angka'
+import { namaBulan, tanggalPanjang } from '../../format/tanggal'
+import { amanHtml, labelPeriode, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'

@@ -2,7 +2,9 @@
 // the receipt objects, the realisation per account and the receipts and spending by kind.
 // The figures are those of the realisation of the period; the ledgers only run them down.
 import { barisNomorKolom, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, tabelInfo, ttdKepalaBendahara } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, labelPeriode, tanggalAngka } from '../format'
+import { formatAngka, jumlahkan } from '../../format/angka'
+import { tanggalAngka } from '../../format/tanggal'
+import { amanHtml, labelPeriode } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'

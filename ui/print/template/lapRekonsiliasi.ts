@@ -2,7 +2,9 @@
 // attachment: the movements of the period split into the Reguler and Kinerja schemes.
 import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, catatanKaki, judulDokumen, kopDinas, tabelInfo } from '../blok'
-import { amanHtml, formatAngka, labelPeriode, tanggalKalimat, teksRp, utuh } from '../format'
+import { formatAngka, teksRp } from '../../format/angka'
+import { tanggalKalimat } from '../../format/tanggal'
+import { amanHtml, labelPeriode, utuh } from '../format'
 import type { KonteksCetak, PejabatCetak } from '../konteks'
 import { templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'

@@ -1,7 +1,8 @@
 // The plan reports: the RKAS per stage, the spending plan of one stage and the initial plan
 // against the revised one, as laid out by the RKAS functions.
 import { barisNomorKolom, barisPenutup, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
-import { amanHtml, formatAngka, formatVolume, jumlahkan } from '../format'
+import { formatAngka, formatVolume, jumlahkan } from '../../format/angka'
+import { amanHtml } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
 import type { BarisRkas, bandingkanRkas, rkasSatuTahap, susunBarisRkas } from '../realisasi'

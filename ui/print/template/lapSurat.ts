@@ -2,7 +2,8 @@
 // cover of the accountability report and the head of school's decree forming the BOSP team.
 import type { TimBospCetak } from '../../api/timBosp'
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
-import { amanAtribut, amanHtml, labelPeriode, tanggalPanjang, utuh } from '../format'
+import { tanggalPanjang } from '../../format/tanggal'
+import { amanAtribut, amanHtml, labelPeriode, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { semuaPeriode, templat } from '../mesin'
 import type { Periode } from '../periode'

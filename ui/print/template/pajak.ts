@@ -2,7 +2,9 @@
 // carried over from the start of the year.
 import type { BukuKas } from '../../api/transaksi'
 import { barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
-import { amanHtml, formatAngka, jumlahkan, tanggalAngka } from '../format'
+import { formatAngka, jumlahkan } from '../../format/angka'
+import { tanggalAngka } from '../../format/tanggal'
+import { amanHtml } from '../format'
 import { templat } from '../mesin'
 import { barisAktif, type Periode } from '../periode'
 import { subJudulPeriode } from './bku'

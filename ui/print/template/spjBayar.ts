@@ -3,7 +3,8 @@
 // Whoever received more than 5.000.000 rupiah signs over a stamp-duty box.
 import { blokTandaTangan, judulDokumen, kopSurat, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelRekening, penandaTanganPenyedia, tanggalDokumen } from '../blokSpj'
-import { amanHtml, formatAngka, formatVolume, jumlahHarga, jumlahkan, teksRp, terbilang, utuh } from '../format'
+import { formatAngka, formatVolume, jumlahHarga, jumlahkan, teksRp, terbilang } from '../../format/angka'
+import { amanHtml, utuh } from '../format'
 import type { DaftarHonor, KuitansiHonor } from '../honor'
 import type { TransaksiSPJ } from '../transaksiSpj'
 import type { KonteksCetak } from '../konteks'

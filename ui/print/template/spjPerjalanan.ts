@@ -3,7 +3,9 @@
 // bill table that the bill recap shares.
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { tanggalDokumen } from '../blokSpj'
-import { amanHtml, formatAngka, jumlahkan, namaBulan, tanggalAngka, tanggalPanjang, terbilang, utuh } from '../format'
+import { formatAngka, jumlahkan, terbilang } from '../../format/angka'
+import { namaBulan, tanggalAngka, tanggalPanjang } from '../../format/tanggal'
+import { amanHtml, utuh } from '../format'
 import type { PerjalananCetak, TagihanCetak, TransaksiSPJ } from '../transaksiSpj'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
