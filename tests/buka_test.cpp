@@ -483,3 +483,30 @@ TEST(PembungkusSqlite, IkatanGagalDilaporkanDanLoopBaris) {
     ASSERT_FALSE(jalan);
     EXPECT_EQ(jalan.error().pesan().find("ABCDEF"), std::string::npos) << jalan.error().pesan();
 }
+
+// The new key comes from the source the caller hands in, and a source that
+// fails leaves no key file and no database behind.
+TEST(BukaDatabase, KunciBaruDariSumberAcakPemanggil) {
+    auto pelindung = platform::buat_pelindung_memori();
+    uji::FolderSementara f;
+    const platform::SumberAcak tetap = [](std::span<std::uint8_t> b) -> db::Hasil<void> {
+        for (auto& x : b) x = 0xA5;
+        return {};
+    };
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung, tetap));
+    auto kunci = db::muat_kunci_database(f.path, true, *pelindung, tetap);
+    ASSERT_TRUE(kunci);
+    std::string hex;
+    for (int i = 0; i < 32; ++i) hex += "A5";
+    EXPECT_EQ(db::hex_kunci(*kunci).teks(), hex);
+
+    uji::FolderSementara g;
+    const platform::SumberAcak gagal = [](std::span<std::uint8_t>) -> db::Hasil<void> {
+        return std::unexpected(db::GalatAplikasi(db::GalatIo::dari_errno(EIO)));
+    };
+    auto r = db::buka_database(g.path, *pelindung, gagal);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
+    EXPECT_FALSE(fs::exists(g.path / "kunci.bin"));
+    EXPECT_FALSE(fs::exists(g.path / "lumbira.db"));
+}
