@@ -20,6 +20,7 @@
 
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 #include "repo/backup.hpp"
 #include "pelapor.hpp"
@@ -60,7 +61,7 @@ struct Lingkungan {
         std::random_device rd;
         folder = fs::temp_directory_path() / ("lumbira-bench-backup-" + std::to_string(rd()));
         fs::create_directories(folder);
-        keadaan = db::buka_keadaan_database(folder / "data", *pelindung);
+        keadaan = db::buka_keadaan_database(folder / "data", *pelindung, platform::isi_acak);
         wajib(!keadaan->galat_buka(), "buka database");
         isi();
         kode = panggil(*keadaan, "buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();

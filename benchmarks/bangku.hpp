@@ -13,6 +13,7 @@
 #include "commands/rekaman_transaksi.hpp"
 #include "commands/tabel.hpp"
 #include "db/keadaan.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 #include "repo/impor.hpp"
 
@@ -197,7 +198,7 @@ struct Lingkungan {
     }
 
     void buka(const std::filesystem::path& data) {
-        keadaan = db::buka_keadaan_database(data, *pelindung);
+        keadaan = db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
         wajib(!keadaan->galat_buka(), "buka database");
         isi();
     }

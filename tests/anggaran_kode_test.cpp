@@ -143,7 +143,7 @@ TEST(CariKode, JenisDiperiksaSebelumKunci) {
     uji::DbUji d;
     for (const char* jenis : {"Kegiatan", "kegiatan ", "", "akun"})
         EXPECT_EQ(d.galat("cari_kode", {{"jenis", jenis}, {"cari", ""}}), "Jenis kode tidak dikenal.") << jenis;
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(d.galat("cari_kode", {{"jenis", "Kegiatan"}, {"cari", ""}}), "Jenis kode tidak dikenal.");
     EXPECT_EQ(d.galat("cari_kode", {{"jenis", "kegiatan"}, {"cari", ""}}),
               "Aplikasi terkunci. Masukkan PIN untuk membuka.");

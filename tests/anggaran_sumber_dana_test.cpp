@@ -131,6 +131,6 @@ TEST(SumberDana, AktifDanUrutanDaftar) {
     nol["aktif"] = nullptr;
     EXPECT_EQ(d.galat("simpan_sumber_dana", {{"data", nol}}),
               "invalid args `data` for command `simpan_sumber_dana`: invalid type: null, expected a boolean");
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(d.galat("daftar_sumber_dana", {{"tahun", 2026}}), "Aplikasi terkunci. Masukkan PIN untuk membuka.");
 }

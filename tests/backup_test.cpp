@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "bantuan.hpp"
+#include "dasar/log.hpp"
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
-#include "db/log.hpp"
 #include "db/migrasi/migrasi.hpp"
 #include "jam_uji.hpp"
+#include "platform/acak.hpp"
 #include "repo/backup.hpp"
 #include "repo/kode_pemulihan.hpp"
 #include "sekolah_contoh.hpp"
@@ -422,7 +423,7 @@ TEST(BackupTulis, PenjagaMelepasLampiranDiSetiapJalur) {
             auto k = d.koneksi();
             bk::OpsiTulis opsi;
             opsi.kaitan = &j.kaitan;
-            opsi.buka_ulang = [&d] { return db::buka_database(d.keadaan().folder_data, *d.pelindung); };
+            opsi.buka_ulang = [&d] { return db::buka_database(d.keadaan().folder_data, *d.pelindung, platform::isi_acak); };
             auto r = bk::tulis_backup(*k, tujuan, db::sekarang_detik(), opsi);
             EXPECT_EQ(r ? std::string() : r.error().pesan(), j.pesan);
             EXPECT_EQ(satu(*k, "SELECT count(*) FROM pragma_database_list WHERE name = 'cadangan'"), "0");
@@ -618,7 +619,7 @@ TEST_F(Backup, UjiAwalSebelumFileDisentuh) {
     struct Kasus {
         std::string path, kode, pesan;
     };
-    b.keadaan().terkunci = true;  // the code and file tests come before the lock test
+    b.keadaan().terkunci.kunci();  // the code and file tests come before the lock test
     for (const auto& c : std::vector<Kasus>{{s->asli.string(), s->kode.substr(0, 28), kode24},
                                            {(f / "tidak-ada.lumbira").string(), s->kode, "File backup tidak ditemukan."},
                                            {f.string(), s->kode, "File backup tidak ditemukan."},
@@ -628,7 +629,7 @@ TEST_F(Backup, UjiAwalSebelumFileDisentuh) {
         EXPECT_EQ(b.galat("periksa_backup", {{"path", c.path}, {"kode", c.kode}}), c.pesan) << c.path;
     EXPECT_EQ(b.galat("pulihkan_backup", {{"kode", "ABCD"}}), "Kode Pemulihan tidak sah.");
     EXPECT_EQ(b.galat("pulihkan_backup", {{"kode", s->kode}}), "Aplikasi terkunci. Masukkan PIN untuk membuka.");
-    b.keadaan().terkunci = false;
+    b.keadaan().terkunci.buka();
     EXPECT_EQ(b.galat("pulihkan_backup", {{"kode", s->kode}}), PERIKSA_DULU);
     fs::remove(f / "besar.lumbira");
 }
@@ -719,7 +720,7 @@ TEST(BackupTulis, MenungguDatabaseSibukDanGagalTanpaSisa) {
     uji::DbUji d;
     ASSERT_TRUE(d.panggil("buat_kode_pemulihan", {{"ganti", false}}).sukses);
     const fs::path folder = d.keadaan().folder_data;
-    auto kunci = db::muat_kunci_database(folder, true, *d.pelindung);
+    auto kunci = db::muat_kunci_database(folder, true, *d.pelindung, platform::isi_acak);
     ASSERT_TRUE(kunci);
     auto lain = db::buka_dengan_kunci(folder / "lumbira.db", *kunci);
     ASSERT_TRUE(lain) << lain.error().pesan();
@@ -801,7 +802,7 @@ TEST(BackupPeriksa, DiskPenuhSaatMenyalinTidakMeninggalkanSisa) {
     } lepas{titik};
     {
         auto pelindung = platform::buat_pelindung_memori();
-        auto s = db::buka_keadaan_database(titik / "data", *pelindung);
+        auto s = db::buka_keadaan_database(titik / "data", *pelindung, platform::isi_acak);
         ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
         // Fill the disk until less than half the backup fits.
         {

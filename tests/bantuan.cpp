@@ -6,7 +6,8 @@
 #include <fstream>
 #include <random>
 
-#include "db/log.hpp"
+#include "dasar/log.hpp"
+#include "platform/acak.hpp"
 
 namespace lumbira::uji {
 
@@ -25,12 +26,12 @@ FolderSementara::~FolderSementara() {
 }
 
 DbUji::DbUji() : pelindung(platform::buat_pelindung_memori()) {
-    keadaan_ = db::buka_keadaan_database(folder.path / "data", *pelindung);
+    keadaan_ = db::buka_keadaan_database(folder.path / "data", *pelindung, platform::isi_acak);
 }
 
 void DbUji::buka_ulang() {
     keadaan_.reset();
-    keadaan_ = db::buka_keadaan_database(folder.path / "data", *pelindung);
+    keadaan_ = db::buka_keadaan_database(folder.path / "data", *pelindung, platform::isi_acak);
 }
 
 HasilPanggil DbUji::panggil_teks(std::string_view nama, std::string_view teks_json) {

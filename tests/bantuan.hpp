@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "commands/tabel.hpp"
+#include "dasar/log.hpp"
 #include "db/keadaan.hpp"
-#include "db/log.hpp"
 #include "platform/perlindungan_data.hpp"
 
 namespace lumbira::uji {

@@ -9,10 +9,11 @@
 #include <fstream>
 
 #include "bantuan.hpp"
+#include "dasar/log.hpp"
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
-#include "db/log.hpp"
 #include "db/migrasi/migrasi.hpp"
+#include "platform/acak.hpp"
 
 using namespace lumbira;
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ TEST(BukaDatabase, MulaiPertamaMembuatKunciDanDatabaseTerenkripsi) {
     auto pelindung = platform::buat_pelindung_memori();
     auto folder = f.path / "a" / "b";
     {
-        auto k = db::buka_database(folder, *pelindung);
+        auto k = db::buka_database(folder, *pelindung, platform::isi_acak);
         ASSERT_TRUE(k) << k.error().pesan();
         ASSERT_TRUE(k->jalankan("CREATE TABLE t(x); INSERT INTO t VALUES (42);"));
     }
@@ -48,7 +49,7 @@ TEST(BukaDatabase, MulaiPertamaMembuatKunciDanDatabaseTerenkripsi) {
     EXPECT_FALSE(fs::exists(folder / "kunci.tmp"));
     EXPECT_FALSE(terbaca_tanpa_kunci(folder / "lumbira.db"));
     // The unwrapped key file is what opens it.
-    auto kunci = db::muat_kunci_database(folder, true, *pelindung);
+    auto kunci = db::muat_kunci_database(folder, true, *pelindung, platform::isi_acak);
     ASSERT_TRUE(kunci);
     auto k2 = db::buka_dengan_kunci(folder / "lumbira.db", *kunci);
     ASSERT_TRUE(k2);
@@ -65,13 +66,13 @@ TEST(BukaDatabase, KunciTanpaFileDataHanyaDilanjutkanUntukMulaiPertamaTerputus) 
     for (bool kosong : {false, true}) {
         SCOPED_TRACE(kosong ? "lumbira.db 0 byte" : "tanpa lumbira.db");
         uji::FolderSementara f;
-        ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+        ASSERT_TRUE(db::buka_database(f.path, *pelindung, platform::isi_acak));
         EXPECT_FALSE(fs::exists(f.path / "lumbira.db.mulai"));
         auto isi_lama = baca_file(f.path / "kunci.bin");
         for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
         if (kosong) std::ofstream(f.path / "lumbira.db").close();
         auto m = db::MasalahFileData::Tidak;
-        auto r = db::buka_database(f.path, *pelindung, &m);
+        auto r = db::buka_database(f.path, *pelindung, platform::isi_acak, &m);
         ASSERT_FALSE(r);
         EXPECT_EQ(m, kosong ? db::MasalahFileData::Kosong : db::MasalahFileData::Hilang);
         EXPECT_NE(r.error().pesan().find("pulihkan data dari file backup terakhir"), std::string::npos)
@@ -84,7 +85,7 @@ TEST(BukaDatabase, KunciTanpaFileDataHanyaDilanjutkanUntukMulaiPertamaTerputus) 
 
         // The same folder as a first start leaves it when cut short.
         std::ofstream(f.path / "lumbira.db.mulai").close();
-        ASSERT_TRUE(db::buka_database(f.path, *pelindung, &m));
+        ASSERT_TRUE(db::buka_database(f.path, *pelindung, platform::isi_acak, &m));
         EXPECT_EQ(m, db::MasalahFileData::Tidak);
         EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
         EXPECT_FALSE(fs::exists(f.path / "lumbira.db.mulai"));
@@ -92,7 +93,7 @@ TEST(BukaDatabase, KunciTanpaFileDataHanyaDilanjutkanUntukMulaiPertamaTerputus) 
     // A leftover kunci.tmp of an older build, with neither file, is cleared.
     uji::FolderSementara g;
     std::ofstream(g.path / "kunci.tmp") << "sisa";
-    ASSERT_TRUE(db::buka_database(g.path, *pelindung));
+    ASSERT_TRUE(db::buka_database(g.path, *pelindung, platform::isi_acak));
     EXPECT_FALSE(fs::exists(g.path / "kunci.tmp"));
     EXPECT_TRUE(fs::exists(g.path / "kunci.bin"));
 }
@@ -100,12 +101,12 @@ TEST(BukaDatabase, KunciTanpaFileDataHanyaDilanjutkanUntukMulaiPertamaTerputus) 
 TEST(BukaDatabase, KunciHilangDanKunciSalah) {
     uji::FolderSementara f;
     auto pelindung = platform::buat_pelindung_memori();
-    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung, platform::isi_acak));
     auto isi_kunci = baca_file(f.path / "kunci.bin");
 
     fs::remove(f.path / "kunci.bin");
     auto ukuran = fs::file_size(f.path / "lumbira.db");
-    auto r = db::buka_database(f.path, *pelindung);
+    auto r = db::buka_database(f.path, *pelindung, platform::isi_acak);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciHilang);
     EXPECT_FALSE(fs::exists(f.path / "kunci.bin"));
@@ -114,15 +115,15 @@ TEST(BukaDatabase, KunciHilangDanKunciSalah) {
     // Another user's protector, an empty file, a damaged file.
     auto lain = platform::buat_pelindung_memori();
     std::ofstream(f.path / "kunci.bin", std::ios::binary) << isi_kunci;
-    auto r2 = db::buka_database(f.path, *lain);
+    auto r2 = db::buka_database(f.path, *lain, platform::isi_acak);
     ASSERT_FALSE(r2);
     EXPECT_EQ(r2.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
     std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc);
-    EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+    EXPECT_EQ(db::buka_database(f.path, *pelindung, platform::isi_acak).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
     auto rusak = isi_kunci;
     rusak[20] ^= 1;
     std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc) << rusak;
-    EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+    EXPECT_EQ(db::buka_database(f.path, *pelindung, platform::isi_acak).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
 
     // A protected blob that holds other than 32 bytes.
     std::vector<std::uint8_t> pendek(31, 7);
@@ -130,7 +131,7 @@ TEST(BukaDatabase, KunciHilangDanKunciSalah) {
     ASSERT_TRUE(blob);
     std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(blob->data()), static_cast<std::streamsize>(blob->size()));
-    EXPECT_EQ(db::buka_database(f.path, *pelindung).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+    EXPECT_EQ(db::buka_database(f.path, *pelindung, platform::isi_acak).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
 
     // The same wrapping key under another entropy label: the label is bound
     // into the blob, so it must not open.
@@ -144,13 +145,13 @@ TEST(BukaDatabase, KunciHilangDanKunciSalah) {
     ASSERT_TRUE(label_lain->buka(*blob_lain));
     std::ofstream(f.path / "kunci.bin", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(blob_lain->data()), static_cast<std::streamsize>(blob_lain->size()));
-    EXPECT_EQ(db::buka_database(f.path, *label_asli).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+    EXPECT_EQ(db::buka_database(f.path, *label_asli, platform::isi_acak).error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
 }
 
 TEST(BukaDatabase, FileTanpaEnkripsiAtauKunciLainDitolak) {
     uji::FolderSementara f;
     auto pelindung = platform::buat_pelindung_memori();
-    ASSERT_TRUE(db::buka_database(f.path, *pelindung));  // key file now exists
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung, platform::isi_acak));  // key file now exists
     for (auto n : {"lumbira.db", "lumbira.db-wal", "lumbira.db-shm"}) fs::remove(f.path / n);
     {
         sqlite3* db = nullptr;
@@ -158,7 +159,7 @@ TEST(BukaDatabase, FileTanpaEnkripsiAtauKunciLainDitolak) {
         sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    auto r = db::buka_database(f.path, *pelindung);
+    auto r = db::buka_database(f.path, *pelindung, platform::isi_acak);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
 }
@@ -240,12 +241,12 @@ TEST(BukaDatabase, SkemaLebihBaruDitolakTanpaDiubah) {
     uji::FolderSementara f;
     auto pelindung = platform::buat_pelindung_memori();
     {
-        auto k = db::buka_database(f.path, *pelindung);
+        auto k = db::buka_database(f.path, *pelindung, platform::isi_acak);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->jalankan("PRAGMA user_version = 19; PRAGMA wal_checkpoint(TRUNCATE);"));
     }
     auto sebelum = baca_file(f.path / "lumbira.db");
-    auto r = db::buka_database(f.path, *pelindung);
+    auto r = db::buka_database(f.path, *pelindung, platform::isi_acak);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::VersiLebihBaru);
     EXPECT_EQ(r.error().versi_db(), 19u);
@@ -274,7 +275,7 @@ TEST(BukaDatabase, DuaPembukaSerentakDiFolderBaruTidakKehilanganData) {
                 ::close(aba[1]);
                 char c;
                 (void)::read(aba[0], &c, 1);  // returns when the parent closes its end
-                auto s = db::buka_keadaan_database(data, *pelindung);
+                auto s = db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
                 perintah::json arg = {{"data", {{kunci_isian[j], "isian " + std::to_string(j)}}}};
                 perintah::Panggilan p{"simpan_pengaturan", &arg, s.get()};
                 auto jawab = perintah::arahkan_perintah(p);
@@ -290,7 +291,7 @@ TEST(BukaDatabase, DuaPembukaSerentakDiFolderBaruTidakKehilanganData) {
             berhasil[j] = WIFEXITED(st) && WEXITSTATUS(st) == 0;
         }
         EXPECT_TRUE(berhasil[0] || berhasil[1]);
-        auto s = db::buka_keadaan_database(data, *pelindung);
+        auto s = db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
         ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
         perintah::json arg = perintah::json::object();
         perintah::Panggilan p{"ambil_pengaturan", &arg, s.get()};
@@ -315,11 +316,11 @@ TEST(BukaDatabase, KunciBinYangTakBisaDiperiksaAdalahGalatFile) {
         SCOPED_TRACE(dengan_db ? "dengan lumbira.db" : "tanpa lumbira.db");
         uji::FolderSementara f;
         if (dengan_db) {
-            ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+            ASSERT_TRUE(db::buka_database(f.path, *pelindung, platform::isi_acak));
             fs::remove(f.path / "kunci.bin");
         }
         fs::create_symlink("kunci.bin", f.path / "kunci.bin");
-        auto r = db::buka_database(f.path, *pelindung);
+        auto r = db::buka_database(f.path, *pelindung, platform::isi_acak);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File) << r.error().diagnostik();
         EXPECT_EQ(r.error().io().kode.value(), ELOOP);
@@ -382,12 +383,12 @@ TEST(BukaDatabase, FileDataTakTerbacaBukanKunciSalah) {
     // restore.
     uji::FolderSementara f;
     auto pelindung = platform::buat_pelindung_memori();
-    ASSERT_TRUE(db::buka_database(f.path, *pelindung));
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung, platform::isi_acak));
     for (auto n : {"lumbira.db-wal", "lumbira.db-shm"}) {
         fs::remove(f.path / n);
         fs::create_directory(f.path / n);
     }
-    auto r = db::buka_database(f.path, *pelindung);
+    auto r = db::buka_database(f.path, *pelindung, platform::isi_acak);
     ASSERT_FALSE(r);
     EXPECT_NE(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah) << r.error().pesan();
     EXPECT_TRUE(r.error().pesan().starts_with("File data tidak bisa dibaca (")) << r.error().pesan();
@@ -481,4 +482,31 @@ TEST(PembungkusSqlite, IkatanGagalDilaporkanDanLoopBaris) {
     auto jalan = k->jalankan_rahasia("SELEC x'ABCDEF'");
     ASSERT_FALSE(jalan);
     EXPECT_EQ(jalan.error().pesan().find("ABCDEF"), std::string::npos) << jalan.error().pesan();
+}
+
+// The new key comes from the source the caller hands in, and a source that
+// fails leaves no key file and no database behind.
+TEST(BukaDatabase, KunciBaruDariSumberAcakPemanggil) {
+    auto pelindung = platform::buat_pelindung_memori();
+    uji::FolderSementara f;
+    const platform::SumberAcak tetap = [](std::span<std::uint8_t> b) -> db::Hasil<void> {
+        for (auto& x : b) x = 0xA5;
+        return {};
+    };
+    ASSERT_TRUE(db::buka_database(f.path, *pelindung, tetap));
+    auto kunci = db::muat_kunci_database(f.path, true, *pelindung, tetap);
+    ASSERT_TRUE(kunci);
+    std::string hex;
+    for (int i = 0; i < 32; ++i) hex += "A5";
+    EXPECT_EQ(db::hex_kunci(*kunci).teks(), hex);
+
+    uji::FolderSementara g;
+    const platform::SumberAcak gagal = [](std::span<std::uint8_t>) -> db::Hasil<void> {
+        return std::unexpected(db::GalatAplikasi(db::GalatIo::dari_errno(EIO)));
+    };
+    auto r = db::buka_database(g.path, *pelindung, gagal);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
+    EXPECT_FALSE(fs::exists(g.path / "kunci.bin"));
+    EXPECT_FALSE(fs::exists(g.path / "lumbira.db"));
 }

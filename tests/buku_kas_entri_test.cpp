@@ -138,7 +138,7 @@ TEST_F(Entri, PenolakanBerurutanTanpaMenulis) {
     EXPECT_EQ(d.hitung("transaksi"), 0);
     EXPECT_EQ(d.hitung("riwayat_perubahan"), riwayat);
     EXPECT_EQ(d.hasil("cari_kode", {{"jenis", "kegiatan"}, {"cari", "09.09.09"}}), json::array());
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(tolak(belanja()), "Aplikasi terkunci. Masukkan PIN untuk membuka.");
 }
 

@@ -350,7 +350,7 @@ TEST_F(Buku, BatasBulanDanTanggal) {
          "invalid args `selesai` for command `buku_periode`: command buku_periode missing required key selesai"},
     };
     for (const auto& c : kasus) EXPECT_EQ(d.galat(c.perintah, c.arg), c.pesan) << c.arg.dump();
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(d.galat("buku_bulan", {{"sumberDanaId", lain}, {"tahun", 2026}, {"bulan", 1}}),
               "Aplikasi terkunci. Masukkan PIN untuk membuka.");
 }

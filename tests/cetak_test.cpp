@@ -245,12 +245,12 @@ TEST(AmbilKonteks, UrutanKegagalan) {
 TEST(Cetak, TerkunciMenolakSemuaPerintah) {
     DbUji d;
     jalankan_setup(d);
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     const std::string terkunci = "Aplikasi terkunci. Masukkan PIN untuk membuka.";
     EXPECT_EQ(d.galat("catat_cetak", {{"data", json::array({catat("lap.bku", "BKU")})}}), terkunci);
     EXPECT_EQ(d.galat("riwayat_cetak_terbaru", {{"batas", 5}}), terkunci);
     // The lock is looked at before the date.
     EXPECT_EQ(d.galat("ambil_konteks", {{"tanggal", "bukan tanggal"}}), terkunci);
-    d.keadaan().terkunci = false;
+    d.keadaan().terkunci.buka();
     EXPECT_EQ(d.hitung("riwayat_cetak"), 0);
 }

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "bantuan.hpp"
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 
 using lumbira::db::GalatAplikasi;
 using lumbira::db::GalatIo;

@@ -10,6 +10,7 @@
 #include "bantuan.hpp"
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
+#include "platform/acak.hpp"
 
 using namespace lumbira;
 
@@ -18,17 +19,17 @@ TEST(Keyring, KunciDatabaseTerlindungDiKeyringAsli) {
     uji::FolderSementara f;
     auto keyring = platform::buat_pelindung_keyring();
     {
-        auto k = db::buka_database(f.path, *keyring);
+        auto k = db::buka_database(f.path, *keyring, platform::isi_acak);
         ASSERT_TRUE(k) << k.error().pesan();
         ASSERT_TRUE(k->jalankan("CREATE TABLE t(x); INSERT INTO t VALUES (7);"));
     }
     // A second protector over the same keyring opens it again.
     auto lagi = platform::buat_pelindung_keyring();
-    auto k2 = db::buka_database(f.path, *lagi);
+    auto k2 = db::buka_database(f.path, *lagi, platform::isi_acak);
     ASSERT_TRUE(k2) << k2.error().pesan();
     // The blob is not the raw key, and another wrapping key cannot open it.
     auto memori = platform::buat_pelindung_memori();
-    auto r = db::muat_kunci_database(f.path, true, *memori);
+    auto r = db::muat_kunci_database(f.path, true, *memori, platform::isi_acak);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
 }

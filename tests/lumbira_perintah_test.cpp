@@ -10,6 +10,7 @@
 
 #include "bantuan.hpp"
 #include "db/keadaan.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 
 using namespace lumbira;
@@ -107,7 +108,7 @@ namespace {
 // Rows of every table of the tool's data folder, opened as the tool opens it.
 std::map<std::string, std::int64_t> baris_per_tabel(const std::filesystem::path& data) {
     auto pelindung = platform::buat_pelindung_keyring();
-    auto keadaan = db::buka_keadaan_database(data, *pelindung);
+    auto keadaan = db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
     auto k = keadaan->ambil_koneksi_tanpa_kunci();
     if (!k) throw std::runtime_error(k.error().pesan());
     std::vector<std::string> tabel;

@@ -12,6 +12,7 @@
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
 #include "db/migrasi/migrasi.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 
 namespace lumbira::uji::migrasi {
@@ -25,7 +26,7 @@ inline void jalankan_sql(db::Koneksi& k, const std::string& batch) {
 inline db::Koneksi buka_tanpa_migrasi(const std::filesystem::path& folder, platform::PelindungData& pelindung) {
     std::filesystem::create_directories(folder);
     const auto path_db = folder / "lumbira.db";
-    auto kunci = db::muat_kunci_database(folder, std::filesystem::exists(path_db), pelindung);
+    auto kunci = db::muat_kunci_database(folder, std::filesystem::exists(path_db), pelindung, platform::isi_acak);
     if (!kunci) throw std::runtime_error(kunci.error().pesan());
     auto k = db::buka_dengan_kunci(path_db, *kunci);
     if (!k) throw std::runtime_error(k.error().pesan());

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "bantuan.hpp"
-#include "migrasi_bantuan.hpp"
+#include "dasar/log.hpp"
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
-#include "db/log.hpp"
 #include "db/migrasi/migrasi.hpp"
+#include "migrasi_bantuan.hpp"
+#include "platform/acak.hpp"
 #include "repo/kode.hpp"
 
 using namespace lumbira;
@@ -184,7 +185,7 @@ TEST_P(MigrasiDariVersi, MenulisSalinanDanSampaiVersi18DenganDataTetap) {
         isi_data_versi(k, n);
     }
     TangkapLog log;
-    auto s = db::buka_keadaan_database(f.folder, *f.pelindung);
+    auto s = db::buka_keadaan_database(f.folder, *f.pelindung, platform::isi_acak);
     ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
 
     auto salinan = f.folder / ("lumbira.db.sebelum-v" + std::to_string(n + 1) + ".bak");
@@ -193,7 +194,7 @@ TEST_P(MigrasiDariVersi, MenulisSalinanDanSampaiVersi18DenganDataTetap) {
     EXPECT_EQ(log.dari("lumbira_lib::db::migrasi").size(), 18 - n);
     {
         // The copy is the untouched database of version n.
-        auto kunci = db::muat_kunci_database(f.folder, true, *f.pelindung);
+        auto kunci = db::muat_kunci_database(f.folder, true, *f.pelindung, platform::isi_acak);
         ASSERT_TRUE(kunci);
         auto kb = db::buka_dengan_kunci(salinan, *kunci);
         ASSERT_TRUE(kb);
@@ -336,7 +337,7 @@ TEST(Migrasi, DatabaseLebihBaruDitolakTanpaDiubah) {
         sql(k, "CREATE TABLE milik_versi_baru (x INTEGER); PRAGMA user_version = 19;");
     }
     auto sebelum = fs::last_write_time(f.path_db);
-    auto s = db::buka_keadaan_database(f.folder, *f.pelindung);
+    auto s = db::buka_keadaan_database(f.folder, *f.pelindung, platform::isi_acak);
     ASSERT_TRUE(s->galat_buka());
     EXPECT_EQ(s->galat_buka()->jenis(), db::GalatAplikasi::Jenis::VersiLebihBaru);
     EXPECT_EQ(s->galat_buka()->versi_db(), 19u);
@@ -366,7 +367,7 @@ TEST(Migrasi, Langkah9MenolakBatchImporBentukPertamaYangBerisi) {
         sql(k, "INSERT INTO impor_batch (sumber, nama_file, sha256_file, jumlah_baris) "
                "VALUES ('arkas_excel', 'bku-januari.xlsx', '" + std::string(64, 'a') + "', 12)");
     }
-    auto s = db::buka_keadaan_database(f.folder, *f.pelindung);
+    auto s = db::buka_keadaan_database(f.folder, *f.pelindung, platform::isi_acak);
     ASSERT_TRUE(s->galat_buka());
     EXPECT_EQ(s->galat_buka()->jenis(), db::GalatAplikasi::Jenis::Migrasi);
     EXPECT_EQ(s->galat_buka()->versi_db(), 9u);

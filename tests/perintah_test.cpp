@@ -21,13 +21,13 @@ TEST(Dispatcher, NamaHarusSamaPersis) {
                              "plugin:updater|check", ""})
         EXPECT_EQ(d.galat(nama), "Command " + std::string(nama) + " not found");
     // Not a command: no lock answer even while locked.
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(d.galat("hapus_semua"), "Command hapus_semua not found");
 }
 
 TEST(Dispatcher, InfoDatabaseDenganKunciUrutan) {
     uji::DbUji d;
-    d.keadaan().terkunci = true;  // answers while the PIN lock is closed
+    d.keadaan().terkunci.kunci();  // answers while the PIN lock is closed
     auto h = d.panggil("info_database", json::object({{"lebih", 1}}));
     ASSERT_TRUE(h.sukses) << h.teks;
     std::vector<std::string> kunci;
@@ -161,12 +161,12 @@ TEST(Argumen, PanggilanMenolakSebelumBadanBerjalan) {
 
 TEST(Keadaan, TerkunciDanKoneksiBersihSetelahPemegangGagal) {
     uji::DbUji d;
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     auto r = d.keadaan().ambil_koneksi();
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().pesan(), "Aplikasi terkunci. Masukkan PIN untuk membuka.");
     EXPECT_TRUE(d.keadaan().ambil_koneksi_tanpa_kunci());
-    d.keadaan().terkunci = false;
+    d.keadaan().terkunci.buka();
     {
         auto k = d.keadaan().ambil_koneksi();
         ASSERT_TRUE(k);
@@ -230,7 +230,7 @@ TEST(Saluran, MasukanRusakDitolakDiSetiapPerintah) {
     const std::string sepuluh_mb(10u << 20, 'x');
     auto jawab = [&](std::string_view teks) {
         auto j = perintah::jawab_pesan(&d.keadaan(), teks);
-        d.keadaan().terkunci = false;  // kunci_sekarang must not hide the rest
+        d.keadaan().terkunci.buka();  // kunci_sekarang must not hide the rest
         EXPECT_TRUE(j.has_value());
         auto v = json::parse(j.value_or(""), nullptr, false);
         EXPECT_TRUE(v.is_object() && v.size() == 1 && (v.contains("hasil") || v.contains("galat")))
@@ -374,7 +374,7 @@ TEST(Saluran, KunciHilangAsingGandaDiSetiapPerintah) {
             const bool rkas = (n == "simpan_rkas" || n == "pratinjau_rkas") && k == "data";
             EXPECT_EQ(galat_dari(json::parse(j.value_or("null"))), rkas ? awalan + "duplicate field `data`" : tolak);
         }
-        d.keadaan().terkunci = false;
+        d.keadaan().terkunci.buka();
     }
     EXPECT_EQ(semua_baris(d), baris_awal);
 }
@@ -494,7 +494,7 @@ TEST(Saluran, PenolakanMengutipNilaiPanjangSecukupnya) {
             json ubah = arg;
             ubah[p] = panjang;
             auto j = perintah::jawab_pesan(&d.keadaan(), pesan_teks(n, ubah));
-            d.keadaan().terkunci = false;
+            d.keadaan().terkunci.buka();
             ASSERT_TRUE(j);
             if (j->starts_with("{\"galat\":")) {
                 EXPECT_LE(j->size(), JAWABAN_MAKS) << p.to_string() << ": " << *j;

@@ -131,7 +131,7 @@ TEST_F(PinUji, ProsesSejajarTidakMelewatiJeda) {
     // before the next is examined: five are examined, the rest wait.
     constexpr int N = 20;
     std::vector<std::unique_ptr<db::KeadaanDatabase>> keadaan;
-    for (int i = 0; i < N; ++i) keadaan.push_back(db::buka_keadaan_database(d.folder.path / "data", *d.pelindung));
+    for (int i = 0; i < N; ++i) keadaan.push_back(db::buka_keadaan_database(d.folder.path / "data", *d.pelindung, platform::isi_acak));
     std::vector<std::string> jawaban(N);
     std::atomic<int> siap{0};
     std::vector<std::thread> utas;

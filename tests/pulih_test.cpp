@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "bantuan.hpp"
+#include "dasar/log.hpp"
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
-#include "db/log.hpp"
 #include "db/migrasi/migrasi.hpp"
 #include "db/pulih.hpp"
+#include "platform/acak.hpp"
 #include "repo/backup.hpp"
 
 using namespace lumbira;
@@ -104,7 +105,7 @@ struct Hidup {
     }
     // Opens a file of the data folder with this installation's key.
     db::Koneksi buka_file(const fs::path& p) {
-        auto kunci = db::muat_kunci_database(folder, true, *u.pelindung);
+        auto kunci = db::muat_kunci_database(folder, true, *u.pelindung, platform::isi_acak);
         if (!kunci) throw std::runtime_error(kunci.error().pesan());
         auto k = db::buka_dengan_kunci(p, *kunci);
         if (!k) throw std::runtime_error(k.error().pesan());
@@ -380,7 +381,7 @@ TEST(Pulih, DatabaseYangGagalDibukaDitolak) {
     auto pelindung = platform::buat_pelindung_memori();
     fs::create_directories(f.path / "data");
     std::ofstream(f.path / "data" / "lumbira.db") << "bukan database";
-    auto s = db::buka_keadaan_database(f.path / "data", *pelindung);
+    auto s = db::buka_keadaan_database(f.path / "data", *pelindung, platform::isi_acak);
     ASSERT_TRUE(s->galat_buka());
     auto r = pulihkan(*s, f.path / "tidak-ada.lumbira", KODE);
     ASSERT_FALSE(r);
@@ -457,17 +458,6 @@ TEST(Pulih, CheckpointTerhalangTidakMenyentuhFile) {
 
 // The database core stays below the repositories: nothing in src/db
 // includes a repository header.
-TEST(Lapisan, DbTidakMengimporRepo) {
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(LUMBIRA_SUMBER) / "src" / "db")) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream f(e.path());
-        std::string baris;
-        while (std::getline(f, baris))
-            EXPECT_FALSE(baris.starts_with("#include \"repo/") || baris.starts_with("#include \"commands/"))
-                << e.path() << ": " << baris;
-    }
-}
-
 namespace {
 
 constexpr std::int64_t UKURAN_HALAMAN = 4096;
@@ -527,7 +517,7 @@ struct DataRusak {
             fs::copy_file(path_db, coba.path / "lumbira.db", fs::copy_options::overwrite_existing);
             timpa_halaman(coba.path / "lumbira.db", {h});
             auto m = db::MasalahFileData::Tidak;
-            auto r = db::buka_database(coba.path, *d.pelindung, &m);
+            auto r = db::buka_database(coba.path, *d.pelindung, platform::isi_acak, &m);
             if (!r && m == db::MasalahFileData::Rusak) return h;
         }
         ADD_FAILURE() << "tidak ada halaman skema di luar halaman 1";

@@ -10,6 +10,7 @@
 #include "commands/saluran.hpp"
 #include "db/kunci.hpp"
 #include "pindai.hpp"
+#include "platform/acak.hpp"
 #include "sekolah_contoh.hpp"
 
 // Steps name only the fields they need.
@@ -99,7 +100,7 @@ TEST(Rahasia, PerintahBerahasiaTidakMembocorkan) {
     uji::TangkapLog log;
     uji::DbUji d;
     uji::sekolah::jalankan_setup(d);
-    auto kunci = db::muat_kunci_database(d.keadaan().folder_data, true, *d.pelindung);
+    auto kunci = db::muat_kunci_database(d.keadaan().folder_data, true, *d.pelindung, platform::isi_acak);
     ASSERT_TRUE(kunci);
 
     const std::string PIN = "048213", PIN_SALAH = "913572", PIN_BARU = "264819";

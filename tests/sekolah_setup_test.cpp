@@ -4,7 +4,7 @@
 // answered while the PIN lock is closed.
 #include <gtest/gtest.h>
 
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 #include "sekolah_contoh.hpp"
 
 using namespace lumbira;
@@ -14,13 +14,13 @@ using uji::json;
 
 TEST(SetupAwal, StatusJugaSaatTerkunci) {
     DbUji d;
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(d.panggil("status_aplikasi").teks, R"({"sudahSetup":false})");
     EXPECT_EQ(d.galat("simpan_setup_awal", {{"data", setup_sah()}}), "Aplikasi terkunci. Masukkan PIN untuk membuka.");
     EXPECT_EQ(d.hitung("sekolah"), 0);
-    d.keadaan().terkunci = false;
+    d.keadaan().terkunci.buka();
     jalankan_setup(d);
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(d.panggil("status_aplikasi").teks, R"({"sudahSetup":true})");
 }
 
@@ -167,7 +167,7 @@ TEST(SetupAwal, ArgumenDitolakSebelumBadan) {
     tahun["pengaturan"]["tahunAktif"] = "2025";
     EXPECT_EQ(d.galat("simpan_setup_awal", {{"data", tahun}}),
               "invalid args `data` for command `simpan_setup_awal`: invalid type: string \"2025\", expected i64");
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     EXPECT_EQ(d.galat("simpan_setup_awal", json::object()),
               "invalid args `data` for command `simpan_setup_awal`: command simpan_setup_awal missing required key "
               "data");
@@ -177,7 +177,7 @@ TEST(SetupAwal, ArgumenDitolakSebelumBadan) {
 TEST(SetupAwal, SemuaPerintahLainTerkunci) {
     DbUji d;
     jalankan_setup(d);
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     const std::pair<const char*, json> panggilan[] = {
         {"ambil_profil_sekolah", json::object()},
         {"simpan_profil_sekolah", {{"data", profil_sah()}}},

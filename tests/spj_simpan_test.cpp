@@ -402,7 +402,7 @@ TEST_F(SpjUji, JumlahTidakPernahMeluap) {
 TEST_F(SpjUji, TerkunciSetelahPembacaArgumen) {
     const std::int64_t id = belanja();
     const auto riwayat_awal = d.hitung("riwayat_perubahan");
-    d.keadaan().terkunci = true;
+    d.keadaan().terkunci.kunci();
     struct Kasus {
         const char* perintah;
         json sah;
@@ -426,7 +426,7 @@ TEST_F(SpjUji, TerkunciSetelahPembacaArgumen) {
         EXPECT_TRUE(salah.starts_with("invalid args `" + std::string(k.kunci) + "` for command `" + k.perintah + "`"))
             << salah;
     }
-    d.keadaan().terkunci = false;
+    d.keadaan().terkunci.buka();
     EXPECT_EQ(d.hitung("riwayat_perubahan"), riwayat_awal);
     EXPECT_EQ(d.hitung("transaksi_spj"), 0);
     EXPECT_EQ(d.hitung("nomor_surat"), 0);

@@ -28,8 +28,9 @@
 #include "app/perintah_shell.hpp"
 #include "app/waktu_mulai.hpp"
 #include "commands/saluran.hpp"
+#include "dasar/log.hpp"
 #include "db/keadaan.hpp"
-#include "db/log.hpp"
+#include "platform/acak.hpp"
 #include "platform/cetak_web.hpp"
 #include "platform/folder.hpp"
 #include "platform/jendela.hpp"
@@ -184,7 +185,7 @@ void siapkan_aplikasi() {
     a.db.mulai(
         [folder = platform::folder_data(), pelindung = a.pelindung.get()] {
             // Never fails: an opening failure is kept in the state and logged there.
-            return db::buka_keadaan_database(folder, *pelindung);
+            return db::buka_keadaan_database(folder, *pelindung, platform::isi_acak);
         },
         ke_utas_utama);
     sesuaikan_jendela_utama();

@@ -15,7 +15,7 @@
 
 #include "app/konfigurasi.hpp"
 #include "commands/argumen.hpp"
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 #include "platform/cetak_web.hpp"
 #include "platform/dialog.hpp"
 #include "platform/pembaruan.hpp"

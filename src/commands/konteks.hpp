@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "commands/argumen.hpp"
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/keadaan.hpp"
 
 namespace lumbira::perintah {

@@ -45,7 +45,7 @@ db::Hasil<void> kunci_sekarang(db::KeadaanDatabase& db) {
         LUMBIRA_AMBIL(aktif, pin::pin_aktif(*k));
         ada = aktif;
     }
-    if (ada) db.terkunci.store(true);
+    if (ada) db.terkunci.kunci();
     return {};
 }
 
@@ -55,7 +55,7 @@ db::Hasil<void> buka_kunci(db::KeadaanDatabase& db, const std::string& masukan) 
         LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
         LUMBIRA_COBA(pin::verifikasi_pin(*k, masukan, kini));
     }
-    db.terkunci.store(false);
+    db.terkunci.buka();
     return {};
 }
 
@@ -67,7 +67,7 @@ db::Hasil<std::string> atur_ulang_pin(db::KeadaanDatabase& db, const std::string
         LUMBIRA_AMBIL(r, pin::atur_ulang_pin(*k, kode, baru, kini));
         kode_baru = std::move(r);
     }
-    db.terkunci.store(false);
+    db.terkunci.buka();
     return kode_baru;
 }
 
@@ -187,7 +187,7 @@ db::Hasil<bk::RiwayatBackup> buat_backup(db::KeadaanDatabase& db, const std::opt
     LUMBIRA_AMBIL(k, db.ambil_koneksi());
     LUMBIRA_AMBIL(target, bk::tujuan_backup(*k, tujuan, kini));
     bk::OpsiTulis opsi;
-    opsi.buka_ulang = [&db] { return db::buka_database(db.folder_data, db.pelindung); };
+    opsi.buka_ulang = [&db] { return db::buka_database(db.folder_data, db.pelindung, db.acak); };
     return bk::tulis_backup(*k, target, kini, opsi);
 }
 

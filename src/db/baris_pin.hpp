@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 
 namespace lumbira::db {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 #include "db/migrasi/migrasi.hpp"
 
 namespace lumbira::db {
@@ -115,7 +115,7 @@ GalatAplikasi galat_file_data(MasalahFileData m, const GalatAplikasi* sebab) {
 }  // namespace
 
 Hasil<Koneksi> buka_database(const std::filesystem::path& folder, platform::PelindungData& pelindung,
-                             MasalahFileData* masalah) {
+                             const platform::SumberAcak& acak, MasalahFileData* masalah) {
     if (masalah) *masalah = MasalahFileData::Tidak;
     auto gagal_file_data = [&](MasalahFileData m, const GalatAplikasi* sebab = nullptr) {
         if (masalah) *masalah = m;
@@ -136,7 +136,7 @@ Hasil<Koneksi> buka_database(const std::filesystem::path& folder, platform::Peli
         return gagal_file_data(ada ? MasalahFileData::Kosong : MasalahFileData::Hilang);
     if (!ada && !ada_kunci) LUMBIRA_COBA(buat_tanda_mulai(tanda));
 
-    LUMBIRA_AMBIL(kunci, muat_kunci_database(folder, ada, pelindung));
+    LUMBIRA_AMBIL(kunci, muat_kunci_database(folder, ada, pelindung, acak));
     auto hasil = [&]() -> Hasil<Koneksi> {
         LUMBIRA_AMBIL(k, buka_dengan_kunci(path_db, kunci));
         auto daftar = daftar_migrasi();

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "db/galat.hpp"
+#include "dasar/acak.hpp"
+#include "dasar/galat.hpp"
+#include "dasar/pelindung.hpp"
 #include "db/kunci.hpp"
 #include "db/sqlite.hpp"
-#include "platform/perlindungan_data.hpp"
 
 namespace lumbira::db {
 
@@ -18,7 +19,7 @@ namespace lumbira::db {
 enum class MasalahFileData : std::uint8_t { Tidak, Rusak, Kosong, Hilang };
 
 [[nodiscard]] Hasil<Koneksi> buka_database(const std::filesystem::path& folder, platform::PelindungData& pelindung,
-                                           MasalahFileData* masalah = nullptr);
+                                           const platform::SumberAcak& acak, MasalahFileData* masalah = nullptr);
 [[nodiscard]] Hasil<void> cadangkan_sebelum_migrasi(Koneksi& k, const std::filesystem::path& path_db);
 
 // Flushes a file or a folder (its entries) to the disk.

@@ -1,28 +1,28 @@
 #include "db/keadaan.hpp"
 
-#include "db/buka.hpp"
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 #include "db/baris_pin.hpp"
+#include "db/buka.hpp"
 
 namespace lumbira::db {
 
-KeadaanDatabase::KeadaanDatabase(std::filesystem::path folder, platform::PelindungData& p)
-    : folder_data(std::move(folder)), pelindung(p) {}
+KeadaanDatabase::KeadaanDatabase(std::filesystem::path folder, platform::PelindungData& p, platform::SumberAcak a)
+    : folder_data(std::move(folder)), pelindung(p), acak(std::move(a)) {}
 
 std::unique_ptr<KeadaanDatabase> buka_keadaan_database(const std::filesystem::path& folder,
-                                                       platform::PelindungData& pelindung) {
-    auto s = std::make_unique<KeadaanDatabase>(folder, pelindung);
-    auto k = buka_database(folder, pelindung, &s->masalah_data_);
+                                                       platform::PelindungData& pelindung, platform::SumberAcak acak) {
+    auto s = std::make_unique<KeadaanDatabase>(folder, pelindung, std::move(acak));
+    auto k = buka_database(folder, pelindung, s->acak, &s->masalah_data_);
     if (!k) {
         log::galat("lumbira_lib::db", "Gagal membuka database: " + k.error().diagnostik());
         s->galat_buka_ = std::move(k).error();
-        s->terkunci.store(false);
+        s->terkunci.lepas();
         return s;
     }
     s->koneksi_ = std::move(*k);
     // Fails closed: an unreadable PIN row starts the application locked.
     auto baris = baca_kunci_aplikasi(s->koneksi_);
-    s->terkunci.store(!baris || baris->has_value());
+    s->terkunci.ikuti_pin(!baris || baris->has_value());
     return s;
 }
 

@@ -14,14 +14,42 @@
 #include <mutex>
 #include <optional>
 
+#include "dasar/acak.hpp"
+#include "dasar/galat.hpp"
+#include "dasar/pelindung.hpp"
 #include "db/buka.hpp"
-#include "db/galat.hpp"
 #include "db/sqlite.hpp"
-#include "platform/perlindungan_data.hpp"
 
 namespace lumbira::db {
 
 class KeadaanDatabase;
+
+// The app-locked flag of the PIN lock, and its only writer. Commands read it
+// before they take the connection; each event that moves it has its own
+// function, so no writer decides the state by itself.
+//
+//   transition       state after                          event
+//   ikuti_pin(ada)   Terkunci if ada, else Terbuka        opening succeeded; restore succeeded
+//                                                         (ada: PIN set, or its row unreadable)
+//   kunci()          Terkunci                             kunci_sekarang with a PIN set
+//   buka()           Terbuka                              PIN verified; PIN reset with the recovery code
+//   lepas()          Terbuka                              opening failed; restore left no data open
+//                                                         (no data to guard, so nothing to unlock)
+//
+// The state starts Terbuka until the opening decides it.
+class BenderaTerkunci {
+public:
+    [[nodiscard]] bool load() const { return terkunci_.load(); }
+    explicit operator bool() const { return load(); }
+
+    void ikuti_pin(bool ada_pin) { terkunci_.store(ada_pin); }
+    void kunci() { terkunci_.store(true); }
+    void buka() { terkunci_.store(false); }
+    void lepas() { terkunci_.store(false); }
+
+private:
+    std::atomic<bool> terkunci_{false};
+};
 
 // Exclusive use of the connection while it lives.
 class PinjamanKoneksi {
@@ -47,7 +75,7 @@ struct PinjamanPulih {
 
 class KeadaanDatabase {
 public:
-    KeadaanDatabase(std::filesystem::path folder, platform::PelindungData& pelindung);
+    KeadaanDatabase(std::filesystem::path folder, platform::PelindungData& pelindung, platform::SumberAcak acak);
 
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi();
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi_tanpa_kunci();
@@ -74,12 +102,14 @@ public:
     [[nodiscard]] bool data_bisa_diganti() const { return galat_buka_ && masalah_data_ != MasalahFileData::Tidak; }
 
     const std::filesystem::path folder_data;
-    std::atomic<bool> terkunci{false};
+    BenderaTerkunci terkunci;
     platform::PelindungData& pelindung;
+    // Where a new database key is drawn from.
+    const platform::SumberAcak acak;
 
 private:
     friend std::unique_ptr<KeadaanDatabase> buka_keadaan_database(const std::filesystem::path&,
-                                                                  platform::PelindungData&);
+                                                                  platform::PelindungData&, platform::SumberAcak);
     std::mutex mutex_;
     Koneksi koneksi_;
     std::optional<GalatAplikasi> galat_buka_;
@@ -88,6 +118,6 @@ private:
 
 // Never fails: an opening failure is kept in the state.
 std::unique_ptr<KeadaanDatabase> buka_keadaan_database(const std::filesystem::path& folder,
-                                                       platform::PelindungData& pelindung);
+                                                       platform::PelindungData& pelindung, platform::SumberAcak acak);
 
 }  // namespace lumbira::db

@@ -19,8 +19,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/acak.hpp"
-
 namespace lumbira::db {
 
 namespace {
@@ -84,14 +82,14 @@ TeksRahasia::~TeksRahasia() {
 }
 
 Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bool file_data_ada,
-                                         platform::PelindungData& pelindung) {
+                                         platform::PelindungData& pelindung, const platform::SumberAcak& acak) {
     auto path = folder / "kunci.bin";
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) return std::unexpected(galat_errno());
         if (file_data_ada) return std::unexpected(GalatAplikasi::kunci_hilang());
         KunciDatabase k;
-        LUMBIRA_COBA(platform::isi_acak(k.byte));
+        LUMBIRA_COBA(acak(k.byte));
         LUMBIRA_AMBIL(blob, pelindung.lindungi(k.byte));
         LUMBIRA_AMBIL(dipasang, tulis_file_kunci(path, blob));
         if (dipasang) return k;

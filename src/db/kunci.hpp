@@ -8,8 +8,9 @@
 #include <span>
 #include <string>
 
-#include "db/galat.hpp"
-#include "platform/perlindungan_data.hpp"
+#include "dasar/acak.hpp"
+#include "dasar/galat.hpp"
+#include "dasar/pelindung.hpp"
 
 namespace lumbira::db {
 
@@ -56,8 +57,11 @@ private:
 // Waits for other openers of the folder.
 [[nodiscard]] Hasil<KunciFolder> kunci_folder(const std::filesystem::path& folder);
 
+// A new key is drawn from acak, only when neither kunci.bin nor the data file
+// is there.
 [[nodiscard]] Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bool file_data_ada,
-                                                       platform::PelindungData& pelindung);
+                                                       platform::PelindungData& pelindung,
+                                                       const platform::SumberAcak& acak);
 // 64 upper-case hex digits.
 [[nodiscard]] TeksRahasia hex_kunci(const KunciDatabase& k);
 void tambah_hex_byte(std::span<const std::uint8_t> byte, std::string& teks);

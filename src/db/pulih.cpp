@@ -31,11 +31,11 @@
 
 #include <system_error>
 
+#include "dasar/log.hpp"
 #include "db/baris_pin.hpp"
 #include "db/buka.hpp"
 #include "db/jam.hpp"
 #include "db/kunci.hpp"
-#include "db/log.hpp"
 
 namespace lumbira::db {
 
@@ -172,7 +172,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
 
     const fs::path path_baru = folder / "lumbira-pulih.db";
     {
-        LUMBIRA_AMBIL(kunci, muat_kunci_database(folder, true, keadaan.pelindung));
+        LUMBIRA_AMBIL(kunci, muat_kunci_database(folder, true, keadaan.pelindung, keadaan.acak));
         auto hex = hex_kunci(kunci);
         LUMBIRA_COBA(sumber.ekspor(path_baru, hex.teks()));
     }
@@ -191,7 +191,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
         if (ec) return std::unexpected(galat_fs(ec));
         LUMBIRA_COBA(flush(folder, true));
         if (auto g = tanya(kaitan, &KaitanPulih::buka_ulang)) return std::unexpected(std::move(*g));
-        return buka_database(folder, keadaan.pelindung);
+        return buka_database(folder, keadaan.pelindung, keadaan.acak);
     };
     auto baru = pasang();
     if (baru) {
@@ -199,7 +199,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
         keadaan.tandai_terbuka();
         // Fails closed: restored data whose PIN row cannot be read stays locked.
         auto pin = pin_aktif(koneksi);
-        keadaan.terkunci.exchange(!pin || *pin);
+        keadaan.terkunci.ikuti_pin(!pin || *pin);
         log::info(TARGET, "Data dipulihkan dari backup; salinan data lama: " +
                               (path_pengaman ? teks_pengaman : std::string("tidak ada (file data tidak ada)")));
         return teks_pengaman;
@@ -234,7 +234,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
         if (auto g = tanya(kaitan, &KaitanPulih::salin_balik)) return std::unexpected(std::move(*g));
         LUMBIRA_COBA(salin_balik(*path_pengaman, path_db));
         if (auto g = tanya(kaitan, &KaitanPulih::buka_kembali)) return std::unexpected(std::move(*g));
-        return buka_database(folder, keadaan.pelindung);
+        return buka_database(folder, keadaan.pelindung, keadaan.acak);
     }();
     if (kembali) {
         koneksi = std::move(*kembali);
@@ -249,7 +249,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     log::galat(TARGET, "Data lama tidak bisa dibuka kembali: " + kembali.error().diagnostik() +
                            "; salinan data lama: " + teks_pengaman);
     keadaan.tandai_gagal_buka(GalatAplikasi::validasi(teks), MasalahFileData::Rusak);
-    keadaan.terkunci.store(false);
+    keadaan.terkunci.lepas();
     return std::unexpected(GalatAplikasi::database(std::move(teks)));
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/keadaan.hpp"
 
 namespace lumbira::db {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;

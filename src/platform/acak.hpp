@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 
-#include "db/galat.hpp"
+#include "dasar/acak.hpp"
+#include "dasar/galat.hpp"
 
 namespace lumbira::platform {
 
@@ -14,7 +14,6 @@ namespace lumbira::platform {
 
 // Tests replace the source to make it fail; an empty function restores the
 // system's. Answers the previous replacement.
-using SumberAcak = std::function<db::Hasil<void>(std::span<std::uint8_t>)>;
 SumberAcak pasang_sumber_acak(SumberAcak s);
 
 }  // namespace lumbira::platform

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 
 namespace lumbira::platform {
 

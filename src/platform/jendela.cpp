@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 
 namespace lumbira::platform {
 

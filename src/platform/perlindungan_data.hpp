@@ -7,11 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/pelindung.hpp"
 
 namespace lumbira::platform {
 
@@ -19,19 +17,6 @@ namespace lumbira::platform {
 // key files written by earlier builds must keep opening.
 inline constexpr char LABEL_ENTROPI[] = "id.rekanta.lumbira.kunci-db.v1";
 static_assert(sizeof(LABEL_ENTROPI) - 1 == 30);
-
-class PelindungData {
-public:
-    virtual ~PelindungData() = default;
-    // Failure: Database("DPAPI gagal: …"); a keyring that is locked or
-    // cannot be reached names that cause instead (Validasi), so the start
-    // tells the user to unlock it rather than that something is broken.
-    [[nodiscard]] virtual db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> data) = 0;
-    // Failure: KunciSalah when the blob does not open (damaged, another
-    // user, machine or label); the keyring's own failures (locked, not
-    // reachable) name their cause instead, since the key itself may be fine.
-    [[nodiscard]] virtual db::Hasil<std::vector<std::uint8_t>> buka(std::span<const std::uint8_t> blob) = 0;
-};
 
 // The user's keyring (libsecret). No plaintext fallback: without a reachable
 // keyring, protecting fails.

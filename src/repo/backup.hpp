@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/keadaan.hpp"
 #include "db/pulih.hpp"
 #include "db/sqlite.hpp"

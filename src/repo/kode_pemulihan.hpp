@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 
 namespace lumbira::repo::kode_pemulihan {
 

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 #include "repo/spj.hpp"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 #include "repo/validasi.hpp"
 

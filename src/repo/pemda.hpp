@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 #include "repo/validasi.hpp"
 

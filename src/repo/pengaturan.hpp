@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 
 namespace lumbira::repo::pengaturan {

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "dasar/galat.hpp"
 #include "db/baris_pin.hpp"
-#include "db/galat.hpp"
 #include "db/sqlite.hpp"
 
 namespace lumbira::repo::pin {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 
 namespace lumbira::repo::rkas {

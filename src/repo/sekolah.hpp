@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 #include "repo/pesan.hpp"
 #include "repo/validasi.hpp"

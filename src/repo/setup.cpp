@@ -2,7 +2,7 @@
 // Nothing leads back; a restore replaces the whole database.
 #include "repo/setup.hpp"
 
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 #include "repo/validasi.hpp"
 
 namespace lumbira::repo::setup {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 #include "repo/pejabat.hpp"
 #include "repo/pemda.hpp"

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 
 namespace lumbira::repo::spj {

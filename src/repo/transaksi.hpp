@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 
 namespace lumbira::repo::transaksi {

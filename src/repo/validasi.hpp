@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 
 namespace lumbira::repo::validasi {
 

@@ -34,8 +34,9 @@
 #include <string_view>
 
 #include "commands/saluran.hpp"
+#include "dasar/log.hpp"
 #include "db/keadaan.hpp"
-#include "db/log.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 #include "repo/backup.hpp"
 
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     (void)repo::backup::pasang_penyelesai_dokumen(
         [d = kotak->akar / "dokumen"]() -> db::Hasil<fs::path> { return d; });
     kotak->pelindung = platform::buat_pelindung_memori();
-    kotak->keadaan = db::buka_keadaan_database(kotak->akar / "data", *kotak->pelindung);
+    kotak->keadaan = db::buka_keadaan_database(kotak->akar / "data", *kotak->pelindung, platform::isi_acak);
     if (auto k = kotak->keadaan->ambil_koneksi(); !k) {
         std::fprintf(stderr, "lumbira-fuzz: database tidak terbuka: %s\n", k.error().pesan().c_str());
         std::abort();
@@ -130,6 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t ukur
     }
     // A lock set by kunci_sekarang would turn every later input into the
     // same refusal.
-    kotak->keadaan->terkunci = false;
+    kotak->keadaan->terkunci.buka();
     return 0;
 }

@@ -58,10 +58,11 @@
 #include <sstream>
 #include <thread>
 
+#include "dasar/log.hpp"
 #include "db/buka.hpp"
 #include "db/kunci.hpp"
-#include "db/log.hpp"
 #include "migrasi_bantuan.hpp"
+#include "platform/acak.hpp"
 #include "repo/backup.hpp"
 #include "sekolah_contoh.hpp"
 #include "spj_bantuan.hpp"
@@ -946,7 +947,7 @@ private:
             fs::copy_file(templat_ / "kunci.bin", coba / "kunci.bin");
             std::ofstream(coba / "lumbira.db", std::ios::binary) << isi;
             auto masalah = db::MasalahFileData::Tidak;
-            auto k = db::buka_database(coba, *kt_.pelindung, &masalah);
+            auto k = db::buka_database(coba, *kt_.pelindung, platform::isi_acak, &masalah);
             if (k || masalah != db::MasalahFileData::Rusak) continue;
             std::ofstream(db, std::ios::binary | std::ios::trunc) << isi;
             rusak_ = std::move(isi);
@@ -1012,7 +1013,7 @@ public:
     // Every safety copy left beside the data is a whole database of the
     // version its name says; the one of the first step is always there.
     void periksa_salinan() {
-        auto kunci = db::muat_kunci_database(f_, true, *kt_.pelindung);
+        auto kunci = db::muat_kunci_database(f_, true, *kt_.pelindung, platform::isi_acak);
         if (!kunci) throw Gagal("kunci tidak terbaca: " + kunci.error().pesan());
         static const std::regex nama(R"(lumbira\.db\.sebelum-v(\d+)\.bak)");
         bool pertama = false;

@@ -6,6 +6,7 @@
 
 #include "db/keadaan.hpp"
 #include "db/migrasi/migrasi.hpp"
+#include "platform/acak.hpp"
 
 namespace lumbira::uji::tabrakan {
 
@@ -86,7 +87,7 @@ void periksa_keutuhan(db::Koneksi& k, const std::string& nama) {
 
 void buka_dan_periksa(const std::filesystem::path& folder, platform::PelindungData& pelindung,
                       const std::function<void(db::Koneksi&)>& lihat) {
-    auto s = db::buka_keadaan_database(folder, pelindung);
+    auto s = db::buka_keadaan_database(folder, pelindung, platform::isi_acak);
     {
         auto g = s->kunci_koneksi();
         if (s->galat_buka()) throw Gagal("folder data tidak bisa dibuka: " + s->galat_buka()->diagnostik());

@@ -25,8 +25,9 @@
 #include "app/ipc.hpp"
 #include "app/konfigurasi.hpp"
 #include "commands/saluran.hpp"
-#include "dialog_uji.hpp"
 #include "db/keadaan.hpp"
+#include "dialog_uji.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 #include "rekam.hpp"
 
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     auto rekam = uji::rekam::Perekam::dari_lingkungan("jembatan");
     if (rekam) rekam->salurkan_stderr();
     auto pelindung = platform::buat_pelindung_keyring();
-    auto keadaan = db::buka_keadaan_database(folder_data, *pelindung);
+    auto keadaan = db::buka_keadaan_database(folder_data, *pelindung, platform::isi_acak);
     if (rekam) rekam->catat_kunci_folder(folder_data, *pelindung);
     std::mutex satu_per_satu;
 

@@ -10,6 +10,7 @@
 
 #include "commands/saluran.hpp"
 #include "db/keadaan.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 #include "rekam.hpp"
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     auto rekam = uji::rekam::Perekam::dari_lingkungan("perintah");
     if (rekam) rekam->salurkan_stderr();
     auto pelindung = platform::buat_pelindung_keyring();
-    auto keadaan = db::buka_keadaan_database(folder, *pelindung);
+    auto keadaan = db::buka_keadaan_database(folder, *pelindung, platform::isi_acak);
     if (rekam) rekam->catat_kunci_folder(folder, *pelindung);
 
     if (!baris) {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <regex>
 
-#include "platform/acak.hpp"
 #include "pindai.hpp"
+#include "platform/acak.hpp"
 
 namespace lumbira::uji::rekam {
 
@@ -149,7 +149,7 @@ void Perekam::selesai_stderr() {
 void Perekam::catat_kunci_folder(const fs::path& folder, platform::PelindungData& pelindung) {
     std::error_code ec;
     if (!fs::exists(folder / "lumbira.db", ec)) return;
-    auto k = db::muat_kunci_database(folder, true, pelindung);
+    auto k = db::muat_kunci_database(folder, true, pelindung, platform::isi_acak);
     if (!k) return;
     std::lock_guard g(mutex_);
     jarum("kunci", db::hex_kunci(*k).teks());

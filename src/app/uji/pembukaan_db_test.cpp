@@ -16,6 +16,7 @@
 #include "app/pembukaan_db.hpp"
 #include "commands/saluran.hpp"
 #include "db/keadaan.hpp"
+#include "platform/acak.hpp"
 #include "platform/perlindungan_data.hpp"
 
 using namespace lumbira;
@@ -80,7 +81,7 @@ TEST(PembukaanDb, PesanAwalMenungguLaluBerjalanBerurutan) {
     p.mulai(
         [&, ditahan] {
             ditahan.wait();
-            return db::buka_keadaan_database(f.path, *pelindung);
+            return db::buka_keadaan_database(f.path, *pelindung, platform::isi_acak);
         },
         loop.ke_utama());
 
@@ -113,18 +114,18 @@ TEST(PembukaanDb, PesanAwalMenungguLaluBerjalanBerurutan) {
 TEST(PembukaanDb, GagalBukaSampaiKePesanYangMenunggu) {
     Folder f;
     auto pelindung = platform::buat_pelindung_memori();
-    ASSERT_NE(db::buka_keadaan_database(f.path, *pelindung)->ambil_koneksi_tanpa_kunci().has_value(), false);
+    ASSERT_NE(db::buka_keadaan_database(f.path, *pelindung, platform::isi_acak)->ambil_koneksi_tanpa_kunci().has_value(), false);
     std::filesystem::remove(f.path / "kunci.bin");
 
     LoopUji loop;
     PembukaanDatabase p;
-    p.mulai([&] { return db::buka_keadaan_database(f.path, *pelindung); }, loop.ke_utama());
+    p.mulai([&] { return db::buka_keadaan_database(f.path, *pelindung, platform::isi_acak); }, loop.ke_utama());
     std::string tertunda;
     p.saat_siap([&](db::KeadaanDatabase* d) { tertunda = jawab(d, STATUS); });
     ASSERT_TRUE(loop.jalankan_serah_terima());
     p.selesai();
 
-    const std::string langsung = jawab(db::buka_keadaan_database(f.path, *pelindung).get(), STATUS);
+    const std::string langsung = jawab(db::buka_keadaan_database(f.path, *pelindung, platform::isi_acak).get(), STATUS);
     EXPECT_NE(langsung.find("Kunci database tidak ditemukan"), std::string::npos) << langsung;
     EXPECT_EQ(tertunda, langsung);
 }
@@ -136,7 +137,7 @@ TEST(PembukaanDb, KeluarSebelumSerahTerima) {
     auto pelindung = platform::buat_pelindung_memori();
     LoopUji loop;
     PembukaanDatabase p;
-    p.mulai([&] { return db::buka_keadaan_database(f.path, *pelindung); }, loop.ke_utama());
+    p.mulai([&] { return db::buka_keadaan_database(f.path, *pelindung, platform::isi_acak); }, loop.ke_utama());
     bool jalan = false;
     p.saat_siap([&](db::KeadaanDatabase*) { jalan = true; });
     p.selesai();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 
 namespace lumbira::db {
 

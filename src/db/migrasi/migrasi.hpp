@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 #include "db/sqlite.hpp"
 
 namespace lumbira::db {

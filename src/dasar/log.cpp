@@ -1,4 +1,4 @@
-#include "db/log.hpp"
+#include "dasar/log.hpp"
 
 #include <cstdio>
 #include <mutex>

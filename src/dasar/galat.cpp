@@ -1,6 +1,6 @@
 // Display and diagnostic forms of GalatAplikasi. The display texts are part
 // of the user interface and must stay exactly as they are.
-#include "db/galat.hpp"
+#include "dasar/galat.hpp"
 
 #include <sqlite3.h>
 
