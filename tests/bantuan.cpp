@@ -85,9 +85,7 @@ std::int64_t DbUji::hitung(std::string_view tabel) {
 
 std::vector<std::string> nama_semua_perintah() {
     std::vector<std::string> nama;
-    for (auto bagian : {perintah::perintah_database, perintah::perintah_sekolah, perintah::perintah_anggaran,
-                        perintah::perintah_transaksi, perintah::perintah_spj, perintah::perintah_cetak,
-                        perintah::perintah_backup})
+    for (auto bagian : perintah::semua_bagian())
         for (const auto& e : bagian()) nama.emplace_back(e.nama);
     return nama;
 }

@@ -181,6 +181,20 @@ TEST_F(PinUji, JamMundurTidakMengunciBerhari) {
     for (int i = 0; i < 5; ++i) (void)buka("000000");
     jam.maju(-100);
     EXPECT_EQ(buka(PIN), coba_lagi(130));
+    // Below five wrong entries the counter earns no wait, so a far-off stored
+    // end lets the entry through and it is judged and counted as any other.
+    jam.maju(130);
+    EXPECT_EQ(buka(PIN), "ok");
+    EXPECT_EQ(buka("000000"), sisa(4));
+    {
+        auto k = d.koneksi();
+        ASSERT_TRUE(k->jalankan("UPDATE kunci_aplikasi SET tunggu_sampai = " +
+                                std::to_string(jam.sekarang_detik() + tiga_hari)));
+    }
+    EXPECT_EQ(d.hasil("status_kunci")["pin"]["tungguDetik"], 0);
+    EXPECT_EQ(buka(PIN), "ok");
+    EXPECT_EQ(baris(d).gagal, 0);
+    EXPECT_EQ(baris(d).tunggu_sampai, 0);
 }
 
 TEST_F(PinUji, AturUlangDenganKodePemulihan) {

@@ -3,10 +3,12 @@
 // (BukuKas with its rows and ARKAS lines) and of the single-row answers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "commands/argumen.hpp"
+#include "commands/konteks.hpp"
 #include "repo/impor.hpp"
 #include "repo/transaksi.hpp"
 
@@ -45,7 +47,9 @@ struct Pembaca<repo::impor::DataImpor> {
 
 // The book is written straight to compact JSON text while it is read: a
 // busy month holds thousands of rows, and building a JSON value first would
-// cost several times the database work. One row as that writer puts it.
+// cost several times the database work. The answer of the book of the fund
+// from `mulai` to `selesai`, and one row as that writer puts it.
+Jawaban tulis_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view mulai, std::string_view selesai);
 std::string tulis_baris_buku(const repo::transaksi::BarisBuku& b);
 
 ojson enkode_detail_transaksi(const repo::transaksi::DetailTransaksi& d);

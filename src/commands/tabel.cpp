@@ -9,12 +9,15 @@
 
 namespace lumbira::perintah {
 
+std::span<const BagianPerintah> semua_bagian() {
+    static constexpr std::array<BagianPerintah, 8> bagian = {perintah_database,  perintah_sekolah, perintah_anggaran,
+                                                             perintah_transaksi, perintah_spj,     perintah_cetak,
+                                                             perintah_pin,       perintah_backup};
+    return bagian;
+}
+
 Penangan cari_penangan(std::string_view nama) {
-    using Bagian = std::span<const EntriPerintah> (*)();
-    static constexpr std::array<Bagian, 7> bagian = {perintah_database, perintah_sekolah, perintah_anggaran,
-                                                     perintah_transaksi, perintah_spj,    perintah_cetak,
-                                                     perintah_backup};
-    for (auto b : bagian)
+    for (auto b : semua_bagian())
         for (const auto& e : b())
             if (e.nama == nama) return e.penangan;
     return nullptr;

@@ -24,7 +24,12 @@ std::span<const EntriPerintah> perintah_anggaran();  // subsystem 5
 std::span<const EntriPerintah> perintah_transaksi(); // subsystem 6
 std::span<const EntriPerintah> perintah_spj();       // subsystem 7
 std::span<const EntriPerintah> perintah_cetak();     // subsystem 8
-std::span<const EntriPerintah> perintah_backup();    // subsystem 9
+std::span<const EntriPerintah> perintah_pin();       // subsystem 9, the lock
+std::span<const EntriPerintah> perintah_backup();    // subsystem 9, backups
+
+// Every handler file's rows, in lookup order.
+using BagianPerintah = std::span<const EntriPerintah> (*)();
+std::span<const BagianPerintah> semua_bagian();
 
 // The handler for a command name, or null when it is not a command.
 Penangan cari_penangan(std::string_view nama);

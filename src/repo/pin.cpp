@@ -95,32 +95,72 @@ std::int64_t tunggu_untuk(std::int64_t gagal) {
     return std::min<std::int64_t>(std::int64_t{30} << pangkat, TUNGGU_TERPANJANG);
 }
 
+namespace {
+
+// The end of the wait as it stands now. No rule gives more than the longest
+// wait: a stored end further off means the clock ran fast when it was
+// stored and has been put right since, so the wait the counter deserves is
+// counted from now.
+std::int64_t akhir_tunggu(std::int64_t gagal, std::int64_t tunggu_sampai, std::int64_t sekarang) {
+    if (tunggu_sampai - sekarang > TUNGGU_TERPANJANG) return sekarang + tunggu_untuk(gagal);
+    return tunggu_sampai;
+}
+
+// What an examined entry came to; the answer's words are chosen by the
+// caller, which knows whether a PIN or a recovery code was entered.
+struct Percobaan {
+    enum class Putusan { Diterima, Menunggu, Salah };
+    Putusan putusan = Putusan::Diterima;
+    std::int64_t detik = 0;  // Menunggu: still to wait; Salah: the wait it earned (0 for none)
+    std::int64_t gagal = 0;  // Salah: wrong entries in a row, this one counted
+};
+
+db::Hasil<Percobaan> catat_percobaan(db::Koneksi& k, std::int64_t gagal, std::int64_t tunggu_sampai, bool benar,
+                                     std::int64_t sekarang) {
+    if (std::int64_t akhir = akhir_tunggu(gagal, tunggu_sampai, sekarang); akhir != tunggu_sampai) {
+        tunggu_sampai = akhir;
+        LUMBIRA_COBA(tulis_percobaan(k, gagal, tunggu_sampai));
+    }
+    if (std::int64_t sisa = tunggu_sampai - sekarang; sisa > 0)
+        return Percobaan{Percobaan::Putusan::Menunggu, sisa, gagal};
+    if (benar) {
+        LUMBIRA_COBA(tulis_percobaan(k, 0, 0));
+        return Percobaan{};
+    }
+    std::int64_t n = gagal + 1;
+    std::int64_t tunggu = tunggu_untuk(n);
+    LUMBIRA_COBA(tulis_percobaan(k, n, tunggu > 0 ? sekarang + tunggu : 0));
+    return Percobaan{Percobaan::Putusan::Salah, tunggu, n};
+}
+
+// `yang_salah` names what was entered: "PIN" or "Kode pemulihan".
+db::Hasil<void> jawab_percobaan(const Percobaan& p, std::string_view yang_salah) {
+    switch (p.putusan) {
+        case Percobaan::Putusan::Diterima:
+            return {};
+        case Percobaan::Putusan::Menunggu:
+            return db::gagal_validasi("Terlalu banyak percobaan salah. Coba lagi dalam " + std::to_string(p.detik) +
+                                      " detik.");
+        case Percobaan::Putusan::Salah:
+            break;
+    }
+    std::string awal = std::string(yang_salah) + " salah. ";
+    if (p.detik > 0)
+        return db::gagal_validasi(awal + "Tunggu " + std::to_string(p.detik) + " detik sebelum mencoba lagi.");
+    return db::gagal_validasi(awal + "Sisa " + std::to_string(5 - p.gagal) + " kali percobaan sebelum harus menunggu.");
+}
+
+}  // namespace
+
 std::int64_t sisa_tunggu(const BarisKunciAplikasi& b, std::int64_t sekarang) {
-    std::int64_t sisa = b.tunggu_sampai - sekarang;
-    if (sisa > TUNGGU_TERPANJANG) sisa = tunggu_untuk(b.gagal_berturut);
+    std::int64_t sisa = akhir_tunggu(b.gagal_berturut, b.tunggu_sampai, sekarang) - sekarang;
     return sisa >= 1 ? sisa : 0;
 }
 
 db::Hasil<void> catat_percobaan_pin(db::Koneksi& k, std::int64_t gagal, std::int64_t tunggu_sampai, bool benar,
                                     std::int64_t sekarang) {
-    // No rule gives more than the longest wait: more means the clock ran
-    // fast when the wait was stored and has been put right since. Keep the
-    // wait the counter deserves, counted from now.
-    if (tunggu_sampai - sekarang > TUNGGU_TERPANJANG) {
-        tunggu_sampai = sekarang + tunggu_untuk(gagal);
-        LUMBIRA_COBA(tulis_percobaan(k, gagal, tunggu_sampai));
-    }
-    if (std::int64_t sisa = tunggu_sampai - sekarang; sisa > 0)
-        return db::gagal_validasi("Terlalu banyak percobaan salah. Coba lagi dalam " + std::to_string(sisa) +
-                                  " detik.");
-    if (benar) return tulis_percobaan(k, 0, 0);
-    std::int64_t n = gagal + 1;
-    std::int64_t tunggu = tunggu_untuk(n);
-    LUMBIRA_COBA(tulis_percobaan(k, n, tunggu > 0 ? sekarang + tunggu : 0));
-    if (tunggu > 0)
-        return db::gagal_validasi("PIN salah. Tunggu " + std::to_string(tunggu) + " detik sebelum mencoba lagi.");
-    return db::gagal_validasi("PIN salah. Sisa " + std::to_string(5 - n) +
-                              " kali percobaan sebelum harus menunggu.");
+    LUMBIRA_AMBIL(p, catat_percobaan(k, gagal, tunggu_sampai, benar, sekarang));
+    return jawab_percobaan(p, "PIN");
 }
 
 namespace {
@@ -131,22 +171,20 @@ namespace {
 // entries are ever examined on the same count. A refused entry is an
 // answer, not a failure: its count is committed with it.
 template <class Cocok>
-db::Hasil<void> periksa_entri(db::Koneksi& k, std::int64_t sekarang, Cocok&& cocok) {
+db::Hasil<void> periksa_entri(db::Koneksi& k, std::int64_t sekarang, std::string_view yang_salah, Cocok&& cocok) {
     LUMBIRA_AMBIL(tx, db::Transaksi::mulai(k));
     LUMBIRA_AMBIL(b, baris_wajib(k));
     // Only an entry the wait lets through is worth an Argon2 evaluation.
-    bool benar = false;
-    if (b.tunggu_sampai - sekarang <= 0 || b.tunggu_sampai - sekarang > TUNGGU_TERPANJANG) benar = cocok(b);
-    auto r = catat_percobaan_pin(k, b.gagal_berturut, b.tunggu_sampai, benar, sekarang);
-    if (!r && r.error().jenis() != db::GalatAplikasi::Jenis::Validasi) return r;
+    bool benar = sisa_tunggu(b, sekarang) == 0 && cocok(b);
+    LUMBIRA_AMBIL(p, catat_percobaan(k, b.gagal_berturut, b.tunggu_sampai, benar, sekarang));
     LUMBIRA_COBA(tx.commit());
-    return r;
+    return jawab_percobaan(p, yang_salah);
 }
 
 }  // namespace
 
 db::Hasil<void> verifikasi_pin(db::Koneksi& k, std::string_view pin, std::int64_t sekarang) {
-    return periksa_entri(k, sekarang, [&](const BarisKunciAplikasi& b) {
+    return periksa_entri(k, sekarang, "PIN", [&](const BarisKunciAplikasi& b) {
         return pin_enam_digit(pin) && cocok_argon2(b.pin_hash, pin);
     });
 }
@@ -186,13 +224,7 @@ db::Hasil<std::string> atur_ulang_pin(db::Koneksi& k, std::string_view kode, std
         OPENSSL_cleanse(normal.data(), normal.size());
         return benar;
     };
-    if (auto r = periksa_entri(k, sekarang, cocok_kode); !r) {
-        db::GalatAplikasi g = std::move(r).error();
-        constexpr std::string_view PIN_SALAH = "PIN salah";
-        if (g.jenis() == db::GalatAplikasi::Jenis::Validasi && g.teks().starts_with(PIN_SALAH))
-            return db::gagal_validasi("Kode pemulihan salah" + g.teks().substr(PIN_SALAH.size()));
-        return std::unexpected(std::move(g));
-    }
+    LUMBIRA_COBA(periksa_entri(k, sekarang, "Kode pemulihan", cocok_kode));
     LUMBIRA_AMBIL(bahan, buat_bahan(baru));
     LUMBIRA_AMBIL(st, k.siapkan("UPDATE kunci_aplikasi SET pin_hash = ?1, pemulihan_hash = ?2, diubah_pada = ?3 "
                                 "WHERE id = 1"));
