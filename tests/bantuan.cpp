@@ -1,3 +1,5 @@
+// Test fixtures: a temporary data folder, a database state with an in-memory key protector,
+// and command calls through the dispatcher as the front end makes them.
 #include "bantuan.hpp"
 
 #include <sys/wait.h>

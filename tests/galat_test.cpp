@@ -1,3 +1,5 @@
+// The error type's display and diagnostic texts for every variant, and the wording of
+// disk and database failures as the user reads them.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

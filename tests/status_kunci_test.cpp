@@ -1,3 +1,5 @@
+// The app-locked flag at start-up: never locked without a PIN, locked with one,
+// and locked when the PIN row cannot be read.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The shared input checks: which dates are valid, the messages the checkers add,
+// and the trimming of typed text.
 #include <gtest/gtest.h>
 
 #include "repo/validasi.hpp"

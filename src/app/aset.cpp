@@ -1,3 +1,5 @@
+// The embedded front end: the perfect-hash lookup of a page file, its brotli unpacking
+// and the nonce that marks our own script tags for the page policy.
 #include "app/aset.hpp"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Routing of one page call: a "plugin:…" name goes to the shell when the grant allows it,
+// every other name to the command dispatcher.
 #include "app/ipc.hpp"
 
 #include "app/konfigurasi.hpp"

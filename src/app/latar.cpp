@@ -1,3 +1,5 @@
+// The whole-file database commands (backup, check, restore) on a thread of their own,
+// answering through the main loop so the window keeps drawing.
 #include "app/latar.hpp"
 
 #include <thread>

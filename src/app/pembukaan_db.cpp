@@ -1,3 +1,5 @@
+// Opening the database state beside the page load, and holding the page's first messages
+// until it is open, so the first screen never waits for the key and the schema.
 #include "app/pembukaan_db.hpp"
 
 #include <pthread.h>

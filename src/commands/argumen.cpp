@@ -1,3 +1,5 @@
+// Strict readers of command arguments: JSON kind, whole numbers in range, required keys,
+// duplicate keys, each refused with its fixed wording before a command body runs.
 #include "commands/argumen.hpp"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// One IPC call as a handler sees it: the argument accessors and the wire texts of the
+// answers and refusals they give.
 #include "commands/konteks.hpp"
 
 #include "repo/validasi.hpp"

@@ -1,3 +1,5 @@
+// The info_database command: where the live database is, its schema and engine versions,
+// how its key is protected and its size.
 #include "commands/tabel.hpp"
 #include "db/info.hpp"
 

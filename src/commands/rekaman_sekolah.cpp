@@ -1,3 +1,5 @@
+// Wire forms of the school and master-data records: strict readers of the arguments and
+// writers that keep each record's key order.
 #include "commands/rekaman_sekolah.hpp"
 
 namespace lumbira::perintah {

@@ -1,3 +1,5 @@
+// Wire forms of the SPJ records and the numbering patterns: strict readers of what the front
+// end sends and writers that give every key in declaration order.
 #include "commands/rekaman_spj.hpp"
 
 namespace lumbira::perintah {

@@ -1,3 +1,5 @@
+// The one path from a message to its reply for the window, the test bridge and the tool:
+// the checks before parsing, the dispatcher, and exactly one reply.
 #include "commands/saluran.hpp"
 
 #include <ostream>

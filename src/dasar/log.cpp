@@ -1,3 +1,4 @@
+// The back end's log: records go to standard error unless a test has installed its own sink.
 #include "dasar/log.hpp"
 
 #include <cstdio>

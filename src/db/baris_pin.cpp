@@ -1,3 +1,5 @@
+// Whether the PIN row of kunci_aplikasi exists, read at start-up and after a restore
+// to decide whether the application opens locked.
 #include "db/baris_pin.hpp"
 
 namespace lumbira::db {

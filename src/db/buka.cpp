@@ -1,3 +1,5 @@
+// Opening the live database: data folder, key, SQLCipher raw key, the probe, connection
+// settings, the safety copy and the pending schema steps.
 #include "db/buka.hpp"
 
 #include <fcntl.h>

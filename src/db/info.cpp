@@ -1,3 +1,4 @@
+// What info_database tells the front end about the live database, read under the connection lock.
 #include "db/info.hpp"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The back end's one clock in whole UTC seconds, replaceable by tests,
+// and the UTC text form of a time stamp.
 #include "db/jam.hpp"
 
 #include <atomic>

@@ -1,3 +1,5 @@
+// The database state every command shares: the live connection behind its lock (or the
+// error that kept it from opening), the data folder and the app-locked flag.
 #include "db/keadaan.hpp"
 
 #include "dasar/log.hpp"

@@ -1,3 +1,5 @@
+// The RAII wrapper over the SQLCipher C API: connection, prepared statements with bound
+// parameters, the transaction guard, and GalatSql carrying the engine's text.
 #include "db/sqlite.hpp"
 
 #include <sqlite3.h>

@@ -1,3 +1,5 @@
+// The system's random source, replaceable by tests; a short or failed read is an error,
+// so a key or code is never used half filled.
 #include "platform/acak.hpp"
 
 #include <sys/random.h>

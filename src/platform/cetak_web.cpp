@@ -1,3 +1,5 @@
+// Printing from the page: the web view's print signal and GTK's print dialog parented to the
+// window with the chosen paper; the test build can aim it at a PDF file.
 #include "platform/cetak_web.hpp"
 
 #include <gtk/gtk.h>

@@ -1,3 +1,5 @@
+// The desktop's file open and save dialogs (through a portal where there is one),
+// answering on the main thread once the user has chosen or cancelled.
 #include "platform/dialog.hpp"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Where the application keeps its data and where backups go by default.
 #include "platform/folder.hpp"
 
 #include <glib.h>

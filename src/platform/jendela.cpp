@@ -1,3 +1,5 @@
+// The application window: the web view on our own scheme, page messages carried to the
+// receiver and back, channel pushes, and no navigation away from our origin.
 #include "platform/jendela.hpp"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The shell's updater: the release description and the package fetched over checked HTTPS,
+// installed only after its minisign signature verifies against the built-in key.
 #include "platform/pembaruan.hpp"
 
 #include <curl/curl.h>

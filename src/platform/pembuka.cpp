@@ -1,3 +1,5 @@
+// Showing a file in its folder through the file manager's ShowItems call, else opening
+// the folder; the file itself is never opened or run.
 #include "platform/pembuka.hpp"
 
 #include <gio/gio.h>

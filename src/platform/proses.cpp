@@ -1,3 +1,5 @@
+// Restarting the program in place, from the path read at start, so that a restart after
+// an update runs the new program and not the replaced one.
 #include "platform/proses.hpp"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// The application's own URI scheme in the web view: every page file comes from the embedded
+// assets, never from the network or the disk.
 #include "platform/skema.hpp"
 
 #include <memory>

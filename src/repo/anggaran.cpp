@@ -1,3 +1,5 @@
+// Fund sources of a budget year with their ceilings and opening balances: checks, save,
+// read and list (they are never deleted, only switched inactive).
 #include "repo/anggaran.hpp"
 
 #include "repo/pesan.hpp"

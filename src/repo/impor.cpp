@@ -1,3 +1,5 @@
+// The month-by-month ARKAS cash-book import: the preview checks against the books, the save
+// of one batch with its source lines, the history and the cancellation of a month.
 #include "repo/impor.hpp"
 
 #include <algorithm>

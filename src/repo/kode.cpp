@@ -1,3 +1,5 @@
+// Activity and account codes: the one rule that turns typed or imported text into a stored
+// code, the well-formedness test, the look-up and the growth of the code tables.
 #include "repo/kode.hpp"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Recovery codes drawn from the system's random source over 31 unambiguous symbols,
+// their normalised form, and the form test of a backup code.
 #include "repo/kode_pemulihan.hpp"
 
 #include <openssl/crypto.h>

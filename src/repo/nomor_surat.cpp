@@ -1,3 +1,5 @@
+// Letter numbering of the SPJ documents: the pattern and running counter of each year
+// and kind, the pattern checks, and the numbers the SPJ save fills in.
 #include "repo/nomor_surat.hpp"
 
 #include <algorithm>

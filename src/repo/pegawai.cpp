@@ -1,3 +1,4 @@
+// The school's staff and others paid honoraria: checks, search, save and the inactive switch.
 #include "repo/pegawai.hpp"
 
 #include "repo/validasi.hpp"

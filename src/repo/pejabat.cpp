@@ -1,3 +1,5 @@
+// Officials and their periods of office: who holds a role on a given date, adding a holder,
+// correcting a row and the guarded delete.
 #include "repo/pejabat.hpp"
 
 namespace lumbira::repo::pejabat {

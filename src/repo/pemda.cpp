@@ -1,3 +1,5 @@
+// The local government row that administers the school's funds and heads the documents
+// sent to its education office, with its logo.
 #include "repo/pemda.hpp"
 
 #include "repo/sekolah.hpp"

@@ -1,3 +1,4 @@
+// The shops and firms the school buys from: checks, search, save and the inactive switch.
 #include "repo/penyedia.hpp"
 
 #include "repo/validasi.hpp"

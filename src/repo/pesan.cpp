@@ -1,3 +1,5 @@
+// Problem lists of the import previews, capped at their first messages with one line
+// counting the rest, and the rupiah text inside the messages.
 #include "repo/pesan.hpp"
 
 namespace lumbira::repo::pesan {

@@ -1,3 +1,5 @@
+// The PIN lock: Argon2id hashes of the PIN and its recovery code, verification,
+// and the back-off after wrong entries kept in the row across restarts.
 #include "repo/pin.hpp"
 
 #include <argon2.h>

@@ -1,3 +1,5 @@
+// The budget plan taken over from an ARKAS budget PDF: its preview checks, the save that
+// repeats them in one transaction, and the store's list, detail, lock and delete.
 #include "repo/rkas.hpp"
 
 #include <algorithm>

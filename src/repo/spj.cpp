@@ -1,3 +1,5 @@
+// The accountability record of one spending transaction: the checks of its save,
+// the save in one transaction and the read.
 #include "repo/spj.hpp"
 
 #include "repo/nomor_surat.hpp"

@@ -1,3 +1,4 @@
+// The BOSP team decree of each budget year and its members, rewritten in list order on every save.
 #include "repo/tim_bosp.hpp"
 
 #include "repo/validasi.hpp"

@@ -1,3 +1,5 @@
+// The cash book of one fund source computed from the transaction rows, and the entry,
+// editing and cancellation of one typed row.
 #include "repo/transaksi.hpp"
 
 #include <cstdio>

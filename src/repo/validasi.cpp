@@ -1,3 +1,5 @@
+// Shared checks of what the user typed (required fields, choices, digits, region codes, dates)
+// collected into one Indonesian error, and the trimming of typed text and search terms.
 #include "repo/validasi.hpp"
 
 #include <cstdint>

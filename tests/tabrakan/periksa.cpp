@@ -1,3 +1,5 @@
+// What a data folder must look like after any kill, checked through the application's own
+// opening path as the next start would see it.
 #include "tabrakan/periksa.hpp"
 
 #include <openssl/evp.h>

@@ -1,3 +1,5 @@
+// One lumbira-perintah --baris process driven through its pipes for the crash test:
+// requests in, replies out, and SIGKILL at a chosen moment.
 #include "tabrakan/proses.hpp"
 
 #include <fcntl.h>

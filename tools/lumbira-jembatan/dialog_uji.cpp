@@ -1,3 +1,5 @@
+// Scripted answers of the desktop file dialogs for the browser tests, set through the
+// bridge's /uji/dialog behind the same gate as /invoke.
 #include "dialog_uji.hpp"
 
 #include <sodium.h>

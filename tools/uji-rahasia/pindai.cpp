@@ -1,3 +1,5 @@
+// Test-only: finding the secrets of a test run in recorded bytes, in every form
+// each one could leak in.
 #include "pindai.hpp"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// Test-only: recording each process's messages, replies, standard error and secrets for the
+// secret scan, when the test run asks for it.
 #include "rekam.hpp"
 
 #include <fcntl.h>

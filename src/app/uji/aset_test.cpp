@@ -1,3 +1,5 @@
+// The embedded assets: the perfect hash finds every path in one slot, unknown paths fall back
+// to the start page, only our own script tags get the nonce, and damaged contents are not served.
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 

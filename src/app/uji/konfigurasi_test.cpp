@@ -1,3 +1,5 @@
+// The shell's rules for every page: which "plugin:…" commands are granted, the content
+// security policy, and the form of an IPC message.
 #include <gtest/gtest.h>
 
 #include "app/ipc.hpp"

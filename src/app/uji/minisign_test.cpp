@@ -1,3 +1,5 @@
+// The signature reader of the updater against signatures made by the minisign tool and by
+// our own release tool; any change to key, signature or file is refused.
 #include <gtest/gtest.h>
 
 #include "platform/minisign.hpp"
