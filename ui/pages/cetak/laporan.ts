@@ -158,11 +158,15 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
   const entri: EntriLaporan[] = []
   const catatan: string[] = []
   if (ids.some((id) => GRUP_PENGAKUAN.includes(id))) catatan.push(CATATAN_PENGAKUAN)
+  const perluRkas = (): DetailRkas => {
+    if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
+    return b.detail
+  }
   let realisasi: HasilRealisasi | null = null
   const hasilRealisasi = () => {
-    if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
+    const detail = perluRkas()
     if (!realisasi) {
-      realisasi = hitungRealisasi(b.detail, b.bukuTahun, b.periode)
+      realisasi = hitungRealisasi(detail, b.bukuTahun, b.periode)
       catatan.push(...realisasi.catatan)
     }
     return realisasi
@@ -173,6 +177,7 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
     catatan.push(...h.catatan)
     return h.data
   }
+  const sptjm = () => dengan(dataSptjm(b.bukuPeriode, b.periode, b.dana, isi.nomorSptjm.trim() || undefined))
   for (const id of ids) {
     const p = b.periode
     const tambah = (data: unknown) => entri.push({ id, data })
@@ -200,8 +205,7 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
         tambah(dengan(dataK7(b.semuaBuku, p)))
         break
       case 'lap.k8':
-        if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
-        tambah(dataK8(b.detail, b.bukuTahun, p))
+        tambah(dataK8(perluRkas(), b.bukuTahun, p))
         break
       case 'lap.form-1c':
         tambah(dengan(dataForm1C(b.bukuTahun, p)))
@@ -225,7 +229,7 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
         tambah(bagianRealisasiPenerimaan(hasilRealisasi()))
         break
       case 'lap.sptjm':
-        tambah(dengan(dataSptjm(b.bukuPeriode, p, b.dana, isi.nomorSptjm.trim() || undefined)))
+        tambah(sptjm())
         break
       case 'lap.sp2b':
       case 'lap.lampiran-sp2b':
@@ -262,16 +266,14 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
         tambah(dataLaporanHibah(ringkasanPendapatanBelanja(hasilRealisasi()), b.dana))
         break
       case 'lap.sptjm-hibah':
-        tambah(dataSptjmHibah(dengan(dataSptjm(b.bukuPeriode, p, b.dana, isi.nomorSptjm.trim() || undefined)), isi.nphd ?? {}))
+        tambah(dataSptjmHibah(sptjm(), isi.nphd ?? {}))
         break
       case 'lap.rkas-tahap':
-        if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
-        tambah(susunBarisRkas(b.detail))
+        tambah(susunBarisRkas(perluRkas()))
         break
       case 'lap.rpu-tahap':
         if (p.jenis !== 'tahap') throw new Error(PESAN_RPU)
-        if (!b.detail) throw new Error(PESAN_TANPA_RKAS)
-        tambah(rkasSatuTahap(b.detail, p.ke))
+        tambah(rkasSatuTahap(perluRkas(), p.ke))
         break
       case 'lap.rkas-perbandingan':
         if (!b.detail || !b.detailAwal || b.detail.ringkas.jenis !== 'perubahan') throw new Error(PESAN_PERBANDINGAN)
