@@ -4,7 +4,7 @@
 // an equal inflow.
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { kodeTampil } from '../api/kode'
-import { tanggalIso } from '../format/tanggal'
+import { tanggalAngka, tanggalIso } from '../format/tanggal'
 
 export type JenisPeriode = 'bulan' | 'triwulan' | 'semester' | 'tahap' | 'tahun'
 
@@ -84,6 +84,25 @@ export function barisAktif<B extends { readonly dibatalkanPada?: string | null }
   readonly baris: readonly B[]
 }): B[] {
   return buku.baris.filter((b) => !b.dibatalkanPada)
+}
+
+/**
+ * A report that cannot be built until some rows are completed names every one of them, a
+ * line a row, so the user can find each in the cash book.
+ */
+export function galatBaris(judul: string, baris: readonly BarisBuku[]): Error {
+  const sebut = (b: BarisBuku) => `${tanggalAngka(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`
+  return new Error([`${judul}:`, ...baris.map(sebut)].join('\n'))
+}
+
+/** Spending rows lacking an activity or an account code refuse the reports that group by both. */
+export function tolakTanpaKode(belanja: readonly BarisBuku[]): void {
+  const tanpaKode = belanja.filter((b) => !b.kodeKegiatan || !b.kodeRekening)
+  if (tanpaKode.length > 0)
+    throw galatBaris(
+      `Kode kegiatan/rekening belum diisi pada ${tanpaKode.length} transaksi belanja berikut (buka halaman Transaksi → Ubah)`,
+      tanpaKode,
+    )
 }
 
 /** One printed row of the cash-book reports. */

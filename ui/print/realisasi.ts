@@ -11,7 +11,7 @@ import type { DetailRkas, ItemRkas, JudulRkas, RingkasanRkas } from '../api/rkas
 import { angkaRomawi, jumlahkan } from '../format/angka'
 import { tanggalAngka } from '../format/tanggal'
 import { kategoriBelanja, kelompokRekening, type KategoriBelanja } from './kelompokAkun'
-import { barisAktif, hariSebelum, jumlahTahapTahun, type Periode } from './periode'
+import { barisAktif, hariSebelum, jumlahTahapTahun, tolakTanpaKode, type Periode } from './periode'
 
 export interface BarisRkas {
   readonly noUrut: number
@@ -225,15 +225,7 @@ export function hitungRealisasi(detail: DetailRkas, buku: BukuKas, periode: Peri
   const batas = hariSebelum(periode.mulai)
   const baris = barisAktif(buku).filter((b) => b.tanggal <= periode.selesai)
   const belanjaBuku = baris.filter((b) => b.jenis === 'belanja')
-
-  const tanpaKode = belanjaBuku.filter((b) => !b.kodeKegiatan || !b.kodeRekening)
-  if (tanpaKode.length > 0)
-    throw new Error(
-      [
-        `Kode kegiatan/rekening belum diisi pada ${tanpaKode.length} transaksi belanja berikut (buka halaman Transaksi → Ubah):`,
-        ...tanpaKode.map((b) => `${tanggalAngka(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`),
-      ].join('\n'),
-    )
+  tolakTanpaKode(belanjaBuku)
 
   const judul = new Map<string, JudulRkas>(detail.judul.map((j) => [j.kode, j]))
   const kodeNama = (kode: string): KodeNama | null => {

@@ -5,23 +5,19 @@ import type { BarisBuku, BukuKas } from '../api/transaksi'
 import { jumlahHarga, jumlahkan, teksRp } from '../format/angka'
 import { tanggalAngka } from '../format/tanggal'
 import { adalahPenerimaan, kelompokRekening, type KelompokRekening } from './kelompokAkun'
-import { barisAktif, type Periode } from './periode'
+import { barisAktif, galatBaris, type Periode } from './periode'
 
 // Reports that took the group rule from here keep their import.
 export { kelompokRekening, type KelompokRekening }
-
-function sebutBaris(b: BarisBuku): string {
-  return `${tanggalAngka(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`
-}
 
 /** The active spending rows; every one of them must carry an account code. */
 export function belanjaBerkode(buku: BukuKas): BarisBuku[] {
   const belanja = barisAktif(buku).filter((b) => b.jenis === 'belanja')
   const tanpaKode = belanja.filter((b) => !b.kodeRekening)
   if (tanpaKode.length > 0) {
-    throw new Error(
-      `Kode rekening belum diisi pada ${tanpaKode.length} transaksi belanja berikut (buka halaman Transaksi → Ubah):\n` +
-        tanpaKode.map(sebutBaris).join('\n'),
+    throw galatBaris(
+      `Kode rekening belum diisi pada ${tanpaKode.length} transaksi belanja berikut (buka halaman Transaksi → Ubah)`,
+      tanpaKode,
     )
   }
   return belanja
@@ -174,9 +170,9 @@ export function dataAset(
   const modal = belanjaModal(buku)
   const kurang = modal.filter((b) => (spjPerTransaksi.get(b.id)?.items.length ?? 0) === 0)
   if (kurang.length > 0) {
-    throw new Error(
-      `Rincian barang SPJ belum dilengkapi untuk ${kurang.length} belanja modal berikut (buka Transaksi → Lengkapi SPJ):\n` +
-        kurang.map(sebutBaris).join('\n'),
+    throw galatBaris(
+      `Rincian barang SPJ belum dilengkapi untuk ${kurang.length} belanja modal berikut (buka Transaksi → Lengkapi SPJ)`,
+      kurang,
     )
   }
   const aset: BarisAset[] = []

@@ -5,9 +5,8 @@
 import type { BarisBuku, BukuKas } from '../api/transaksi'
 import type { DetailRkas } from '../api/rkas'
 import { angkaRomawi, jumlahkan, teksRp } from '../format/angka'
-import { tanggalAngka } from '../format/tanggal'
 import { adalahPenerimaan, kelompokJudul, type KelompokRekening } from './kelompokAkun'
-import { barisAktif, buatPeriode, jumlahTahapTahun, type Periode } from './periode'
+import { barisAktif, buatPeriode, jumlahTahapTahun, tolakTanpaKode, type Periode } from './periode'
 import { golonganRekening } from './realisasi'
 import { rekapBulanan, type DataForm1C } from './rekap'
 
@@ -95,14 +94,7 @@ export const daftarKomponen: readonly KodeNamaBos[] = [
 /** The active spending rows, every one with both codes, or the list of those without. */
 export function belanjaLengkap(buku: BukuKas): BarisBuku[] {
   const belanja = barisAktif(buku).filter((b) => b.jenis === 'belanja')
-  const tanpaKode = belanja.filter((b) => !b.kodeKegiatan || !b.kodeRekening)
-  if (tanpaKode.length > 0)
-    throw new Error(
-      [
-        `Kode kegiatan/rekening belum diisi pada ${tanpaKode.length} transaksi belanja berikut (buka halaman Transaksi → Ubah):`,
-        ...tanpaKode.map((b) => `${tanggalAngka(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`),
-      ].join('\n'),
-    )
+  tolakTanpaKode(belanja)
   return belanja
 }
 

@@ -6,7 +6,7 @@ import { formatAngka, jumlahkan } from '../../format/angka'
 import { tanggalAngka } from '../../format/tanggal'
 import { amanHtml } from '../format'
 import { templat } from '../mesin'
-import { barisAktif, type Periode } from '../periode'
+import { barisAktif, galatBaris, type Periode } from '../periode'
 import { subJudulPeriode } from './bku'
 
 export type KunciPajak = 'ppn' | 'pph21' | 'pph22' | 'pph23' | 'pph4' | 'pajakDaerah'
@@ -44,9 +44,9 @@ export function bukuPajak(bukuTahun: BukuKas, periode: Periode): DataBukuPajak {
   const pajak = barisAktif(bukuTahun).filter((b) => b.jenis === 'pungut_pajak' || b.jenis === 'setor_pajak')
   const tanpaJenis = pajak.filter((b) => !b.jenisPajak || !KUNCI_JENIS[b.jenisPajak])
   if (tanpaJenis.length > 0) {
-    throw new Error(
-      `Jenis pajak belum diisi pada ${tanpaJenis.length} transaksi berikut (buka halaman Transaksi → Ubah):\n` +
-        tanpaJenis.map((b) => `${tanggalAngka(b.tanggal)} ${b.noBukti || '(tanpa bukti)'} — ${b.uraian}`).join('\n'),
+    throw galatBaris(
+      `Jenis pajak belum diisi pada ${tanpaJenis.length} transaksi berikut (buka halaman Transaksi → Ubah)`,
+      tanpaJenis,
     )
   }
   const arah = (j: string) => (j === 'pungut_pajak' ? 1 : -1)
