@@ -58,6 +58,22 @@ export function dalamBatas(n: number, teks: string, halaman: number): number {
   return n
 }
 
+/**
+ * Every page of an exported report carries "Halaman p dari n": given the footers found (a
+ * match of p and n, or null for a line without one), a page left out or one too many is refused.
+ */
+export function periksaJumlahHalaman(jumlahHalaman: number, kaki: Iterable<RegExpExecArray | null>): void {
+  const nomor = new Set<number>()
+  let dari: number | null = null
+  for (const m of kaki) {
+    if (!m) continue
+    nomor.add(Number(m[1]))
+    dari = Number(m[2])
+  }
+  if (dari !== jumlahHalaman || nomor.size !== jumlahHalaman)
+    throw new GalatImpor(`Jumlah halaman tidak lengkap: file berisi ${jumlahHalaman} halaman, tertulis "dari ${dari ?? '?'}".`)
+}
+
 /** SHA-256 of the bytes as 64 lower-case hex digits: marks a file taken over before. */
 export async function sidikFile(bytes: Uint8Array): Promise<string> {
   const sidik = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes as Uint8Array<ArrayBuffer>))

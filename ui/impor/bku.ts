@@ -19,7 +19,7 @@ import { kodeBertitikSah, normalkanKode } from '../api/kode'
 import type { KepalaBku, Saldo } from '../api/transaksi'
 import type { TextItem, TextMarkedContent } from 'pdfjs-dist/types/src/display/api'
 import { kelompokRibuan as angka } from '../format/angka'
-import { bacaAngka, GalatImpor, rapikanSpasi, singkatKata } from './baca'
+import { bacaAngka, GalatImpor, periksaJumlahHalaman, rapikanSpasi, singkatKata } from './baca'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 
 export type { KepalaBku, Saldo }
@@ -467,21 +467,15 @@ export function uraiTabelBku(scan: HasilSelBku): BkuTerurai {
   }
 }
 
-/** Every page carries "Halaman p dari n"; a page left out or one too many is refused. */
+/** The page footer stands in a row's last cell. */
 function periksaHalaman(scan: HasilSelBku) {
-  const nomor = new Set<number>()
-  let dari: number | null = null
-  for (const b of scan.baris) {
-    const akhir = b.sel[b.sel.length - 1]
-    const m = akhir ? POLA_KAKI.exec(teksSel(akhir)) : null
-    if (!m) continue
-    nomor.add(Number(m[1]))
-    dari = Number(m[2])
-  }
-  if (dari !== scan.jumlahHalaman || nomor.size !== scan.jumlahHalaman)
-    throw new GalatImpor(
-      `Jumlah halaman tidak lengkap: file berisi ${scan.jumlahHalaman} halaman, tertulis "dari ${dari ?? '?'}".`,
-    )
+  periksaJumlahHalaman(
+    scan.jumlahHalaman,
+    scan.baris.map((b) => {
+      const akhir = b.sel[b.sel.length - 1]
+      return akhir ? POLA_KAKI.exec(teksSel(akhir)) : null
+    }),
+  )
 }
 
 function barisTabel(sel: SelBku[], teks: string[], nomor: number, hal: number): BarisTabelBku {

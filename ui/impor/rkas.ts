@@ -11,7 +11,7 @@
 import { kodeSah, normalkanKode } from '../api/kode'
 import type { ItemImpor, JenisRkas, JudulImpor, KepalaRkas, PenerimaanRkas } from '../api/rkas'
 import { kelompokRibuan } from '../format/angka'
-import { bacaAngka, dalamBatas, GalatImpor, rapikanSpasi } from './baca'
+import { bacaAngka, dalamBatas, GalatImpor, periksaJumlahHalaman, rapikanSpasi } from './baca'
 import { bukaPdf, muatPdfJs, type PdfJs } from './pdfjs'
 
 export const BATAS_UKURAN_BYTE = 20 * 1024 * 1024
@@ -272,20 +272,7 @@ export function susunDataRkas(halaman: HalamanTeks[]): HasilBacaRkas {
 }
 
 function periksaNomorHalaman(halaman: HalamanTeks[]) {
-  const nomor = new Set<number>()
-  let dari: number | null = null
-  for (const h of halaman) {
-    for (const b of h.baris) {
-      const m = nomorHalaman(b)
-      if (!m) continue
-      nomor.add(Number(m[1]))
-      dari = Number(m[2])
-    }
-  }
-  if (dari !== halaman.length || nomor.size !== halaman.length)
-    throw new GalatImpor(
-      `Jumlah halaman tidak lengkap: file berisi ${halaman.length} halaman, tertulis "dari ${dari ?? '?'}".`,
-    )
+  periksaJumlahHalaman(halaman.length, halaman.flatMap((h) => h.baris.map(nomorHalaman)))
 }
 
 function bacaKepala(halaman: HalamanTeks): {
