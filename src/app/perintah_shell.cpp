@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <variant>
 
@@ -230,6 +231,17 @@ void lepas_nama_bus(GtkApplication* app, bool lepas) {
     g_dbus_connection_flush_sync(c, nullptr, nullptr);
 }
 
+// The end of both install paths (download-and-install, and install of a
+// kept download), run on their worker thread.
+void pasang_lalu_jawab(const platform::Balas& balas, const pb::Setelan& s, const pb::Rilis& r,
+                       std::span<const std::uint8_t> isi) {
+    auto ok = pb::pasang(s, r, isi, platform::jalur_program());
+    if (!ok) return jawab_dari_utas(balas, gagal_pembaruan(ok.error()));
+    pembaruan_terpasang = true;
+    log::info(TARGET_LOG, "Pembaruan " + r.versi + " terpasang");
+    jawab_dari_utas(balas, hasil(nullptr));
+}
+
 }  // namespace
 
 void jawab_dari_utas(platform::Balas balas, std::string teks) {
@@ -331,11 +343,7 @@ void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platfor
                 auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*isi));
                 return jawab_dari_utas(balas, hasil(gudang().simpan(bytes)));
             }
-            auto ok = pb::pasang(s, r, *isi, platform::jalur_program());
-            if (!ok) return jawab_dari_utas(balas, gagal_pembaruan(ok.error()));
-            pembaruan_terpasang = true;
-            log::info(TARGET_LOG, "Pembaruan " + r.versi + " terpasang");
-            jawab_dari_utas(balas, hasil(nullptr));
+            pasang_lalu_jawab(balas, s, r, *isi);
         }).detach();
         return;
     }
@@ -347,11 +355,7 @@ void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platfor
         auto bytes = b ? gudang().ambil<std::shared_ptr<const std::vector<std::uint8_t>>>(*b) : std::nullopt;
         if (!rilis || !bytes) return balas(jawaban_galat_teks("Paket pembaruan belum diunduh."));
         std::thread([balas, r = std::move(*rilis), isi = std::move(*bytes)] {
-            auto ok = pb::pasang(setelan_updater(), r, *isi, platform::jalur_program());
-            if (!ok) return jawab_dari_utas(balas, gagal_pembaruan(ok.error()));
-            pembaruan_terpasang = true;
-            log::info(TARGET_LOG, "Pembaruan " + r.versi + " terpasang");
-            jawab_dari_utas(balas, hasil(nullptr));
+            pasang_lalu_jawab(balas, setelan_updater(), r, *isi);
         }).detach();
         return;
     }

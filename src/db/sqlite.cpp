@@ -45,6 +45,15 @@ GalatSql galat_rahasia(sqlite3* db, int rc) {
     return GalatSql{rc, sqlite3_errstr(rc)};
 }
 
+// A statement the parser refused: the message names the statement and the
+// place the parser stopped at, so a faulty query is found from the log.
+GalatAplikasi galat_siapkan(GalatSql g, sqlite3* db, int rc, std::string_view sql) {
+    int off = sqlite3_error_offset(db);
+    if ((rc & 0xff) == SQLITE_ERROR && off >= 0)
+        g.pesan += " in " + std::string(sql) + " at offset " + std::to_string(off);
+    return GalatAplikasi(std::move(g));
+}
+
 bool hanya_kosong(std::string_view s) {
     // Blank text and comments only (-- to end of line, /* */).
     std::size_t i = 0;
@@ -122,13 +131,7 @@ Hasil<void> Koneksi::jalankan(std::string_view batch) {
         sqlite3_stmt* st = nullptr;
         const char* ekor = nullptr;
         int rc = sqlite3_prepare_v2(db_, mulai, static_cast<int>(sisa.size()), &st, &ekor);
-        if (rc != SQLITE_OK) {
-            GalatSql g = galat_terakhir(rc);
-            int off = sqlite3_error_offset(db_);
-            if ((rc & 0xff) == SQLITE_ERROR && off >= 0)
-                g.pesan += " in " + std::string(sisa) + " at offset " + std::to_string(off);
-            return std::unexpected(GalatAplikasi(std::move(g)));
-        }
+        if (rc != SQLITE_OK) return std::unexpected(galat_siapkan(galat_terakhir(rc), db_, rc, sisa));
         Pernyataan p(db_, st);
         mulai = ekor;
         if (!st) continue;  // only comments/whitespace
@@ -162,13 +165,7 @@ Hasil<Pernyataan> Koneksi::siapkan_rahasia(std::string_view sql) {
 Hasil<Pernyataan> Koneksi::siapkan(std::string_view sql) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st, nullptr);
-    if (rc != SQLITE_OK) {
-        GalatSql g = galat_terakhir(rc);
-        int off = sqlite3_error_offset(db_);
-        if ((rc & 0xff) == SQLITE_ERROR && off >= 0)
-            g.pesan += " in " + std::string(sql) + " at offset " + std::to_string(off);
-        return std::unexpected(GalatAplikasi(std::move(g)));
-    }
+    if (rc != SQLITE_OK) return std::unexpected(galat_siapkan(galat_terakhir(rc), db_, rc, sql));
     return Pernyataan(db_, st);
 }
 
