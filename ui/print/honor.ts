@@ -7,6 +7,7 @@ import type { Pegawai } from '../api/pegawai'
 import { jumlahHarga, jumlahkan } from '../format/angka'
 import { namaBulan } from '../format/tanggal'
 import { labelPeriode } from './format'
+import { rekeningPerjalanan } from './kelompokAkun'
 import { rentangTahap, type Periode } from './periode'
 import { nilaiBerbeda, rentangNoBukti, tanpaKosong, teksOpsional, type BarisTransaksi } from './transaksiSpj'
 
@@ -73,7 +74,7 @@ export function adalahHonor(b: Pick<BarisTransaksi, 'jenis' | 'kodeKegiatan' | '
   return (
     b.jenis === 'belanja' &&
     normalkanKode(b.kodeKegiatan).split('.')[1] === '12' &&
-    !normalkanKode(b.kodeRekening).startsWith('5.1.02.04')
+    !rekeningPerjalanan(b.kodeRekening)
   )
 }
 

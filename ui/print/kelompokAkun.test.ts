@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { jenisTransaksi } from '../api/transaksi'
-import { adalahPenerimaan, kategoriBelanja, kelompokJudul, kelompokRekening } from './kelompokAkun'
+import { adalahPenerimaan, kategoriBelanja, kelompokJudul, kelompokRekening, rekeningPerjalanan } from './kelompokAkun'
 import { golonganRekening } from './realisasi'
 
 describe('account groups', () => {
@@ -31,5 +31,16 @@ describe('account groups', () => {
   it('counts fund transfers and interest as receipts, and no other kind', () => {
     const diterima = jenisTransaksi.map((j) => j.kunci).filter((jenis) => adalahPenerimaan({ jenis }))
     expect(diterima.sort()).toEqual(['bunga', 'penerimaan_dana'])
+  })
+
+  it.each([
+    ['5.1.02.04.01.0001', true],
+    [' 5.1.02.04.01.0001 ', true],
+    ['5.1.02.04.', true],
+    ['5.1.02.03.01.0001', false],
+    ['5.1.02.0', false],
+    [null, false],
+  ])('treats %j as travel spending: %s', (kode, perjalanan) => {
+    expect(rekeningPerjalanan(kode)).toBe(perjalanan)
   })
 })

@@ -2,6 +2,7 @@
 // (personnel, goods and services, capital), the kinds of capital spending, and which rows
 // are receipts. Every recap, summary and dashboard figure asks here, so a code never lands
 // in one group on one report and in another group on the next.
+import { normalkanKode } from '../api/kode'
 import type { BarisBuku } from '../api/transaksi'
 
 export type KelompokRekening = 'pegawai' | 'barangJasa' | 'modal'
@@ -40,4 +41,9 @@ export function kelompokJudul(kode: string): KelompokRekening | null {
 /** Money coming in: fund transfers and bank interest; taxes withheld and refunds are not. */
 export function adalahPenerimaan(b: Pick<BarisBuku, 'jenis'>): boolean {
   return b.jenis === 'penerimaan_dana' || b.jenis === 'bunga'
+}
+
+/** Travel spending (5.1.02.04…): a trip's SPJ, never an honorarium. */
+export function rekeningPerjalanan(kode: string | null | undefined): boolean {
+  return normalkanKode(kode).startsWith('5.1.02.04')
 }

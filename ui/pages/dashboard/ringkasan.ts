@@ -9,7 +9,7 @@ import { labelPeriode } from '../../print/format'
 import { adalahHonor } from '../../print/honor'
 import { barisAktif, buatPeriode, type Periode } from '../../print/periode'
 import { hitungRealisasi, realisasiPenerimaanBelanja, rkasSumberDana } from '../../print/realisasi'
-import { kelompokRekening, type KelompokRekening } from '../../print/kelompokAkun'
+import { kelompokRekening, rekeningPerjalanan, type KelompokRekening } from '../../print/kelompokAkun'
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from '../../print/template/bku'
 import { lapK7c } from '../../print/template/kas'
 import { lapBukuPembantuPajak } from '../../print/template/pajak'
@@ -92,7 +92,7 @@ function posBelanja(detail: DetailRkas | null, buku: BukuKas, tahun: number, bel
 
 function alasanBelumLengkap(b: BarisBuku): string {
   if (jenisTagihanDariKegiatan(b.kodeKegiatan)) return 'Rincian tagihan belum diisi'
-  if ((b.kodeRekening ?? '').startsWith('5.1.02.04')) return 'Data perjalanan dinas belum diisi'
+  if (rekeningPerjalanan(b.kodeRekening)) return 'Data perjalanan dinas belum diisi'
   return 'Kelengkapan SPJ belum diisi'
 }
 

@@ -10,6 +10,7 @@ import {
   type PelangganTerakhir,
 } from '../../api/spj'
 import { bacaX100, jumlahHarga, teksX100 } from '../../format/angka'
+import { rekeningPerjalanan } from '../../print/kelompokAkun'
 import { labelBulanTagihan } from '../../print/template/spjPerjalanan'
 
 export type KunciTgl = 'perencanaan' | 'pesanan' | 'balasan' | 'spk' | 'pemeriksaan' | 'serahTerima' | 'faktur' | 'bayar'
@@ -157,7 +158,7 @@ export function perjalananAwal(spj: DataSPJ | null, trx: DetailTransaksi): BlokP
       peserta: p.peserta.map((x) => ({ nama: x.nama, nip: t(x.nip), pangkatGol: t(x.pangkatGol), jabatan: t(x.jabatan), biaya: x.biaya })),
     }
   }
-  if (!spj && (trx.kodeRekening ?? '').startsWith('5.1.02.04')) {
+  if (!spj && rekeningPerjalanan(trx.kodeRekening)) {
     return { ...b, aktif: true, maksud: trx.uraian, tglBerangkat: trx.tanggal, tglKembali: trx.tanggal, peserta: [pesertaKosong()] }
   }
   return b
