@@ -2,8 +2,9 @@
 /// <reference types="node" />
 // The floors of the front end run one way: the command clients in api sit over the
 // formatting helpers and know nothing of the readers, the print code, the components, the
-// pages or the shell above them; and only the clients talk to the back end, so every
-// command has one client, one wire form and one place to mock.
+// pages or the shell above them; the shell is the top floor, which nothing below it imports
+// (what pages share with the frame lives in komponen); and only the clients talk to the
+// back end, so every command has one client, one wire form and one place to mock.
 import { readdirSync, readFileSync } from 'node:fs'
 import { dirname, join, posix, relative, sep } from 'node:path'
 import { fileURLToPath } from 'node:url'
@@ -18,6 +19,11 @@ const ATAS = ['impor', 'print', 'komponen', 'pages', 'shell']
 const TERLARANG: Readonly<Record<string, readonly string[]>> = {
   format: ['api', ...ATAS],
   api: ATAS,
+  data: ['shell'],
+  impor: ['shell'],
+  print: ['shell'],
+  komponen: ['pages', 'shell'],
+  pages: ['shell'],
 }
 
 /** A call of the bridge, generic or not: `invoke(`, `invoke<T>(`. */
@@ -68,6 +74,10 @@ describe('front-end layers', () => {
       { jalur: 'pages/boleh.ts', isi: "import { ambil } from '../api/cetak'\nconst invokeTiruan = 1" },
       { jalur: 'format/angka.ts', isi: "import type { Kas } from '../api/transaksi'\nimport { a } from './lain'" },
       { jalur: 'api/sekolah.ts', isi: "import Tombol from '../komponen/Tombol.vue'" },
+      { jalur: 'pages/master/Tab.vue', isi: "import { useToast } from '../../shell/toast'\nimport { b } from '../../komponen/toast'" },
+      { jalur: 'print/muat.ts', isi: "const r = await import('../shell/router')" },
+      { jalur: 'komponen/Kartu.vue', isi: "import Dialog from '../pages/x/Dialog.vue'\nimport ikon from './aset/ikon-128.png'" },
+      { jalur: 'shell/App.vue', isi: "import { useToast } from '../komponen/toast'\nimport L from '../pages/kunci/L.vue'" },
     ]
     expect(pelanggaran(contoh)).toEqual([
       'api/naik.ts: imports print/format',
@@ -77,10 +87,13 @@ describe('front-end layers', () => {
       'pages/Halaman.vue: calls invoke outside api',
       'format/angka.ts: imports api/transaksi',
       'api/sekolah.ts: imports komponen/Tombol.vue',
+      'pages/master/Tab.vue: imports shell/toast',
+      'print/muat.ts: imports shell/router',
+      'komponen/Kartu.vue: imports pages/x/Dialog.vue',
     ])
   })
 
-  it('holds in the tree: format and api import nothing above them, and only api calls invoke', () => {
+  it('holds in the tree: no floor imports one above it, and only api calls invoke', () => {
     // This file's own examples hold the calls it looks for.
     const semua = berkasUi().filter((b) => b.jalur !== 'lapisan.test.ts')
     expect(semua.filter((b) => b.jalur.startsWith('api/')).length).toBeGreaterThan(0)

@@ -3,7 +3,7 @@
 // purpose: a failed print invites another try, while a print whose logging failed has
 // reached the printer already and must not be printed again.
 import { simpanCatatCetak, type CatatCetak } from '../api/cetak'
-import { teksGalat } from '../shell/toast'
+import { teksGalat } from '../komponen/toast'
 import { cetakHtml } from './cetak'
 
 export class GalatCetak extends Error {

@@ -4,7 +4,7 @@
 import type { KonteksDokumen } from '../api/cetak'
 import type { Pejabat, PeranPejabat } from '../api/pejabat'
 import { ambilKonteks, kopKorwilBerlaku } from '../api/pengaturan'
-import { teksGalat } from '../shell/toast'
+import { teksGalat } from '../komponen/toast'
 import { konteksContoh, type KonteksCetak } from './konteks'
 
 type PejabatCetak = KonteksCetak['kepalaSekolah']

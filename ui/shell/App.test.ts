@@ -33,8 +33,8 @@ vi.mock('../api/jembatan', () => ({
 
 const { default: App } = await import('./App.vue')
 const { kunci } = await import('../api/kunci')
-const { tahunAnggaranAktif } = await import('./tahunAnggaran')
-const { daftarToast } = await import('./toast')
+const { tahunAnggaranAktif } = await import('../komponen/tahunAnggaran')
+const { daftarToast } = await import('../komponen/toast')
 const { rute } = await import('./router')
 
 function status(terkunci: boolean) {

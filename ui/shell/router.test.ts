@@ -7,7 +7,8 @@ const sekolah = vi.hoisted(() => ({ statusAplikasi: vi.fn(), simpanSetupAwal: vi
 vi.mock('../api/database', () => ({ diDalamAplikasi: true }))
 vi.mock('../api/sekolah', () => sekolah)
 
-const { buatRouter, entriAktif, statusSetupAwal } = await import('./router')
+const { buatRouter, entriAktif } = await import('./router')
+const { statusSetupAwal } = await import('../komponen/statusSetup')
 
 beforeEach(() => {
   statusSetupAwal.value = null

@@ -6,10 +6,10 @@
 //   otherwise (also no answer)     → go ahead
 // Only a successful answer is kept; a failed question is asked again next time, so a
 // passing hiccup of the back end does not lock the user out of setup or in it.
-import { ref } from 'vue'
 import { createRouter, createWebHashHistory, type RouteRecordRaw } from 'vue-router'
 import { diDalamAplikasi } from '../api/database'
 import { simpanSetupAwal as kirimSetupAwal, statusAplikasi } from '../api/sekolah'
+import { statusSetupAwal } from '../komponen/statusSetup'
 
 declare module 'vue-router' {
   interface RouteMeta {
@@ -73,9 +73,6 @@ export function entriAktif(entri: string, pathSekarang: string): boolean {
   if (entri === '/pengaturan') return pathSekarang.startsWith('/pengaturan') || pathSekarang === '/backup'
   return pathSekarang.startsWith(entri)
 }
-
-/** The cached `sudahSetup`; the setup page sets it to true after a successful save. */
-export const statusSetupAwal = ref<boolean | null>(null)
 
 export function simpanSetupAwal(data: unknown): Promise<null> {
   return kirimSetupAwal(data)

@@ -14,7 +14,7 @@ vi.mock('../../api/jembatan', () => server)
 vi.mock('../../print/cetak', () => ({ cetakHtml: server.cetak }))
 
 const { default: Backup } = await import('./Backup.vue')
-const { daftarToast } = await import('../../shell/toast')
+const { daftarToast } = await import('../../komponen/toast')
 
 const KODE = 'ABCD-EFGH-JKMN-PQRS-TUVW-XYZ2'
 function riwayat(lokasi: string) {

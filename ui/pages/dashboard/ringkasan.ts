@@ -13,7 +13,7 @@ import { kelompokRekening, rekeningPerjalanan, type KelompokRekening } from '../
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from '../../print/template/bku'
 import { lapK7c } from '../../print/template/kas'
 import { lapBukuPembantuPajak } from '../../print/template/pajak'
-import { teksGalat } from '../../shell/toast'
+import { teksGalat } from '../../komponen/toast'
 
 export interface PosBelanja {
   readonly uraian: string

@@ -13,7 +13,7 @@ vi.mock('../../api/jembatan', () => wire)
 const { default: ImporARKAS } = await import('./ImporARKAS.vue')
 const { default: PratinjauBku } = await import('./PratinjauBku.vue')
 const { default: RiwayatImpor } = await import('./RiwayatImpor.vue')
-const { tahunAnggaranAktif } = await import('../../shell/tahunAnggaran')
+const { tahunAnggaranAktif } = await import('../../komponen/tahunAnggaran')
 
 function router() {
   const r = createRouter({ history: createMemoryHistory(), routes: [{ path: '/:p(.*)*', component: { template: '<div />' } }] })

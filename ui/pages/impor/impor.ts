@@ -23,7 +23,7 @@ import {
 } from '../../api/transaksi'
 import type { HasilBacaBku, UsulanTransaksi } from '../../impor/bku'
 import { namaBulan } from '../../format/tanggal'
-import { teksGalat } from '../../shell/toast'
+import { teksGalat } from '../../komponen/toast'
 
 export const PESAN_BUKAN_PDF = 'Pilih file PDF hasil unduhan BKU dari ARKAS.'
 export const PESAN_COCOK_FILE = 'Saldo setiap baris, baris Jumlah, dan penutupan kas di file cocok.'

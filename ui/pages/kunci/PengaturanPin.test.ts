@@ -7,7 +7,7 @@ vi.mock('../../api/database', () => ({ diDalamAplikasi: true }))
 
 const { default: PengaturanPin } = await import('./PengaturanPin.vue')
 const { muatStatusKunci, pengawasDiamAktif } = await import('../../api/kunci')
-const { daftarToast } = await import('../../shell/toast')
+const { daftarToast } = await import('../../komponen/toast')
 
 beforeEach(async () => {
   server.aktif = false

@@ -2,7 +2,7 @@
 // for inactive rows that reloads at once, and a guard so a slow earlier answer never
 // overwrites the rows of a later search. A list without a search ignores both.
 import { onBeforeUnmount, ref, watch, type Ref } from 'vue'
-import { teksGalat } from '../../shell/toast'
+import { teksGalat } from '../../komponen/toast'
 
 export const JEDA_CARI_MS = 300
 

@@ -1,7 +1,7 @@
 import { mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent } from 'vue'
-import { daftarToast } from '../../shell/toast'
+import { daftarToast } from '../../komponen/toast'
 import { pakaiAturAktif, pakaiDaftarMaster } from './daftarMaster'
 
 afterEach(() => {

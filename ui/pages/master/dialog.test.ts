@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { ref } from 'vue'
-import { daftarToast } from '../../shell/toast'
+import { daftarToast } from '../../komponen/toast'
 import { kirimDialog, pakaiKonfirmasi } from './dialog'
 
 afterEach(() => {

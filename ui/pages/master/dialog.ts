@@ -2,7 +2,7 @@
 // open dialog, next to the fields the user is about to correct; a failure of a confirmed
 // row action (switch inactive, delete) has no dialog left to stand in, so it is a toast.
 import { ref, type Ref } from 'vue'
-import { teksGalat, useToast } from '../../shell/toast'
+import { teksGalat, useToast } from '../../komponen/toast'
 
 export interface StatusDialog {
   terbuka: boolean

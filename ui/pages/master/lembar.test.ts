@@ -1,7 +1,7 @@
 import { flushPromises, mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent } from 'vue'
-import { daftarToast } from '../../shell/toast'
+import { daftarToast } from '../../komponen/toast'
 import { pakaiLembar } from './lembar'
 
 afterEach(() => {

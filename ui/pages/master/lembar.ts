@@ -2,7 +2,7 @@
 // entry, checked in the page and saved whole. A save failure stands above the button as
 // the back end wrote it; a record that does not exist yet means setup was never finished.
 import { onMounted, ref, type Ref } from 'vue'
-import { teksGalat, useToast } from '../../shell/toast'
+import { teksGalat, useToast } from '../../komponen/toast'
 
 export function pakaiLembar<T>(ambil: () => Promise<T | null>, pesanBelumAda: string) {
   const toast = useToast()

@@ -26,7 +26,7 @@ vi.mock('../../api/spj', async (asli) => ({ ...(await asli<typeof import('../../
 vi.mock('../../api/kode', async (asli) => ({ ...(await asli<typeof import('../../api/kode')>()), cariKode: vi.fn().mockResolvedValue([]) }))
 
 const { default: Transaksi } = await import('./Transaksi.vue')
-const { tahunAnggaranAktif } = await import('../../shell/tahunAnggaran')
+const { tahunAnggaranAktif } = await import('../../komponen/tahunAnggaran')
 
 const dana = (id: number, nama: string) => ({ id, tahun: 2026, nama, jenis: 'bos', skema: 'reguler', pagu: null, saldoAwalTunai: 0, saldoAwalBank: 0, aktif: true })
 

@@ -13,7 +13,7 @@ import {
   type IsianTransaksi,
   type Kas,
 } from '../../api/transaksi'
-import { bulanQuery } from '../../shell/alamat'
+import { bulanQuery } from '../../komponen/alamat'
 
 export const PESAN = {
   tanggalWajib: 'Tanggal wajib diisi',

@@ -1,7 +1,7 @@
 // The busy flag and error line of a cash-book dialog's one action: while the action runs
 // the save button waits, and a failure stays in the open dialog as its message.
 import { ref } from 'vue'
-import { teksGalat } from '../../shell/toast'
+import { teksGalat } from '../../komponen/toast'
 
 export function pakaiKerjaDialog() {
   const sibuk = ref(false)

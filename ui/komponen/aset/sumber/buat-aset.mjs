@@ -1,6 +1,6 @@
 // Draws the product artwork (application icon and the default school pictures of the
 // themes) from the SVG sources beside this file, with the machine's chromium:
-//   node ui/shell/aset/sumber/buat-aset.mjs
+//   node ui/komponen/aset/sumber/buat-aset.mjs
 // The results are committed; the build only copies them.
 import { readFile, writeFile } from 'node:fs/promises'
 import { fileURLToPath } from 'node:url'
