@@ -255,23 +255,4 @@ ojson tulis_nilai(const T& v) {
 // that refuse duplicate keys: the parsed value keeps only one of them.
 std::optional<Detail> kunci_ganda(std::string_view teks_muatan, std::string_view kunci);
 
-// Writers share two small helpers: records are written with ordered_json
-// so keys keep their declared order.
-// null for none, else the value itself or its encoding.
-template <class T>
-ojson opsional_json(const std::optional<T>& o) {
-    return o ? ojson(*o) : ojson(nullptr);
-}
-template <class T, class F>
-ojson opsional_json(const std::optional<T>& o, F&& enkode) {
-    return o ? ojson(enkode(*o)) : ojson(nullptr);
-}
-// A JSON array of the encoded elements, in order.
-template <class R, class F>
-ojson daftar_json(const R& daftar, F&& enkode) {
-    ojson a = ojson::array();
-    for (const auto& e : daftar) a.push_back(enkode(e));
-    return a;
-}
-
 }  // namespace lumbira::perintah

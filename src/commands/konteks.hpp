@@ -1,5 +1,5 @@
-// One IPC call as a handler sees it, the answer it gives, and the argument
-// accessors that produce the wire texts of refused arguments.
+// One IPC call as a handler sees it and the argument accessors that produce
+// the wire texts of refused arguments; the answers are in jawaban.hpp.
 //
 // A handler looks like:
 //   Jawaban h_daftar_rkas(Panggilan& p) {
@@ -16,23 +16,11 @@
 #include <string_view>
 
 #include "commands/argumen.hpp"
+#include "commands/jawaban.hpp"
 #include "dasar/galat.hpp"
 #include "db/keadaan.hpp"
 
 namespace lumbira::perintah {
-
-// Exactly one answer per call: success carries JSON text, failure a JSON value.
-struct Jawaban {
-    bool sukses = false;
-    std::string json_teks;  // compact JSON text (for failures: a JSON string)
-};
-
-Jawaban sukses_json(const ojson& v);
-Jawaban sukses_null();
-// The wire form of an error: the JSON string of its display text.
-Jawaban galat_ke_ipc(const db::GalatAplikasi& g);
-Jawaban gagal_teks(std::string_view pesan);
-json enkode_galat(const db::GalatAplikasi& g);
 
 // What the shell hands over: name, payload (JSON or bytes), state.
 struct Panggilan {
@@ -89,23 +77,6 @@ private:
     [[nodiscard]] const json* cari(std::string_view kunci) const;
     [[nodiscard]] std::string detail_hilang(std::string_view kunci) const;
 };
-
-// Success through an encoder, or the error's wire form.
-template <class T, class F>
-Jawaban jawab(db::Hasil<T>&& h, F&& enkode) {
-    if (!h) return galat_ke_ipc(h.error());
-    return sukses_json(enkode(*h));
-}
-inline Jawaban jawab_kosong(db::Hasil<void>&& h) {
-    if (!h) return galat_ke_ipc(h.error());
-    return sukses_null();
-}
-// Row ids, texts, booleans, plain JSON values.
-template <class T>
-Jawaban jawab_nilai(db::Hasil<T>&& h) {
-    if (!h) return galat_ke_ipc(h.error());
-    return sukses_json(ojson(*h));
-}
 
 #define LUMBIRA_DB(var, p)                                   \
     auto var##_arg_ = (p).ambil_db();                        \

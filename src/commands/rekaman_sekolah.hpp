@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/argumen.hpp"
+#include "commands/jawaban.hpp"
 #include "repo/pegawai.hpp"
 #include "repo/pejabat.hpp"
 #include "repo/pemda.hpp"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/argumen.hpp"
+#include "commands/jawaban.hpp"
 #include "repo/nomor_surat.hpp"
 #include "repo/spj.hpp"
 
