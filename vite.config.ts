@@ -22,6 +22,22 @@ export default defineConfig({
     // Every asset is a file of its own; nothing is inlined as a data URL behind the policy's back.
     assetsInlineLimit: 0,
     target: 'es2022',
+    rolldownOptions: {
+      output: {
+        codeSplitting: {
+          // The five modules the entry loads before the first screen, with all they
+          // import, come as one file: a file per module costs the window a request
+          // each, one after another, while the splash is up. Pages stay files of
+          // their own, fetched on their first visit.
+          groups: [
+            {
+              name: 'awal',
+              test: /[\\/]ui[\\/](shell[\\/](App\.vue|router\.ts)|api[\\/](database|kunci)\.ts)|[\\/]node_modules[\\/]vue[\\/]/,
+            },
+          ],
+        },
+      },
+    },
   },
   test: {
     root: 'ui',

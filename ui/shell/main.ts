@@ -1,6 +1,25 @@
 // Entry module. The splash of index.html stays on screen until the frame knows which
 // route the guard chose and whether the application is locked, so the first screen is
-// already the right one (the lock screen, or Setup Awal for a new school).
+// already the right one (the lock screen, or Setup Awal for a new school). The bundled
+// fonts load beside the frame's modules (see huruf.ts), and the first route's page
+// beside the guard's question.
+import { setelahBingkai, tandaiWaktu } from '../komponen/waktuTergambar'
+import { muatHuruf } from './huruf'
+import type { Router } from 'vue-router'
+
+function muatHalamanPertama(router: Router) {
+  const jalur = window.location.hash.replace(/^#/, '') || '/'
+  for (const r of router.resolve(jalur).matched) {
+    const halaman = r.components?.default
+    if (typeof halaman !== 'function') continue
+    try {
+      void Promise.resolve((halaman as () => unknown)()).catch(() => undefined)
+    } catch {
+      // Not a page loaded on demand: the router renders it as it stands.
+    }
+  }
+}
+
 async function mulai() {
   const [{ createApp }, { default: App }, { router }, { diDalamAplikasi }, { muatStatusKunci }] =
     await Promise.all([
@@ -9,9 +28,14 @@ async function mulai() {
       import('./router'),
       import('../api/database'),
       import('../api/kunci'),
+      muatHuruf(document.fonts),
     ])
 
+  tandaiWaktu('modul')
   const app = createApp(App)
+  // The first route's page is fetched while the guard still asks whether setup is
+  // done; the router takes the same module when the guard lets it through.
+  muatHalamanPertama(router)
   app.use(router)
 
   try {
@@ -19,6 +43,7 @@ async function mulai() {
   } catch (e) {
     console.warn('Navigasi awal gagal:', e)
   }
+  tandaiWaktu('rute')
 
   if (diDalamAplikasi) {
     try {
@@ -29,6 +54,8 @@ async function mulai() {
   }
 
   app.mount('#app')
+  tandaiWaktu('pasang')
+  setelahBingkai(() => tandaiWaktu('bingkai'))
 }
 
 // A module that cannot be loaded leaves the splash on screen: there is nothing sensible

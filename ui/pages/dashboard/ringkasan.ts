@@ -14,6 +14,7 @@ import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from '../../print/tem
 import { lapK7c } from '../../print/template/kas'
 import { lapBukuPembantuPajak } from '../../print/template/pajak'
 import { teksGalat } from '../../komponen/toast'
+import { tandaiWaktu } from '../../komponen/waktuTergambar'
 
 export interface PosBelanja {
   readonly uraian: string
@@ -264,9 +265,11 @@ export function buatPemuat(k: KeadaanDashboard, klien: KlienDashboard, sekarang:
         ),
       ])
       if (!terbaru()) return
+      tandaiWaktu('data')
       tahunan = { tahun, daftar, riwayat }
       k.riwayat = riwayat
       k.ringkasan = hitungRingkasan(tahun, buku, detail, riwayat, sekarang())
+      tandaiWaktu('ringkasan')
     })
   }
 
