@@ -32,32 +32,21 @@ describe('InputRupiah', () => {
     w.unmount()
   })
 
+  // start value, typed text, model value, shown text
   it.each([
-    ['007', 7, '7'],
-    ['', null, ''],
-    ['1.250,00', 125000, '125.000'],
-    ['12345', 12345, '12.345'],
-  ])('typing %j gives %s shown as %j', async (teks, nilai, tampil) => {
-    const w = pasang(500)
+    [500, '007', 7, '7'],
+    [500, '', null, ''],
+    [500, '1.250,00', 125000, '125.000'],
+    [500, '12345', 12345, '12.345'],
+    // letters and the minus sign are ignored
+    [2500, '-2.500x', 2500, '2.500'],
+    // a number past the safe limit puts the previous text back
+    [900719925474099, '9007199254740999', 900719925474099, '900.719.925.474.099'],
+  ])('from %s, typing %j gives %s shown as %j', async (awal, teks, nilai, tampil) => {
+    const w = pasang(awal)
     const el = await ketik(w, teks)
     expect(w.props('modelValue')).toBe(nilai)
     expect(el.value).toBe(tampil)
-    w.unmount()
-  })
-
-  it('ignores letters and the minus sign', async () => {
-    const w = pasang(2500)
-    const el = await ketik(w, '-2.500x')
-    expect(w.props('modelValue')).toBe(2500)
-    expect(el.value).toBe('2.500')
-    w.unmount()
-  })
-
-  it('puts the previous text back for a number past the safe limit', async () => {
-    const w = pasang(900719925474099)
-    const el = await ketik(w, '9007199254740999')
-    expect(w.props('modelValue')).toBe(900719925474099)
-    expect(el.value).toBe('900.719.925.474.099')
     w.unmount()
   })
 
