@@ -34,19 +34,20 @@ async function ketikPin(h: Page, pin: string) {
 }
 
 // Every text about losing the PIN tells the same story and names which code it means:
-// the PIN or its recovery code opens the lock; without both only a backup file and the
-// backup's code bring the data back.
-async function ceritaSatu(teks: string) {
+// the PIN or its recovery code opens the lock, which is not the backup's code; a lost PIN
+// loses no data, and nothing promises what the maker's support cannot do.
+async function ceritaSatu(teks: string, kataSendiri: string) {
   const t = teks.replace(/\s+/g, ' ')
   expect(t).toContain('kode pemulihan PIN')
-  expect(t).toMatch(/file backup \(\.lumbira\)[^.]*kode pemulihan backup/)
-  for (const salah of ['tidak membuat data hilang', 'Data tetap aman', 'tidak bisa dibuka lagi']) expect(t).not.toContain(salah)
+  expect(t).toMatch(/bukan kode pemulihan (backup|PIN)/)
+  expect(t).toContain(kataSendiri)
+  for (const salah of ['juga oleh Rekanta', 'tidak bisa dibuka lagi', 'Kunci tidak bisa dibuka']) expect(t).not.toContain(salah)
 }
 
 async function selesaikanLembarKode(h: Page): Promise<string> {
   const lembar = h.getByRole('dialog', { name: 'Catat Kode Pemulihan PIN' })
   await lembar.waitFor()
-  await ceritaSatu(await lembar.innerText())
+  await ceritaSatu(await lembar.innerText(), 'Lupa PIN dan kode hilang? Data tetap aman; hubungi Rekanta.')
   const kode = (await lembar.locator('[data-uji="kode"]').innerText()).trim()
   const selesai = lembar.getByRole('button', { name: 'Selesai' })
   expect(await selesai.isDisabled()).toBe(true)
@@ -72,7 +73,7 @@ describe('PIN lock', () => {
     await dialog.getByText(/^PIN terlalu mudah ditebak/).waitFor()
     await halaman.locator('#pin-baru').fill(PIN)
     await halaman.locator('#pin-ulang').fill(PIN)
-    await ceritaSatu(await dialog.innerText())
+    await ceritaSatu(await dialog.innerText(), 'PIN tidak mengenkripsi data — lupa PIN tidak membuat data hilang.')
     await simpanTangkapan(halaman, 'kunci-dialog-pin.png')
     await dialog.getByRole('button', { name: 'Aktifkan PIN' }).click()
 
@@ -115,7 +116,7 @@ describe('PIN lock', () => {
     }
     await ketikPin(halaman, '999999')
     // The wait starts at 30 s; on a busy machine the screen may read the status a moment later.
-    const tunggu = halaman.getByText(/Terlalu banyak percobaan salah\. Coba lagi dalam \d+ detik\./)
+    const tunggu = halaman.getByText(/^PIN salah\. Tunggu \d+ detik sebelum mencoba lagi\.$/)
     await tunggu.waitFor()
     const detikAwal = Number((await tunggu.innerText()).match(/(\d+) detik/)![1])
     expect(detikAwal).toBeGreaterThanOrEqual(20)
@@ -127,6 +128,9 @@ describe('PIN lock', () => {
       .poll(async () => Number((await tunggu.innerText()).match(/(\d+) detik/)![1]), { timeout: 15_000 })
       .toBeLessThan(detikAwal)
 
+    // Once the countdown is over the screen no longer tells anyone to wait.
+    await expect.poll(() => halaman.locator('#pin-kunci').isEnabled(), { timeout: 40_000 }).toBe(true)
+    expect(await layarKunci(halaman).innerText()).not.toMatch(/Tunggu|Coba lagi dalam/)
     // Type the right PIN once the back end's own wait is over too.
     await expect
       .poll(async () => (await jembatan.invoke<{ pin: { tungguDetik: number } }>('status_kunci')).pin.tungguDetik, {
@@ -176,7 +180,7 @@ describe('PIN lock', () => {
     await halaman.locator('#kode-lupa').fill(kodePemulihan.replaceAll('-', '').toLowerCase())
     await halaman.locator('#pin-baru-lupa').fill(PIN_BARU)
     await halaman.locator('#ulang-pin-lupa').fill(PIN_BARU)
-    await ceritaSatu(await layarKunci(halaman).innerText())
+    await ceritaSatu(await layarKunci(halaman).innerText(), 'Kode pemulihan PIN juga hilang? Data sekolah tetap aman — hubungi Rekanta.')
     await simpanTangkapan(halaman, 'kunci-lupa-pin.png')
     await halaman.getByRole('button', { name: 'Atur PIN Baru' }).click()
     const kodeBaru = await selesaikanLembarKode(halaman)

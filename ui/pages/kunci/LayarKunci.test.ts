@@ -17,10 +17,11 @@ const { default: LayarKunci } = await import('./LayarKunci.vue')
 const { kunci, muatStatusKunci } = await import('../../api/kunci')
 
 function salahMasuk(awal: string) {
+  if (server.tunggu > 0) throw `Terlalu banyak percobaan salah. Coba lagi dalam ${server.tunggu} detik.`
   server.salah++
   if (server.salah >= 5) {
-    server.tunggu = 30
-    throw `${awal}. Tunggu 30 detik sebelum mencoba lagi.`
+    server.tunggu = server.salah === 5 ? 30 : 60
+    throw `${awal}. Tunggu ${server.tunggu} detik sebelum mencoba lagi.`
   }
   throw `${awal}. Sisa ${5 - server.salah} kali percobaan sebelum harus menunggu.`
 }
@@ -89,12 +90,26 @@ describe('LayarKunci, PIN mode', () => {
       expect((w.get('#pin-kunci').element as HTMLInputElement).value).toBe('')
     }
     await ketik(w, '#pin-kunci', '111111')
-    expect(pesan(w)).toBe('Terlalu banyak percobaan salah. Coba lagi dalam 30 detik.')
+    expect(pesan(w)).toBe('PIN salah. Tunggu 30 detik sebelum mencoba lagi.')
     expect(w.get('#pin-kunci').attributes('disabled')).toBeDefined()
     await vi.advanceTimersByTimeAsync(3000)
-    expect(pesan(w)).toBe('Terlalu banyak percobaan salah. Coba lagi dalam 27 detik.')
+    expect(pesan(w)).toBe('PIN salah. Tunggu 27 detik sebelum mencoba lagi.')
+    server.tunggu = 0
     await vi.advanceTimersByTimeAsync(27000)
     expect(w.get('#pin-kunci').attributes('disabled')).toBeUndefined()
+    // The wait is over: nothing still tells the user to wait.
+    expect(w.find('[role="alert"]').exists()).toBe(false)
+    w.unmount()
+  })
+
+  it('counts a wait found on opening in the general words', async () => {
+    server.tunggu = 12
+    await muatStatusKunci()
+    const w = await pasang()
+    expect(pesan(w)).toBe('Terlalu banyak percobaan salah. Coba lagi dalam 12 detik.')
+    server.tunggu = 0
+    await vi.advanceTimersByTimeAsync(12000)
+    expect(w.find('[role="alert"]').exists()).toBe(false)
     w.unmount()
   })
 })
@@ -156,6 +171,23 @@ describe('LayarKunci, forgotten PIN', () => {
     await w.findAll('button').find((b) => b.text() === 'Kembali')!.trigger('click')
     await w.findAll('button').find((b) => b.text() === 'Lupa PIN?')!.trigger('click')
     expect((w.get('#kode-lupa').element as HTMLInputElement).value).toBe('')
+    expect(w.find('[role="alert"]').exists()).toBe(false)
+    w.unmount()
+  })
+
+  it('says a wrong code after a lockout was wrong, for as long as its wait runs', async () => {
+    server.salah = 5
+    const w = await keLupa()
+    await ketik(w, '#kode-lupa', 'XXXX-XXXX-XXXX')
+    await ketik(w, '#pin-baru-lupa', '482916')
+    await ketik(w, '#ulang-pin-lupa', '482916')
+    await w.get('form').trigger('submit')
+    await flushPromises()
+    expect(pesan(w)).toBe('Kode pemulihan salah. Tunggu 60 detik sebelum mencoba lagi.')
+    await vi.advanceTimersByTimeAsync(1000)
+    expect(pesan(w)).toBe('Kode pemulihan salah. Tunggu 59 detik sebelum mencoba lagi.')
+    server.tunggu = 0
+    await vi.advanceTimersByTimeAsync(59000)
     expect(w.find('[role="alert"]').exists()).toBe(false)
     w.unmount()
   })

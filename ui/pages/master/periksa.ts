@@ -17,6 +17,18 @@ export function digitTepat(teks: string, ...panjang: number[]): boolean {
   return /^[0-9]+$/.test(teks) && panjang.includes(teks.length)
 }
 
+export const PESAN_NIP = 'NIP harus 18 digit angka'
+
+/**
+ * The one NIP rule of every form, the back end's own: blanks, dots and hyphens between the
+ * digits are allowed (a NIP copied from a decree), what is left must be 18 ASCII digits, and
+ * a blank NIP passes (one of separators alone does not). Its message, or null when the NIP passes.
+ */
+export function periksaNip(teks: string | null | undefined): string | null {
+  if (kosong(teks)) return null
+  return digitTepat(bersihkanNomor(teks), 18) ? null : PESAN_NIP
+}
+
 /** Trimmed, or null when nothing is left: the form the back end reads as "none". */
 export function atauNull(teks: string | null | undefined): string | null {
   const t = (teks ?? '').trim()

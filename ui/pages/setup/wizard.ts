@@ -14,7 +14,7 @@ import {
   sumberDanaBawaan,
   tingkatPemdaUntuk,
 } from '../../data/satuan'
-import { bersihkanNomor, digitTepat, kosong } from '../master/periksa'
+import { bersihkanNomor, kosong, periksaNip } from '../master/periksa'
 import { periksaAlamat, periksaIdentitas } from '../master/profil'
 
 export const JUDUL_LANGKAH = ['Satuan Pendidikan', 'Alamat', 'Pemerintah Daerah', 'Pejabat', 'Pengaturan'] as const
@@ -147,7 +147,8 @@ export function periksaLangkah(langkah: number, j: JawabanSetup): Record<string,
         if (PERAN_OPSIONAL.includes(peran) && kosong(p.nama)) continue
         wajib(s, `${peran}.nama`, p.nama, 'Nama')
         wajib(s, `${peran}.jabatan`, p.jabatan, 'Jabatan')
-        if (!kosong(p.nip) && !digitTepat(bersihkanNomor(p.nip), 18)) s[`${peran}.nip`] = 'NIP harus 18 digit angka'
+        const nip = periksaNip(p.nip)
+        if (nip) s[`${peran}.nip`] = nip
       }
       if (!j.pengaturan.berlakuMulai) s['berlakuMulai'] = 'Tanggal wajib diisi'
       break

@@ -12,6 +12,7 @@ import {
 import { bacaX100, jumlahHarga, teksX100 } from '../../format/angka'
 import { rekeningPerjalanan } from '../../print/kelompokAkun'
 import { labelBulanTagihan } from '../../print/template/spjPerjalanan'
+import { periksaNip } from '../master/periksa'
 
 export type KunciTgl = 'perencanaan' | 'pesanan' | 'balasan' | 'spk' | 'pemeriksaan' | 'serahTerima' | 'faktur' | 'bayar'
 export const KUNCI_TGL: readonly KunciTgl[] = ['perencanaan', 'pesanan', 'balasan', 'spk', 'pemeriksaan', 'serahTerima', 'faktur', 'bayar']
@@ -271,10 +272,6 @@ export type Galat = Record<string, string>
 export const PESAN_PERIKSA = 'Ada isian yang belum benar — periksa tanda merah di atas.'
 
 const isi = (s: string) => s.trim() !== ''
-const nipSalah = (nip: string) => {
-  const n = nip.replace(/[\s.-]/g, '')
-  return n !== '' && !/^\d{18}$/.test(n)
-}
 
 export function periksa(s: SemuaForm): Galat {
   const g: Galat = {}
@@ -313,7 +310,8 @@ export function periksa(s: SemuaForm): Galat {
       if (v === undefined || v === 0) m.push('volume harus angka lebih dari 0')
       if (!isi(x.satuan)) m.push('satuan wajib diisi')
       if (x.tarif === null) m.push('tarif wajib diisi')
-      if (nipSalah(x.nip)) m.push('NIP harus 18 digit')
+      const nip = periksaNip(x.nip)
+      if (nip) m.push(nip)
       if (m.length > 0) g[`kegiatan.${i}`] = `Baris ${i + 1}: ${m.join(', ')}`
     })
   } else {
