@@ -50,6 +50,13 @@ export function tanggalAngka(teks: string | null | undefined): string {
   return d ? `${duaDigit(d.getDate())}-${duaDigit(d.getMonth() + 1)}-${d.getFullYear()}` : ''
 }
 
+/** A stored month "2026-03" in words: "Maret 2026"; anything else as it is. */
+export function bulanTampil(periode: string): string {
+  const m = /^(\d{4})-(\d{2})$/.exec(periode)
+  const bulan = m ? Number(m[2]) : 0
+  return m && bulan >= 1 && bulan <= 12 ? `${namaBulan[bulan - 1]} ${m[1]}` : periode
+}
+
 const TITIK_12 = '.'.repeat(12)
 
 /** "2026-08-12" → "Rabu tanggal Dua Belas bulan Agustus tahun Dua Ribu Dua Puluh Enam". */

@@ -3,6 +3,7 @@
 // whose rows are never deleted, switching a row inactive after the user's yes or back
 // again at once. Where the rows come from is the tab's: a search, a year, or all of them.
 import { onMounted, ref, type Ref } from 'vue'
+import { sediakanPeriksaTanggal, tanpaKunci } from '../../komponen/tanggal'
 import { kirimDialog, pakaiKonfirmasi, type StatusDialog } from './dialog'
 
 export interface OpsiDaftarMaster<F, L> {
@@ -19,6 +20,7 @@ export function pakaiDaftarMaster<F, L extends object = Record<never, never>>(op
   const dialog = ref({ terbuka: false, menyimpan: false, galat: '', ...lain }) as Ref<StatusDialog & L>
   const form = ref(opsi.formAwal) as Ref<F>
   const salah = ref<Record<string, string>>({})
+  const periksaTanggal = sediakanPeriksaTanggal()
   onMounted(opsi.muat)
 
   /** Opens the dialog on `isi` with no message left from the last time. */
@@ -29,14 +31,15 @@ export function pakaiDaftarMaster<F, L extends object = Record<never, never>>(op
   }
 
   /**
-   * `periksa` answers the messages keyed by field; nothing is sent while one is left.
-   * `kirim` answers the success message.
+   * `periksa` answers the messages keyed by field; nothing is sent while one is left, nor
+   * while a date field holds a text that is no date. `kirim` answers the success message.
    */
   async function simpan(periksa: (f: F) => Record<string, string>, kirim: (f: F) => Promise<string>) {
     if (dialog.value.menyimpan) return
     const f = form.value
-    salah.value = periksa(f)
-    if (Object.keys(salah.value).length > 0) return
+    const tanggalSalah = periksaTanggal()
+    salah.value = tanpaKunci(periksa(f), tanggalSalah)
+    if (tanggalSalah.length > 0 || Object.keys(salah.value).length > 0) return
     await kirimDialog(dialog, () => kirim(f), opsi.muat)
   }
 

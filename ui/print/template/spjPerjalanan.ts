@@ -4,7 +4,7 @@
 import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { tanggalDokumen } from '../blokSpj'
 import { formatAngka, jumlahkan, terbilang } from '../../format/angka'
-import { namaBulan, tanggalAngka, tanggalPanjang } from '../../format/tanggal'
+import { bulanTampil, tanggalAngka, tanggalPanjang } from '../../format/tanggal'
 import { amanHtml, utuh } from '../format'
 import type { PerjalananCetak, TagihanCetak, TransaksiSPJ } from '../transaksiSpj'
 import type { KonteksCetak } from '../konteks'
@@ -46,11 +46,7 @@ export function gabungHalaman(bagian: readonly string[]): string {
   return bagian.join('<div class="pecah"></div>')
 }
 
-export function labelBulanTagihan(periode: string): string {
-  const m = /^(\d{4})-(\d{2})$/.exec(periode)
-  const bulan = m ? Number(m[2]) : 0
-  return m && bulan >= 1 && bulan <= 12 ? `${namaBulan[bulan - 1]} ${m[1]}` : periode
-}
+export const labelBulanTagihan = bulanTampil
 
 export function labelJenisTagihan(jenis: string): string {
   return jenis === 'listrik' ? 'Listrik' : jenis === 'internet' ? 'Internet / Telepon' : jenis
