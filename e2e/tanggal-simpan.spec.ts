@@ -54,7 +54,7 @@ describe('a date that is no date blocks the save', () => {
   it('Lengkapi SPJ keeps the stored payment and deposit dates and takes "25/1" in the transaction year', async () => {
     const { halaman, masalah } = await halamanBaru(peramban)
     await halaman.goto(`${jembatan.url}#/transaksi/${belanja}/spj`)
-    const bayar = halaman.getByLabel('Pembayaran')
+    const bayar = halaman.getByRole('textbox', { name: 'Pembayaran' })
     await expect.poll(() => bayar.inputValue()).toBe(`20-01-${TAHUN}`)
     const kartu = halaman.getByRole('region', { name: 'Tanggal & Nomor Dokumen' })
     for (const [teks, pesan] of BUKAN_TANGGAL) {
@@ -80,7 +80,16 @@ describe('a date that is no date blocks the save', () => {
     await pajak.getByRole('alert').getByText('Tanggal 31-04-2026 tidak ada di kalender').waitFor()
     // The short form was finished by the check even though the field was never left.
     expect(await bayar.inputValue()).toBe(`25-01-${TAHUN}`)
-    await pajak.getByRole('button', { name: 'Hapus' }).click()
+    await pajak.getByTitle('Hapus').click()
+    const perjalanan = halaman.getByRole('region', { name: 'Perjalanan Dinas' })
+    await perjalanan.getByRole('checkbox').check()
+    await perjalanan.getByLabel('Tanggal berangkat').fill('12/1/2O26')
+    expect(await cobaSimpan(halaman, 'Simpan Kelengkapan SPJ')).not.toContain('simpan_spj')
+    await perjalanan.getByRole('alert').getByText('Tanggal tidak dikenali: tulis hari-bulan-tahun, mis. 10-03-2026').waitFor()
+    // The date it held stays in the form.
+    expect((await perjalanan.locator('.isian', { has: halaman.getByText('Tanggal berangkat') }).innerText()).includes('Wajib diisi')).toBe(false)
+    await simpanTangkapan(halaman, 'tanggal-simpan-spj-perjalanan.png')
+    await perjalanan.getByRole('checkbox').uncheck()
 
     // Put right, the message goes, and the save goes through with the typed date.
     await bayar.fill('26/1')
@@ -91,7 +100,7 @@ describe('a date that is no date blocks the save', () => {
     await halaman.getByText(/Kelengkapan SPJ disimpan|Disimpan\. Perhatian/).first().waitFor()
     expect((await jembatan.invoke<{ tglBayar: string | null }>('ambil_spj', { transaksiId: belanja })).tglBayar).toBe(`${TAHUN}-01-26`)
     await halaman.reload()
-    await expect.poll(() => halaman.getByLabel('Pembayaran').inputValue()).toBe(`26-01-${TAHUN}`)
+    await expect.poll(() => bayar.inputValue()).toBe(`26-01-${TAHUN}`)
     expect(masalah).toEqual([])
     await halaman.close()
   }, 60_000)
