@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { bacaBulanKetik, bacaTanggalKetik, bacaTanggalUtuh, PESAN_BULAN_TIDAK_DIKENALI, PESAN_TANGGAL_TIDAK_DIKENALI as TAK_DIKENALI } from './tanggal'
+import { awalKalender, bacaBulanKetik, bacaTanggalKetik, bacaTanggalUtuh, PESAN_BULAN_TIDAK_DIKENALI, PESAN_TANGGAL_TIDAK_DIKENALI as TAK_DIKENALI } from './tanggal'
 
 const takAda = (t: string) => ({ pesan: `Tanggal ${t} tidak ada di kalender` })
 
@@ -74,5 +74,16 @@ describe('bacaBulanKetik', () => {
     ['Maret 2O26', { pesan: PESAN_BULAN_TIDAK_DIKENALI }],
   ])('%j reads as %j', (teks, hasil) => {
     expect(bacaBulanKetik(teks, 2026)).toEqual(hasil)
+  })
+})
+
+describe('awalKalender', () => {
+  it.each([
+    ['2025-06-07', 2025, new Date(2026, 11, 27), '2025-06-07'],
+    ['', 2025, new Date(2026, 11, 27), '2025-12-27'],
+    ['', 2025, new Date(2028, 1, 29), '2025-02-28'],
+    ['', null, new Date(2026, 11, 27), ''],
+  ])('value %j, year %s, today %s opens on %j', (nilai, tahun, hariIni, hasil) => {
+    expect(awalKalender(nilai, tahun, hariIni)).toBe(hasil)
   })
 })

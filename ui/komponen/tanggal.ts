@@ -60,6 +60,19 @@ export function bacaTanggalKetik(teks: string): string | null {
   return 'nilai' in baca ? baca.nilai : null
 }
 
+/**
+ * The day the calendar opens on: the field's date, else today's day in the budget year
+ * (the last of the month where that year's month is shorter), else none (today). The
+ * desktop's calendar (WebKitGTK's) ignores min and max and would open on today, in
+ * another year than the one the field keeps to.
+ */
+export function awalKalender(nilai: string, tahun: number | null, hariIni: Date): string {
+  if (nilai) return nilai
+  if (!tahun) return ''
+  const bulan = hariIni.getMonth() + 1
+  return tanggalIso(tahun, bulan, Math.min(hariIni.getDate(), new Date(Date.UTC(tahun, bulan, 0)).getUTCDate()))
+}
+
 // ─── Months ──────────────────────────────────────────────────────────────────────────
 
 export const PESAN_BULAN_TIDAK_DIKENALI = 'Bulan tidak dikenali: tulis nama bulan dan tahun, mis. Maret 2026'
