@@ -36,17 +36,17 @@ describe('InputTanggal under an English locale', () => {
     await d.getByLabel('Jenis transaksi').selectOption({ label: 'Penerimaan dana (transfer)' })
     const tanggal = d.getByLabel('Tanggal')
 
-    // Not a calendar date: the field says how to write one and nothing is taken.
+    // Not a calendar date: the field says so and nothing is taken.
     await tanggal.fill(`31/04/${TAHUN}`)
     await tanggal.blur()
-    await d.getByText('Tanggal tidak dikenali: tulis hari-bulan-tahun, mis. 10-03-2026').waitFor()
+    await d.getByText(`Tanggal 31-04-${TAHUN} tidak ada di kalender`).waitFor()
     await simpanTangkapan(halaman, 'tanggal-inggris-salah.png')
 
     // Typed the way a treasurer reads it, then shown in the program's one form.
     await tanggal.fill('10/3')
     await tanggal.blur()
     expect(await tanggal.inputValue()).toBe(`10-03-${TAHUN}`)
-    expect(await d.getByText('Tanggal tidak dikenali', { exact: false }).count()).toBe(0)
+    expect(await d.getByRole('alert').count()).toBe(0)
     await d.getByLabel('Nominal').fill('30000000')
     await d.getByLabel('No. bukti').fill('BBU01')
     await d.getByLabel('Uraian').fill('Terima dana BOSP tahap 1')
