@@ -231,7 +231,7 @@ describe('Transaksi', () => {
 
     await bukaSpj(halaman, /Bayar listrik/)
     const tagihan = halaman.getByRole('region', { name: 'Tagihan Listrik / Internet' })
-    expect(await tagihan.getByLabel('Bulan tagihan').inputValue()).toBe(`${TAHUN}-02`)
+    expect(await tagihan.getByLabel('Bulan tagihan').inputValue()).toBe(`Februari ${TAHUN}`)
     await tagihan.getByLabel('ID Pelanggan (IDPEL)').fill('531100223344')
     await tagihan.getByLabel('Stand meter awal').fill('1200')
     await tagihan.getByLabel('Stand meter akhir').fill('1350')
