@@ -1,7 +1,7 @@
 // Reading a typed date, kept apart from the date field so it can be tested, and the check a
 // form runs over all its date fields before it saves. Dates are typed day first, as every
 // list and document of the program prints them.
-import { inject, onBeforeUnmount, provide, type InjectionKey } from 'vue'
+import { inject, onBeforeUnmount, provide, ref, watch, type InjectionKey, type Ref } from 'vue'
 import { bulanTampil, namaBulan, tanggalIso } from '../format/tanggal'
 
 export { bulanTampil }
@@ -153,4 +153,59 @@ export function daftarkanIsianTanggal(i: IsianTanggalTerdaftar): void {
 export function tanpaKunci<T extends Record<string, string | undefined>>(galat: T, kunci: readonly string[]): T {
   for (const k of kunci) delete galat[k]
   return galat
+}
+
+/**
+ * The text of a date or month field, read when the entry is finished: `baca` reads a text,
+ * `tampil` writes a value. A text that is no value keeps `nilai` as it was and sets the
+ * message (`pesan`), which goes once the text is put right; the field is entered in the
+ * check of its form. A value set by the page replaces the text unless the text already
+ * reads as that value.
+ */
+export function pakaiTeksIsian(o: {
+  nilai: Ref<string>
+  baca: (teks: string) => BacaanTanggal
+  tampil: (nilai: string) => string
+  kunci: () => string | undefined
+  nonaktif?: () => boolean
+}) {
+  const teks = ref(o.tampil(o.nilai.value))
+  const pesan = ref('')
+  const kolom = ref<HTMLInputElement | null>(null)
+
+  function selesaikan(): boolean {
+    if (o.nonaktif?.()) return true
+    const baca = o.baca(teks.value)
+    if ('pesan' in baca) {
+      pesan.value = baca.pesan
+      return false
+    }
+    pesan.value = ''
+    o.nilai.value = baca.nilai
+    teks.value = o.tampil(baca.nilai)
+    return true
+  }
+
+  /** The text as typed; a message goes at the first key that puts it right. */
+  function ubahTeks(baru: string) {
+    teks.value = baru
+    if (pesan.value && 'nilai' in o.baca(baru)) pesan.value = ''
+  }
+
+  daftarkanIsianTanggal({
+    selesaikan,
+    get kunci() {
+      return o.kunci()
+    },
+    fokus: () => kolom.value?.focus(),
+  })
+
+  watch(o.nilai, (baru) => {
+    const baca = o.baca(teks.value)
+    if ('nilai' in baca && baca.nilai === baru) return
+    teks.value = o.tampil(baru)
+    pesan.value = ''
+  })
+
+  return { teks, pesan, kolom, selesaikan, ubahTeks }
 }

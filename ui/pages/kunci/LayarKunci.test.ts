@@ -121,6 +121,14 @@ describe('LayarKunci, forgotten PIN', () => {
     return w
   }
 
+  async function kodeSalah(w: ReturnType<typeof mount>) {
+    await ketik(w, '#kode-lupa', 'XXXX-XXXX-XXXX')
+    await ketik(w, '#pin-baru-lupa', '482916')
+    await ketik(w, '#ulang-pin-lupa', '482916')
+    await w.get('form').trigger('submit')
+    await flushPromises()
+  }
+
   it('checks code, new PIN and repetition in that order', async () => {
     const w = await keLupa()
     const kirim = () => w.get('form').trigger('submit')
@@ -162,11 +170,7 @@ describe('LayarKunci, forgotten PIN', () => {
 
   it('reports a wrong code in its own words and changing the mode clears the form', async () => {
     const w = await keLupa()
-    await ketik(w, '#kode-lupa', 'XXXX-XXXX-XXXX')
-    await ketik(w, '#pin-baru-lupa', '482916')
-    await ketik(w, '#ulang-pin-lupa', '482916')
-    await w.get('form').trigger('submit')
-    await flushPromises()
+    await kodeSalah(w)
     expect(pesan(w)).toBe('Kode pemulihan salah. Sisa 4 kali percobaan sebelum harus menunggu.')
     await w.findAll('button').find((b) => b.text() === 'Kembali')!.trigger('click')
     await w.findAll('button').find((b) => b.text() === 'Lupa PIN?')!.trigger('click')
@@ -178,11 +182,7 @@ describe('LayarKunci, forgotten PIN', () => {
   it('says a wrong code after a lockout was wrong, for as long as its wait runs', async () => {
     server.salah = 5
     const w = await keLupa()
-    await ketik(w, '#kode-lupa', 'XXXX-XXXX-XXXX')
-    await ketik(w, '#pin-baru-lupa', '482916')
-    await ketik(w, '#ulang-pin-lupa', '482916')
-    await w.get('form').trigger('submit')
-    await flushPromises()
+    await kodeSalah(w)
     expect(pesan(w)).toBe('Kode pemulihan salah. Tunggu 60 detik sebelum mencoba lagi.')
     await vi.advanceTimersByTimeAsync(1000)
     expect(pesan(w)).toBe('Kode pemulihan salah. Tunggu 59 detik sebelum mencoba lagi.')
