@@ -3,7 +3,7 @@
 // what they loaded.
 import type { BarisArkas } from '../api/transaksi'
 import type { Penyedia } from '../api/penyedia'
-import type { DataSPJ } from '../api/spj'
+import type { DataSPJ, KunciTanggalSpj } from '../api/spj'
 import { hitungTotalSpj, type TotalSpj } from './blokSpj'
 import { jumlahkan } from '../format/angka'
 
@@ -87,7 +87,7 @@ export type KunciNomor =
   | 'perencanaan' | 'pesanan' | 'balasan' | 'bapp' | 'faktur'
   | 'kuitansi' | 'bkp' | 'spk' | 'hasilPemeriksaan' | 'bast'
 
-export type KunciTanggalDok = 'perencanaan' | 'pesanan' | 'balasan' | 'spk' | 'pemeriksaan' | 'serahTerima' | 'faktur' | 'bayar'
+export type KunciTanggalDok = KunciTanggalSpj
 
 /** One SPJ as its documents read it; optional fields are absent, never null. */
 export interface TransaksiSPJ {
