@@ -6,6 +6,7 @@ import type { Pejabat, PeranPejabat } from '../api/pejabat'
 import { ambilKonteks, kopKorwilBerlaku } from '../api/pengaturan'
 import { teksGalat } from '../komponen/toast'
 import { konteksContoh, type KonteksCetak } from './konteks'
+import { nipCetak } from './format'
 
 type PejabatCetak = KonteksCetak['kepalaSekolah']
 
@@ -29,7 +30,7 @@ function pejabatCetak(p: Pejabat): PejabatCetak {
   return tanpaNull<PejabatCetak>([
     ['jabatan', p.jabatan],
     ['nama', p.nama],
-    ['nip', p.nip],
+    ['nip', nipCetak(p.nip)],
   ])
 }
 
