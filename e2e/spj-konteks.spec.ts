@@ -47,7 +47,7 @@ const isiFrame = (h: Page) => h.locator('iframe[title="Pratinjau dokumen SPJ"]')
 const satuBaris = (t: string) => t.replace(/\s+/g, ' ')
 
 describe('Lengkapi SPJ', () => {
-  it('numbers a service\'s receipt and voucher, shows both fields and prints both numbers', async () => {
+  it('numbers a service\'s receipt and voucher, shows both fields and prints the voucher\'s number', async () => {
     const spj = await jembatan.invoke<DataSPJ>('simpan_spj', {
       data: {
         transaksiId: buku.belanja['BNU01'], jenisPengadaan: 'jasa', viaSiplah: false, hargaTermasukPpn: false, tglBayar: '2026-01-15',
@@ -68,12 +68,13 @@ describe('Lengkapi SPJ', () => {
     expect(masalah).toEqual([])
     await halaman.close()
 
-    // The receipt from the bundle, the voucher from Cetak Laporan: both carry their numbers.
+    // The receipt prints the cash-book receipt number; the voucher, printed from Cetak
+    // Laporan, its own number.
     const detail = await jembatan.invoke<DetailTransaksi>('ambil_transaksi', { id: buku.belanja['BNU01'] })
     const rekam = susunTransaksiSpj(detail, spj, null)
     const { fontPt: _, ...pengaturan } = konteksContoh.pengaturan
     const k: KonteksCetak = { ...konteksContoh, pengaturan: { ...pengaturan, kertas: 'A4' } }
-    for (const [id, nomor] of [['spj.kuitansi', '001/KUITANSI/I/2026'], ['spj.bukti-kas-pengeluaran', '001/BKP/I/2026']] as const) {
+    for (const [id, nomor] of [['spj.kuitansi', 'BNU01'], ['spj.bukti-kas-pengeluaran', '001/BKP/I/2026']] as const) {
       const { berkas, halaman: hal } = await cetakPdf(peramban, renderBundel(k, [{ id, data: rekam }], id), `jasa-${id}`)
       expect(hal.join('\n'), id).toContain(nomor)
       await gambarHalaman(berkas, `cetak-jasa-${id.slice(4)}`)
@@ -111,7 +112,7 @@ describe('Lengkapi SPJ', () => {
     const alasan = kartu.getByRole('alert')
     await alasan.waitFor()
     expect(await alasan.innerText()).toBe(
-      'Pratinjau memakai data contoh ("CONTOH") karena Belum ada Kepala Sekolah dan Bendahara yang menjabat pada tanggal 2025-12-29. ' +
+      'Pratinjau memakai data contoh ("CONTOH") karena Belum ada pimpinan satuan pendidikan dan bendahara yang menjabat pada tanggal 2025-12-29. ' +
         'Periksa Master Data → Pejabat. Lengkapi dulu profil sekolah dan pejabatnya; dokumen contoh tidak bisa dicetak.',
     )
     expect(await kartu.getByRole('button', { name: 'Cetak' }).isDisabled()).toBe(true)
