@@ -21,7 +21,7 @@ import { barisPerjalanan, spjPerjalanan } from '../ui/print/uji/spj'
 import { TAHUN, tahunContoh } from '../ui/print/uji/tahun'
 import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
 import { cetakPdf, gambarHalaman } from './cetak'
-import { tanamBuku, type BukuTertanam } from './isiBuku'
+import { simpanPola, tanamBuku, type BukuTertanam } from './isiBuku'
 
 let peramban: Browser
 let jembatan: Jembatan
@@ -31,12 +31,7 @@ beforeAll(async () => {
   peramban = await bukaPeramban()
   jembatan = await mulaiJembatan()
   buku = await tanamBuku(jembatan)
-  await jembatan.invoke('simpan_pola_nomor', {
-    tahun: 2026,
-    data: ['perencanaan', 'pesanan', 'balasan', 'faktur', 'bapp', 'bast', 'kuitansi', 'bkp'].map((j) => ({
-      jenisDokumen: j, pola: `{urut}/${j.toUpperCase()}/{romawi}/{tahun}`, nomorTerakhir: 0,
-    })),
-  })
+  await simpanPola(jembatan, ['perencanaan', 'pesanan', 'balasan', 'faktur', 'bapp', 'bast', 'kuitansi', 'bkp'], (j) => `{urut}/${j.toUpperCase()}/{romawi}/{tahun}`)
 }, 60_000)
 afterAll(async () => {
   await peramban?.close()
