@@ -224,6 +224,8 @@ describe.each(['A4', 'F4'] as const)('receipt and voucher of a trip and a bill o
   it.each([
     ['perjalanan', perjalanan, ['Ani Suryani, S.Pd.', 'Guru Kelas', 'rincian biaya perjalanan dinas terlampir']],
     ['tagihan', tagihan, ['Penyedia Layanan Listrik dan Internet', 'ID Pelanggan 532110012345, 0227654321', 'struk pembayaran tagihan terlampir']],
+    // A provider chosen for the bill signs through its owner.
+    ['tagihan-penyedia', { ...tagihan, penyedia: { nama: 'CV Daya Contoh', pemilik: 'Dedi Contoh', jabatanPemilik: 'Direktur' } }, ['Direktur CV Daya Contoh', 'Dedi Contoh', 'struk pembayaran tagihan terlampir']],
   ] as const)('%s', async (nama, data, harapan) => {
     for (const id of ['spj.kuitansi', 'spj.bukti-kas-pengeluaran']) {
       const berkas = `${id.slice(4)}-${nama}-${kertas}`

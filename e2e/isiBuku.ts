@@ -64,3 +64,8 @@ export async function tanamBuku(j: Jembatan): Promise<BukuTertanam> {
   })
   return { reguler, kinerja, belanja }
 }
+
+/** A numbering pattern for each of the given letter kinds of the book's year. */
+export function simpanPola(j: Jembatan, jenis: readonly string[], pola: (jenis: string) => string): Promise<unknown> {
+  return j.invoke('simpan_pola_nomor', { tahun: TAHUN_BUKU, data: jenis.map((x) => ({ jenisDokumen: x, pola: pola(x), nomorTerakhir: 0 })) })
+}

@@ -6,7 +6,7 @@ import type { Browser } from 'playwright-core'
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { DataSPJ } from '../ui/api/spj'
 import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
-import { tanamBuku, type BukuTertanam } from './isiBuku'
+import { simpanPola, tanamBuku, type BukuTertanam } from './isiBuku'
 
 let peramban: Browser
 let jembatan: Jembatan
@@ -18,10 +18,7 @@ beforeAll(async () => {
   peramban = await bukaPeramban()
   jembatan = await mulaiJembatan()
   buku = await tanamBuku(jembatan)
-  await jembatan.invoke('simpan_pola_nomor', {
-    tahun: 2026,
-    data: JENIS.map((j) => ({ jenisDokumen: j, pola: `{urut}/${j}/{romawi}/{tahun}`, nomorTerakhir: 0 })),
-  })
+  await simpanPola(jembatan, JENIS, (j) => `{urut}/${j}/{romawi}/{tahun}`)
 }, 60_000)
 afterAll(async () => {
   await peramban?.close()

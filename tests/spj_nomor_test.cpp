@@ -224,6 +224,56 @@ TEST_F(SpjUji, NomorMengikutiTanggalDokumen) {
     EXPECT_EQ(penghitung(2026)["perencanaan"], 1);
 }
 
+// Which date numbers which letter is the table the front end prints each
+// letter's date from: every letter, the work order and the inspection
+// report among them, takes the month of its own date.
+TEST_F(SpjUji, NomorSuratMenurutTanggalnyaSendiri) {
+    std::ifstream f(LUMBIRA_SUMBER "/tests/data/dokumen-bernomor.json");
+    ASSERT_TRUE(f) << "tests/data/dokumen-bernomor.json";
+    const json tanggal_nomor = json::parse(f)["tanggalNomor"];
+    ASSERT_EQ(tanggal_nomor.size(), 10u);
+    // Each date field its own month, so a number shows whose date it took.
+    const std::map<std::string, std::string> BULAN = {
+        {"tglPerencanaan", "2026-01-12"}, {"tglPesanan", "2026-02-12"}, {"tglBalasan", "2026-03-12"},
+        {"tglFaktur", "2026-04-12"},      {"tglPemeriksaan", "2026-05-12"}, {"tglSerahTerima", "2026-06-12"},
+        {"tglBayar", "2026-07-12"},       {"tglSpk", "2026-09-12"}};
+    json semua = json::object();
+    for (auto j : JENIS) semua[j] = "{urut}/{bulan}";
+    pola(2026, semua);
+    for (const char* jenis : {"barang", "konstruksi"}) {
+        json data = spj_minimal(belanja("2026-11-20"), jenis);
+        for (const auto& [kunci, tgl] : BULAN) data[kunci] = tgl;
+        auto h = d.panggil("simpan_spj", {{"data", data}});
+        ASSERT_TRUE(h.sukses) << h.teks;
+        for (std::size_t i = 0; i < 10; ++i) {
+            if (h.nilai[KUNCI[i]].is_null()) continue;
+            SCOPED_TRACE(std::string(jenis) + " " + JENIS[i]);
+            const std::string tgl = BULAN.at(tanggal_nomor.at(JENIS[i]).get<std::string>());
+            EXPECT_EQ(h.nilai[KUNCI[i]].get<std::string>().substr(4), tgl.substr(5, 2));
+        }
+    }
+    // Both kinds together number all ten letters.
+    EXPECT_EQ(penghitung(2026), json({{"perencanaan", 2}, {"pesanan", 1}, {"balasan", 1}, {"faktur", 1}, {"bapp", 1},
+                                      {"bast", 2}, {"kuitansi", 2}, {"bkp", 2}, {"spk", 1}, {"hasil_pemeriksaan", 1}}));
+}
+
+// A letter dated in a year that has no pattern of its kind is numbered from
+// the transaction year's pattern and register instead of printing none.
+TEST_F(SpjUji, TahunTanpaPolaMemakaiPolaTahunTransaksi) {
+    pola(2026, {{"perencanaan", "PR/{urut}/{romawi}/{tahun}"}, {"pesanan", "SP/{urut}/{romawi}/{tahun}"}});
+    json data = spj_minimal(belanja("2026-01-06"), "barang");
+    data["tglPerencanaan"] = "2025-12-29";
+    data["tglPesanan"] = "2026-01-02";
+    auto h = d.panggil("simpan_spj", {{"data", data}});
+    ASSERT_TRUE(h.sukses) << h.teks;
+    EXPECT_EQ(h.nilai["noPerencanaan"], "PR/001/I/2026");
+    EXPECT_EQ(h.nilai["noPesanan"], "SP/001/I/2026");
+    EXPECT_EQ(penghitung(2026), json({{"perencanaan", 1}, {"pesanan", 1}}));
+    EXPECT_EQ(d.hitung("nomor_surat"), 2);
+    // Neither year has one: the letter stays unnumbered.
+    EXPECT_TRUE(h.nilai["noBast"].is_null());
+}
+
 TEST_F(SpjUji, NomorKetikanTetapDanTahunTransaksi) {
     pola(2026, {{"kuitansi", "KW/{urut}/{tahun}"}, {"bkp", "BKP/{urut}/{tahun}"}, {"pesanan", "SP/{urut}"}});
     pola(2027, {{"kuitansi", "KW27/{urut}/{romawi}"}});

@@ -343,13 +343,14 @@ TEST_F(SpjUji, TransaksiDanPenyediaDiperiksa) {
     auto h = d.panggil("simpan_spj", {{"data", data}});
     ASSERT_TRUE(h.sukses) << h.teks;
     EXPECT_EQ(h.nilai["noKuitansi"], "KW/001");
+    EXPECT_EQ(h.nilai["noBkp"], "BKP/001");
 
     // Once its transaction is cancelled, the SPJ stays and is read, but can
     // no longer be saved.
     batalkan_transaksi(d, sah);
     EXPECT_EQ(d.galat("simpan_spj", {{"data", data}}), "Transaksi ini sudah dibatalkan — SPJ-nya tidak bisa diubah.");
     EXPECT_EQ(d.hasil("ambil_spj", {{"transaksiId", sah}})["noKuitansi"], "KW/001");
-    EXPECT_EQ(penghitung(2026), json({{"bkp", 0}, {"kuitansi", 1}}));  // a service SPJ prints no voucher
+    EXPECT_EQ(penghitung(2026), json({{"bkp", 1}, {"kuitansi", 1}}));  // a service files its receipt and voucher
 }
 
 TEST_F(SpjUji, JumlahTidakPernahMeluap) {

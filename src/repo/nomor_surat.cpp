@@ -62,14 +62,14 @@ const KolomNomor* kolom_jenis(std::string_view jenis) {
     return nullptr;
 }
 
-// The numbered letters among the documents each kind of SPJ prints as its
-// bundle: a letter it never prints must not take a number from the school's
-// register. A trip or a bill is saved under a procurement kind too, yet files
-// only its own papers with the receipt and the voucher; an activity files its
-// honorarium receipt and list, which carry no letter number.
+// The numbered letters each kind of SPJ files: a letter it never prints must
+// not take a number from the school's register. A trip or a bill is saved
+// under a procurement kind too, yet files only its own papers with the
+// receipt and the voucher; a service files its receipt and voucher (the
+// voucher printed from Cetak Laporan); an activity files its honorarium
+// receipt and list, which carry no letter number.
 constexpr std::string_view DOKUMEN_SIPLAH[] = {"perencanaan", "bkp"};
 constexpr std::string_view DOKUMEN_PEMBAYARAN[] = {"kuitansi", "bkp"};
-constexpr std::string_view DOKUMEN_JASA[] = {"kuitansi"};
 constexpr std::string_view DOKUMEN_BARANG[] = {"perencanaan", "pesanan", "balasan", "faktur",
                                                "bapp",        "bast",    "kuitansi", "bkp"};
 constexpr std::string_view DOKUMEN_KONSTRUKSI[] = {"perencanaan", "spk", "hasil_pemeriksaan",
@@ -116,8 +116,7 @@ void ganti_semua(std::string& s, std::string_view dari, std::string_view ke) {
 std::span<const std::string_view> dokumen_bernomor(const DataSPJ& d) {
     if (d.kegiatan) return {};
     if (d.via_siplah) return DOKUMEN_SIPLAH;
-    if (d.perjalanan || !d.tagihan.empty()) return DOKUMEN_PEMBAYARAN;
-    if (d.jenis_pengadaan == "jasa") return DOKUMEN_JASA;
+    if (perjalanan_atau_tagihan(d) || d.jenis_pengadaan == "jasa") return DOKUMEN_PEMBAYARAN;
     if (d.jenis_pengadaan == "barang") return DOKUMEN_BARANG;
     return DOKUMEN_KONSTRUKSI;
 }
@@ -217,9 +216,18 @@ db::Hasil<void> isi_nomor_dokumen_spj(db::Koneksi& k, DataSPJ& d, TahunBulan tra
         if (kolom && !pangkas(*kolom).empty()) continue;
         // A letter carries the month of the date printed on it, and goes in
         // that year's register; only an undated one takes the transaction's.
+        // A letter dated in a year with no pattern of its kind (a plan made
+        // in December for January's purchase) is numbered in the
+        // transaction's year rather than left without a number.
         const auto& tgl = d.*kn->tanggal;
-        const auto [tahun, bulan] = tgl && !pangkas(*tgl).empty() ? tahun_bulan(pangkas(*tgl)) : transaksi;
+        auto [tahun, bulan] = tgl && !pangkas(*tgl).empty() ? tahun_bulan(pangkas(*tgl)) : transaksi;
         LUMBIRA_AMBIL(pola, baca_pola_nomor(k, tahun, jenis));
+        if (!pola && tahun != transaksi.tahun) {
+            tahun = transaksi.tahun;
+            bulan = transaksi.bulan;
+            LUMBIRA_AMBIL(cadangan, baca_pola_nomor(k, tahun, jenis));
+            pola = std::move(cadangan);
+        }
         if (!pola) continue;
         std::int64_t n = 0;
         if (__builtin_add_overflow(pola->nomor_terakhir, 1, &n))

@@ -3,7 +3,10 @@
 // save fills each empty number of the letters its bundle prints with the
 // next number of the kind, inside the save's own transaction, so a save that
 // fails gives its numbers back. A letter is numbered in the year and month of
-// its own date when it has one, else of the transaction's date.
+// its own date when it has one, else of the transaction's date; a letter
+// dated in a year without a pattern of its kind falls back to the
+// transaction's year. Which date numbers which letter is one table, shared
+// with the front end through tests/data/dokumen-bernomor.json.
 //
 //   (no row) --simpan_pola_nomor(pattern)--> row, counter 0
 //   row --SPJ save needing the kind, number empty--> counter + 1
@@ -52,9 +55,8 @@ struct KodeSuratNpsn {
 // The first school row; none without one.
 [[nodiscard]] db::Hasil<std::optional<KodeSuratNpsn>> baca_kode_surat_npsn(db::Koneksi& k);
 
-// The kinds numbered for an SPJ, in numbering order: the letters among the
-// documents its bundle prints (the front end's dokumenSpj and, for an
-// activity, its honorarium papers; the two lists are kept together).
+// The kinds numbered for an SPJ, in numbering order: the letters it files
+// (the front end's jenisDokumenBernomor; both sides read one table of cases).
 [[nodiscard]] std::span<const std::string_view> dokumen_bernomor(const DataSPJ& d);
 // The number field of the record that belongs to the kind; null for a kind
 // that is not one of the ten.

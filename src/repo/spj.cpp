@@ -296,7 +296,7 @@ db::Hasil<void> periksa_spj(const DataSPJ& d) {
     if (d.kegiatan) {
         const auto& g = *d.kegiatan;
         if (d.jenis_pengadaan != "jasa") p.emplace_back("SPJ kegiatan harus berjenis pengadaan jasa.");
-        if (d.perjalanan || !d.tagihan.empty())
+        if (perjalanan_atau_tagihan(d))
             p.emplace_back("SPJ kegiatan tidak bisa digabung dengan perjalanan dinas atau tagihan listrik/internet.");
         if (kosong(g.judul)) p.emplace_back("Judul kegiatan wajib diisi.");
         if (g.pelaksana.empty()) p.emplace_back("SPJ kegiatan: isi minimal satu pelaksana.");

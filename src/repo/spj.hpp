@@ -153,6 +153,10 @@ struct PelangganTerakhir {
     std::optional<std::int64_t> stand_akhir;
 };
 
+// A trip or a bill: the SPJ pays for travel or a utility, whatever its
+// procurement kind says, and files its own papers instead of a purchase's.
+[[nodiscard]] inline bool perjalanan_atau_tagihan(const DataSPJ& d) { return d.perjalanan.has_value() || !d.tagihan.empty(); }
+
 inline constexpr std::string_view JENIS_PENGADAAN[] = {"barang", "jasa", "konstruksi"};
 inline constexpr std::string_view JENIS_PAJAK[] = {"PPN", "PPh 21", "PPh 22", "PPh 23", "PPh 4(2)", "Pajak Daerah"};
 

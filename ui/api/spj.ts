@@ -223,15 +223,43 @@ export const dokumenTerbitanSiplah: readonly JenisDokumen[] = ['pesanan', 'faktu
 export type BentukSpj = Pick<DataSPJ, 'jenisPengadaan' | 'viaSiplah' | 'perjalanan' | 'tagihan' | 'kegiatan'>
 
 /**
+ * A trip or a bill: the SPJ pays for travel or a utility whatever its procurement kind
+ * says, and files its own papers instead of a purchase's. The back end decides the same.
+ */
+export function perjalananAtauTagihan(spj: { readonly perjalanan?: unknown; readonly tagihan?: readonly unknown[] | null }): boolean {
+  return !!spj.perjalanan || (spj.tagihan?.length ?? 0) > 0
+}
+
+/** The document dates of an SPJ, by the key its form and its print record use. */
+export type KunciTanggalSpj = 'perencanaan' | 'pesanan' | 'balasan' | 'spk' | 'pemeriksaan' | 'serahTerima' | 'faktur' | 'bayar'
+
+/**
+ * The date each numbered letter is dated on, and numbered by (its month and year's
+ * register); the back end numbers by the same table (tests/data/dokumen-bernomor.json).
+ */
+export const tanggalNomor: Readonly<Record<JenisDokumen, KunciTanggalSpj>> = {
+  perencanaan: 'perencanaan',
+  pesanan: 'pesanan',
+  balasan: 'balasan',
+  faktur: 'faktur',
+  bapp: 'pemeriksaan',
+  bast: 'serahTerima',
+  kuitansi: 'bayar',
+  bkp: 'bayar',
+  spk: 'spk',
+  hasil_pemeriksaan: 'pemeriksaan',
+}
+
+/**
  * The document kinds the back end numbers for an SPJ, in print order: the numbered letters
- * among the documents its bundle prints (`dokumenSpj`; an activity prints only its
- * honorarium papers), so no letter it never prints takes a number from the register.
+ * it files (those of its bundle, `dokumenSpj`, and a service's voucher, printed from Cetak
+ * Laporan; an activity prints only its honorarium papers), so no letter it never prints
+ * takes a number from the register.
  */
 export function jenisDokumenBernomor(spj: BentukSpj): JenisDokumen[] {
   if (spj.kegiatan) return []
   if (spj.viaSiplah) return ['perencanaan', 'bkp']
-  if (spj.perjalanan || (spj.tagihan?.length ?? 0) > 0) return ['kuitansi', 'bkp']
-  if (spj.jenisPengadaan === 'jasa') return ['kuitansi']
+  if (perjalananAtauTagihan(spj) || spj.jenisPengadaan === 'jasa') return ['kuitansi', 'bkp']
   if (spj.jenisPengadaan === 'barang') return ['perencanaan', 'pesanan', 'balasan', 'faktur', 'bapp', 'bast', 'kuitansi', 'bkp']
   return ['perencanaan', 'spk', 'hasil_pemeriksaan', 'bast', 'kuitansi', 'bkp']
 }

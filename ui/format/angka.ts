@@ -110,6 +110,17 @@ export function terbilang(v: unknown, satuan = 'Rupiah'): string {
 // ─── Sums ────────────────────────────────────────────────────────────────────────────
 
 /**
+ * nilai ÷ dasar × 100 with the given decimals and a decimal comma, the one way every printed
+ * percentage is written (each report decides its decimals and whether a "%" follows); null
+ * against a base of 0.
+ */
+export function angkaPersen(nilai: number, dasar: number, desimal: number): string | null {
+  const x = (nilai / dasar) * 100
+  if (dasar === 0 || !Number.isFinite(x)) return null
+  return x.toFixed(desimal).replace('.', ',')
+}
+
+/**
  * The sum of f over a list, a non-number counting 0. Whole amounts stay exact or fail: a
  * total past the safe-integer limit would silently lose rupiah.
  */

@@ -76,3 +76,13 @@ export function labelPeriode(p: Periode): string {
 export function labelRentang(p: Periode): string {
   return `${tanggalPanjang(p.mulai)} s.d. ${tanggalPanjang(p.selesai)}`
 }
+
+/**
+ * Every NIP is printed in one form, the 18 digits as the back end stores them, however it
+ * was typed in a form not yet saved ("19800101 200501 1 002" or with points and hyphens);
+ * none when blank.
+ */
+export function nipCetak(v: string | null | undefined): string | undefined {
+  const nip = (v ?? '').trim().replace(/[\s.\-]/g, '')
+  return nip === '' ? undefined : nip
+}

@@ -6,7 +6,7 @@ import { kodeTampil, normalkanKode } from '../api/kode'
 import type { Pegawai } from '../api/pegawai'
 import { jumlahHarga, jumlahkan } from '../format/angka'
 import { namaBulan } from '../format/tanggal'
-import { labelPeriode } from './format'
+import { labelPeriode, nipCetak } from './format'
 import { rekeningPerjalanan } from './kelompokAkun'
 import { rentangTahap, type Periode } from './periode'
 import { nilaiBerbeda, rentangNoBukti, tanpaKosong, teksOpsional, type BarisTransaksi } from './transaksiSpj'
@@ -211,7 +211,7 @@ export function susunPenerimaHonor(
         tanpaKosong<PenerimaHonor>({
           transaksi: t,
           nama: satu ? satu.nama : g.nama,
-          nip: teksOpsional(satu?.nip),
+          nip: nipCetak(satu?.nip),
           jabatan: teksOpsional(satu?.jabatan),
           kelompok: teksOpsional(satu?.kelompokHonor?.trim()),
           volume,

@@ -5,6 +5,7 @@ import { kodeTampil } from '../api/kode'
 import type { DataSPJ, KegiatanSPJ, PelaksanaKegiatan } from '../api/spj'
 import { jumlahHarga, jumlahkan } from '../format/angka'
 import { tahapDariTanggal, type DaftarHonor, type KuitansiHonor } from './honor'
+import { nipCetak } from './format'
 import type { BarisTransaksi } from './transaksiSpj'
 
 export const dokumenKegiatan = ['spj.kuitansi-honor', 'spj.daftar-honor'] as const
@@ -71,7 +72,7 @@ export function susunDaftarKegiatan(pasangan: readonly PasanganKegiatan[]): Daft
       tanggal,
       baris: pelaksana(p).map((x) => ({
         nama: x.nama,
-        ...(x.nip ? { nip: x.nip } : {}),
+        ...(nipCetak(x.nip) ? { nip: nipCetak(x.nip) } : {}),
         ...(x.jabatan ? { jabatan: x.jabatan } : {}),
         volume: x.volumeX100 / 100,
         satuan: x.satuan,

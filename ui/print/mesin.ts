@@ -81,13 +81,33 @@ export const tabLaporan: Readonly<Record<KunciTab, { readonly judul: string; rea
 export interface BagianDokumen {
   readonly html: string
   readonly orientasi: Orientasi
+  /** The mark of the context this section was built on; absent takes the page's. */
+  readonly watermark?: string
+}
+
+/** A section built on its own context, carrying that context's mark. */
+export function bagianDokumen<D>(t: Templat<D>, k: KonteksCetak, data: D): BagianDokumen {
+  return { html: t.render(k, data), orientasi: t.orientasi, watermark: k.pengaturan.watermark ?? '' }
+}
+
+/**
+ * The context whose paper and letter size a bundle of sections takes: the first real one,
+ * so a sample page standing in for one date does not turn the school's A4 bundle into F4.
+ */
+export function konteksHalaman(konteks: readonly KonteksCetak[]): KonteksCetak {
+  const k = konteks.find((x) => !x.pengaturan.watermark) ?? konteks[0]
+  if (!k) throw new Error('Tidak ada dokumen yang dipilih.')
+  return k
 }
 
 /** One complete HTML page holding every section, each printed from a new page. */
 export function bungkusDokumen(k: KonteksCetak, bagian: readonly BagianDokumen[], judul = 'Lumbira'): string {
-  const tanda = k.pengaturan.watermark ? `<div class="watermark"><span>${amanHtml(k.pengaturan.watermark)}</span></div>` : ''
+  const tanda = (teks: string | undefined) => (teks ? `<div class="watermark"><span>${amanHtml(teks)}</span></div>` : '')
   const isi = bagian
-    .map((b) => `<section class="doc${b.orientasi === 'landscape' ? ' landscape' : ''}">${tanda}${b.html}</section>`)
+    .map(
+      (b) =>
+        `<section class="doc${b.orientasi === 'landscape' ? ' landscape' : ''}">${tanda(b.watermark ?? k.pengaturan.watermark)}${b.html}</section>`,
+    )
     .join('\n')
   return (
     '<!doctype html><html lang="id"><head><meta charset="utf-8">' +

@@ -6,6 +6,7 @@ import type { Pejabat, PeranPejabat } from '../api/pejabat'
 import { ambilKonteks, kopKorwilBerlaku } from '../api/pengaturan'
 import { teksGalat } from '../komponen/toast'
 import { konteksContoh, type KonteksCetak } from './konteks'
+import { nipCetak } from './format'
 
 type PejabatCetak = KonteksCetak['kepalaSekolah']
 
@@ -29,7 +30,7 @@ function pejabatCetak(p: Pejabat): PejabatCetak {
   return tanpaNull<PejabatCetak>([
     ['jabatan', p.jabatan],
     ['nama', p.nama],
-    ['nip', p.nip],
+    ['nip', nipCetak(p.nip)],
   ])
 }
 
@@ -124,17 +125,25 @@ export interface SumberKonteks {
   pesan(): string | null
 }
 
+/** Marks every page built on the sample context, which is never the school's paper. */
+export const WATERMARK_CONTOH = 'CONTOH'
+
+/** The sample context as it stands in for a real one: marked on every page it builds. */
+export const konteksContohBertanda: KonteksCetak = {
+  ...konteksContoh,
+  pengaturan: { ...konteksContoh.pengaturan, watermark: WATERMARK_CONTOH },
+}
+
 /**
  * Every document of a bundle is signed by the officials in office on its own date, so a
  * bundle asks for a context per distinct date, once. When a real context cannot be built
- * the sample one stands in (marked with `watermarkContoh` when given) and the reason is
- * kept, so the bundle can be previewed but never printed or logged as the school's paper.
+ * the marked sample one stands in for that date and the reason is kept, so the bundle can
+ * be previewed but never printed or logged as the school's paper. A bundle can then mix
+ * real and sample pages: each section carries the mark of its own context.
  */
-export function sumberKonteks(muat: MuatKonteks = (t) => muatKonteksCetak(t), opsi: { readonly watermarkContoh?: string } = {}): SumberKonteks {
+export function sumberKonteks(muat: MuatKonteks = (t) => muatKonteksCetak(t)): SumberKonteks {
   const perTanggal = konteksPerTanggal(muat)
-  const contoh: KonteksCetak = opsi.watermarkContoh
-    ? { ...konteksContoh, pengaturan: { ...konteksContoh.pengaturan, watermark: opsi.watermarkContoh } }
-    : konteksContoh
+  const contoh = konteksContohBertanda
   let pesan: string | null = null
   return {
     async muat(tanggal) {

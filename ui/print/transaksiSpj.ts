@@ -3,9 +3,10 @@
 // what they loaded.
 import type { BarisArkas } from '../api/transaksi'
 import type { Penyedia } from '../api/penyedia'
-import type { DataSPJ } from '../api/spj'
+import type { DataSPJ, KunciTanggalSpj } from '../api/spj'
 import { hitungTotalSpj, type TotalSpj } from './blokSpj'
 import { jumlahkan } from '../format/angka'
+import { nipCetak } from './format'
 
 // ─── Records ─────────────────────────────────────────────────────────────────────────
 
@@ -87,7 +88,7 @@ export type KunciNomor =
   | 'perencanaan' | 'pesanan' | 'balasan' | 'bapp' | 'faktur'
   | 'kuitansi' | 'bkp' | 'spk' | 'hasilPemeriksaan' | 'bast'
 
-export type KunciTanggalDok = 'perencanaan' | 'pesanan' | 'balasan' | 'spk' | 'pemeriksaan' | 'serahTerima' | 'faktur' | 'bayar'
+export type KunciTanggalDok = KunciTanggalSpj
 
 /** One SPJ as its documents read it; optional fields are absent, never null. */
 export interface TransaksiSPJ {
@@ -166,7 +167,7 @@ export function penyediaCetak(p: Penyedia | null | undefined): PenyediaSPJ {
 export function susunTransaksiSpj(t: BarisTransaksi, spj: DataSPJ, penyedia?: Penyedia | null): TransaksiSPJ {
   const orang = (o: { nama: string; nip?: string | null; jabatan?: string | null }): OrangCetak => ({
     nama: o.nama,
-    nip: o.nip ?? '',
+    nip: nipCetak(o.nip) ?? '',
     jabatan: o.jabatan ?? '',
   })
   const perjalanan = spj.perjalanan
@@ -249,7 +250,7 @@ export function susunTransaksiSpj(t: BarisTransaksi, spj: DataSPJ, penyedia?: Pe
           peserta: perjalanan.peserta.map((p) =>
             tanpaKosong<PesertaCetak>({
               nama: p.nama,
-              nip: teksOpsional(p.nip),
+              nip: nipCetak(p.nip),
               pangkatGol: teksOpsional(p.pangkatGol),
               jabatan: teksOpsional(p.jabatan),
               biaya: p.biaya,

@@ -166,6 +166,40 @@ describe('signers of the date printed on each report', () => {
     expect([...k.tanggalKonteks].sort()).toEqual([`${TAHUN}-07-01`, periode.selesai])
   })
 
+  it('signs the grant agreement on its own date, by the head in office then (PIHAK KEDUA)', async () => {
+    k = dicatat()
+    const swasta = klien({
+      muatKonteks: async (t) => ({
+        ...konteksContoh,
+        sekolah: { ...konteksContoh.sekolah, status: 'swasta' },
+        kepalaSekolah: { ...konteksContoh.kepalaSekolah, nama: kepala(t) },
+      }),
+    })
+    const tahun = buatPeriode('tahun', 1, TAHUN)
+    const nphd = { tanggal: `${TAHUN}-01-10`, alokasi: 90_000_000 }
+    const h = await bangunLaporan({ tab: 'tahunan', ids: ['lap.nphd', 'lap.bku'], periode: tahun, dana: dana(), semuaDana: [dana()], isian: { ...isian, nphd } }, swasta)
+    expect(kepalaBagian(h!.html)).toEqual(['lama', 'baru'])
+  })
+
+  it('marks only the sections built on the sample context', async () => {
+    // The head's record starts on 1 August: documents dated before it have no signer.
+    const tahun = buatPeriode('tahun', 1, TAHUN)
+    const k2 = klien({
+      muatKonteks: async (t) => {
+        if (t < `${TAHUN}-08-01`) throw new Error(`Belum ada Kepala Sekolah yang menjabat pada tanggal ${t}. Periksa Master Data → Pejabat.`)
+        return { ...konteksContoh, pengaturan: { ...konteksContoh.pengaturan, kertas: 'A4' } }
+      },
+    })
+    const h = await bangunLaporan({ tab: 'tahunan', ids: ['lap.bku', 'lap.rkas-tahap'], periode: tahun, dana: dana(), semuaDana: [dana()], isian }, k2)
+    const [bku, rkas] = h!.html.split('<section class="doc').slice(1)
+    expect(bku).not.toContain('class="watermark"')
+    expect(rkas).toContain('<div class="watermark"><span>CONTOH</span></div>')
+    expect(h!.pesanKonteks).toBe(`Belum ada Kepala Sekolah yang menjabat pada tanggal ${TAHUN}-07-01. Periksa Master Data → Pejabat.`)
+    expect(h!.log).toEqual([])
+    // The paper is the school's, not the sample's.
+    expect(h!.html).toContain('size: 210mm 297mm')
+  })
+
   it.each([
     ['an SPJ document on its own date', { id: 'spj.surat-pesanan', data: { tanggal: '2026-08-20', tanggalDok: { pesanan: '2026-07-22' } } }, '2026-07-22'],
     ['an SPJ document without one on the transaction date', { id: 'spj.surat-pesanan', data: { tanggal: '2026-08-20', tanggalDok: {} } }, '2026-08-20'],

@@ -11,7 +11,7 @@ import { teksWaktu } from '../../format/tanggal'
 import { labelPeriode } from '../../print/format'
 import { daftarHonorPeriode } from '../../print/honor'
 import type { KonteksCetak } from '../../print/konteks'
-import { bungkusDokumen, tabLaporan, type KunciTab } from '../../print/mesin'
+import { bagianDokumen, bungkusDokumen, konteksHalaman, tabLaporan, type KunciTab } from '../../print/mesin'
 import { buatPeriode, bukuCetak, jumlahTahapTahun, type Periode } from '../../print/periode'
 import {
   bagianRealisasiPenerimaan,
@@ -259,9 +259,12 @@ export function susunEntri(ids: readonly string[], b: BahanLaporan, isi: IsianLa
         entri.push({ id, data, ...(b.timBosp.tanggalSk ? { tanggal: b.timBosp.tanggalSk } : {}) })
         break
       }
-      case 'lap.nphd':
-        tambah(dataNphd(b.konteks, b.dana, p.tahun, isi.nphd ?? {}, b.detail))
+      case 'lap.nphd': {
+        // Signed on its own date, by the head (PIHAK KEDUA) in office then.
+        const data = dataNphd(b.konteks, b.dana, p.tahun, isi.nphd ?? {}, b.detail)
+        entri.push({ id, data, ...(data.tanggal ? { tanggal: data.tanggal } : {}) })
         break
+      }
       case 'lap.laporan-hibah':
         tambah(dataLaporanHibah(ringkasanPendapatanBelanja(hasilRealisasi()), b.dana))
         break
@@ -397,12 +400,9 @@ export async function bangunLaporan(r: PermintaanLaporan, klien: KlienLaporan): 
   // its document date, a decree on its decree date, the rest on the period's last day.
   const konteksEntri = await Promise.all(entri.map((e) => sumber.muat(tanggalCetak(e, p.selesai))))
   const pesan = sumber.pesan()
-  const bagian = entri.map((e, i) => {
-    const t = ambilTemplat(e.id)
-    return { html: t.render(konteksEntri[i]!, e.data), orientasi: t.orientasi }
-  })
+  const bagian = entri.map((e, i) => bagianDokumen(ambilTemplat(e.id), konteksEntri[i]!, e.data))
   const judul = `${tabLaporan[r.tab].judul} ${labelPeriode(p)}`
-  return { html: bungkusDokumen(konteks, bagian, judul), log: pesan ? [] : entriLog(ids, p, danaId), catatan, pesanKonteks: pesan }
+  return { html: bungkusDokumen(konteksHalaman([konteks, ...konteksEntri]), bagian, judul), log: pesan ? [] : entriLog(ids, p, danaId), catatan, pesanKonteks: pesan }
 }
 
 /** The chosen ids in the order of the tab's list. */

@@ -4,11 +4,13 @@ import { dataSpj } from '../../print/uji/spj'
 import {
   formDariArkas,
   formDariSpj,
+  isiDariMaster,
   itemKosong,
   payload,
   pelaksanaKosong,
   periksa,
   perjalananAwal,
+  pesertaKosong,
   salinTagihan,
   samakanPajak,
   semuaKosong,
@@ -118,5 +120,24 @@ describe('optional blocks', () => {
     s.form.pajak = [{ jenis: 'PPh 21', tarif: '5', nominal: 10_000, ntpn: 'N1', kodeBilling: '', tanggalSetor: '', detail: true }, { jenis: 'PPN', tarif: '', nominal: 1, ntpn: '', kodeBilling: '', tanggalSetor: '', detail: false }]
     samakanPajak(s.form, s.kegiatan)
     expect(s.form.pajak.map((p) => [p.jenis, p.nominal, p.ntpn])).toEqual([['PPN', 1, ''], ['PPh 21', 15_000, 'N1']])
+  })
+})
+
+describe('an employee from the master', () => {
+  const ani = { nama: 'Ani Suryani', nip: '198803032014022003', pangkatGol: 'III/b', jabatan: 'Guru Kelas' }
+  it('fills the blank first traveller the card opened with, then adds rows', () => {
+    const s = semuaKosong()
+    s.perjalanan = { ...s.perjalanan, aktif: true, maksud: 'KKG', tempatBerangkat: 'A', tempatTujuan: 'B', tglBerangkat: '2026-04-10', tglKembali: '2026-04-10', peserta: [pesertaKosong()] }
+    isiDariMaster(s.perjalanan.peserta, ani, pesertaKosong, (x) => x.biaya)
+    expect(s.perjalanan.peserta).toEqual([{ ...ani, biaya: null }])
+    isiDariMaster(s.perjalanan.peserta, { ...ani, nama: 'Budi' }, pesertaKosong, (x) => x.biaya)
+    expect(s.perjalanan.peserta.map((x) => x.nama)).toEqual(['Ani Suryani', 'Budi'])
+    expect(payload(5, s).perjalanan!.peserta.map((x) => x.nama)).toEqual(['Ani Suryani', 'Budi'])
+  })
+
+  it('keeps a row that has an amount though no name yet', () => {
+    const baris = [{ ...pelaksanaKosong(), tarif: 50_000 }]
+    isiDariMaster(baris, { nama: 'Rina' }, pelaksanaKosong, (x) => x.tarif)
+    expect(baris.map((x) => [x.nama, x.tarif])).toEqual([['', 50_000], ['Rina', null]])
   })
 })

@@ -75,6 +75,16 @@ export const itemKosong = (): BarisItem => ({ nama: '', spesifikasi: '', volume:
 export const pajakKosong = (): BarisPajak => ({ jenis: 'PPN', tarif: '', nominal: null, ntpn: '', kodeBilling: '', tanggalSetor: '', detail: false })
 export const pelaksanaKosong = (): Pelaksana => ({ nama: '', nip: '', jabatan: '', volume: '1', satuan: 'OH', tarif: null, pph21: null })
 export const pesertaKosong = (): Peserta => ({ nama: '', nip: '', pangkatGol: '', jabatan: '', biaya: null })
+/**
+ * An employee taken from the master fills the first blank row (no name and no amount, as a
+ * card opens with), else a new row: a blank row left behind would refuse the save.
+ */
+export function isiDariMaster<T extends { nama: string }>(baris: T[], isi: Partial<T>, baru: () => T, jumlah: (x: T) => number | null): void {
+  const kosong = baris.find((x) => x.nama.trim() === '' && jumlah(x) === null)
+  if (kosong) Object.assign(kosong, isi)
+  else baris.push({ ...baru(), ...isi })
+}
+
 export const tagihanKosong = (jenis: 'listrik' | 'internet', periode = ''): Tagihan => ({
   jenis, idPelanggan: '', tarifDaya: '', periode, standAwal: '', standAkhir: '', nominalTagihan: null, biayaAdmin: null, noRef: '',
 })

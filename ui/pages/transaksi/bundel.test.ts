@@ -104,6 +104,24 @@ describe('the bundle of the month', () => {
     expect(tanggal).toContain('2026-03-02')
   })
 
+  it('marks every page built on the sample context, also among real ones, and says which date lacks officials', async () => {
+    // The treasurer's record ends on 19 March: the goods SPJ's receipt and voucher (paid on the 20th) have no signer.
+    const pesan = 'Belum ada Bendahara yang menjabat pada tanggal 2026-03-20. Periksa Master Data → Pejabat.'
+    const muat = async (t: string) => {
+      if (t >= '2026-03-20') throw new Error(pesan)
+      return { ...konteksContoh, pengaturan: { ...konteksContoh.pengaturan, kertas: 'A4' } }
+    }
+    const hasil = await susunSemuaSpj({ buku: bukuDari([barang]), selisihSpj: new Map(), sumberDanaId: 3, tahun: 2026, bulan: 3 }, sumber(muat))
+    const tanda = hasil.html
+      .split('<section class="doc')
+      .slice(1)
+      .map((b) => b.includes('<div class="watermark"><span>CONTOH</span></div>'))
+    expect(tanda).toEqual([false, false, false, false, false, false, true, true])
+    expect(hasil.alasanContoh).toBe(pesan)
+    // The school's paper, not the sample's F4.
+    expect(hasil.html).toContain('size: 210mm 297mm')
+  })
+
   it('falls back to the sample context with the reason when the real one cannot be built', async () => {
     const hasil = await susunSemuaSpj({ buku, selisihSpj: new Map(), sumberDanaId: 3, tahun: 2026, bulan: 3 }, sumber(() => Promise.reject('Profil sekolah belum diisi.')))
     expect(hasil.alasanContoh).toBe('Profil sekolah belum diisi.')

@@ -14,7 +14,7 @@ import { susunKuitansiGabungan, susunTransaksiSpj, type IsianKuitansiGabungan } 
 import { adaKegiatan, dokumenKegiatan, dokumenKegiatanTerpilih } from '../../print/kegiatan'
 import { namaBulan } from '../../format/tanggal'
 import type { KonteksCetak } from '../../print/konteks'
-import { sumberKonteks, type MuatKonteks } from '../../print/muatKonteks'
+import { sumberKonteks } from '../../print/muatKonteks'
 import { ambilTemplat, type EntriBundel } from '../../print/template'
 import { renderBundelBertanggal } from '../../print/template/spjCetak'
 import { dokumenSpj, periksaPenyedia } from '../../print/template/spjPengadaan'
@@ -75,11 +75,9 @@ export function ringkasGabungan(dipilih: readonly BarisBuku[]): string {
 
 // ─── Building ────────────────────────────────────────────────────────────────────────
 
-/** Marks a bundle built on the sample context, which is never the school's paper. */
-export const WATERMARK_CONTOH = 'CONTOH'
-
-/** The contexts of a bundle of this page: each document at its own date, the sample one marked when they fail. */
-export const konteksBundel = (muat: MuatKonteks) => sumberKonteks(muat, { watermarkContoh: WATERMARK_CONTOH })
+/** Why a preview shows sample pages and cannot be printed, in the words of every printing route. */
+export const peringatanContoh = (alasan: string) =>
+  `Pratinjau memakai data contoh ("CONTOH") karena ${alasan} Lengkapi dulu profil sekolah dan pejabatnya; dokumen contoh tidak bisa dicetak.`
 
 export interface HasilBundel {
   readonly judul: string
@@ -157,7 +155,7 @@ export async function susunSemuaSpj(p: PilihanBundel, s: SumberBundel): Promise<
 
   const judul = judulSemuaSpj(p.bulan, p.tahun)
   // Every SPJ of the month and each of its documents is signed on its own date.
-  const konteks = konteksBundel(s.muatKonteks)
+  const konteks = sumberKonteks(s.muatKonteks)
   const html = await renderBundelBertanggal(konteks.muat, dokumen, judul)
   return { judul, html, entri, jumlahTransaksi: spjBaris.length + honor.length, selisih, catatan, alasanContoh: konteks.pesan() }
 }
@@ -174,7 +172,7 @@ export async function susunGabungan(
   const data = susunKuitansiGabungan(dipilih, pajak, { ...isian, penerima: isian.penerima.trim(), untuk: isian.untuk.trim() })
   const ids = ['spj.kuitansi', 'spj.daftar-rincian-kuitansi']
   const judul = `Kuitansi ${data.noBukti}`
-  const konteks = konteksBundel(muatKonteks)
+  const konteks = sumberKonteks(muatKonteks)
   const html = await renderBundelBertanggal(konteks.muat, ids.map((id) => ({ id, data })), judul)
   return {
     judul,

@@ -2,7 +2,7 @@
 // record assembled by the recap functions; the only arithmetic here is adding up the
 // printed cells of a table, so that every total is the sum of what stands above it.
 import { barisNomorKolom, barisPenutup, catatanKaki, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
-import { formatAngka, jumlahkan } from '../../format/angka'
+import { angkaPersen, formatAngka, jumlahkan } from '../../format/angka'
 import { namaBulan } from '../../format/tanggal'
 import { amanAtribut, amanHtml, labelPeriode, labelRentang } from '../format'
 import type { KonteksCetak } from '../konteks'
@@ -51,14 +51,13 @@ const tandaTangan = (k: KonteksCetak, d: { periode: Periode; tanggalTtd?: string
 
 /** Percent with two decimals and a decimal comma, "-" against a budget of 0. */
 export function persenDua(nilai: number, anggaran: number): string {
-  if (anggaran === 0 || !Number.isFinite(nilai / anggaran)) return '-'
-  return `${((nilai / anggaran) * 100).toFixed(2).replace('.', ',')}%`
+  const p = angkaPersen(nilai, anggaran, 2)
+  return p === null ? '-' : `${p}%`
 }
 
 /** A share with one decimal and a decimal comma, "0" of a total of 0. */
 export function bagianSatu(nilai: number, total: number): string {
-  if (total === 0 || !Number.isFinite(nilai / total)) return '0'
-  return ((nilai / total) * 100).toFixed(1).replace('.', ',')
+  return angkaPersen(nilai, total, 1) ?? '0'
 }
 
 // ─── K7A ────────────────────────────────────────────────────────────────────────────

@@ -83,6 +83,13 @@ describe('grant statement and who is offered what', () => {
     expect(t).not.toContain('DPA-SKPD')
   })
 
+  it('names a whole year once', () => {
+    const p = buatPeriode('tahun', 1, TAHUN)
+    const t = teks(dok(lapSptjmHibah.render(swasta, dataSptjmHibah(dataSptjm(th.reguler.buku, p, th.reguler).data, {}))))
+    expect(t).toContain('tahun anggaran 2026 dengan rincian')
+    expect(t).not.toContain('(Tahun Anggaran 2026)')
+  })
+
   it('offers the grant documents to a private school only', () => {
     const tabs = ['bulanan', 'tahap-triwulan', 'semester', 'tahunan'] as const
     const ids = (k: KonteksCetak) => new Set(tabs.flatMap((t) => templatTab(k, t).map((x) => x.id)))

@@ -175,6 +175,11 @@ export interface VarianHibah {
   readonly nomorTanggalNphd?: string
 }
 
+/** The period in brackets after "tahun anggaran {tahun}"; a whole year's label would only repeat it. */
+function kurungPeriode(p: Periode): string {
+  return p.jenis === 'tahun' ? '' : ` (${amanHtml(labelPeriode(p))})`
+}
+
 export function renderSptjm(k: KonteksCetak, d: DataSPTJM, hibah?: VarianHibah): string {
   const judul = hibah ? 'Surat Pernyataan Tanggung Jawab Mutlak Hibah' : 'Surat Pernyataan Tanggung Jawab Mutlak'
   const keg = amanHtml(d.kegiatan)
@@ -230,7 +235,7 @@ export function renderSptjm(k: KonteksCetak, d: DataSPTJM, hibah?: VarianHibah):
       .map(([n, l, v]) => `<tr><td>${n}</td><td class="lbl" style="width: ${hibah ? 40 : 62}mm; white-space: normal">${l}</td><td class="tk">:</td><td>${v}</td></tr>`)
       .join('') +
     '</table>' +
-    `<p class="just">Saya yang bertanda tangan dibawah ini menyatakan bahwa bertanggung jawab secara formal dan material atas kebenaran realisasi penerimaan dan pengeluaran ${keg} serta kebenaran perhitungan dan setoran pajak yang telah dipungut atas penggunaan ${keg} ${hibah ? `tahun anggaran ${d.periode.tahun} (${amanHtml(labelPeriode(d.periode))})` : `pada ${frasa ? `${amanHtml(frasa)} ` : ''}tahun anggaran ${d.periode.tahun}`} dengan rincian sebagai berikut:</p>` +
+    `<p class="just">Saya yang bertanda tangan dibawah ini menyatakan bahwa bertanggung jawab secara formal dan material atas kebenaran realisasi penerimaan dan pengeluaran ${keg} serta kebenaran perhitungan dan setoran pajak yang telah dipungut atas penggunaan ${keg} ${hibah ? `tahun anggaran ${d.periode.tahun}${kurungPeriode(d.periode)}` : `pada ${frasa ? `${amanHtml(frasa)} ` : ''}tahun anggaran ${d.periode.tahun}`} dengan rincian sebagai berikut:</p>` +
     '<table class="info" style="width: 100%">' +
     bagian.map((b) => baris(`${huruf(b)}.`, b.judul, b.nilai) + b.rincian).join('') +
     '</table>' +

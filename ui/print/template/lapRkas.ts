@@ -1,7 +1,7 @@
 // The plan reports: the RKAS per stage, the spending plan of one stage and the initial plan
 // against the revised one, as laid out by the RKAS functions.
 import { barisNomorKolom, barisPenutup, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
-import { formatAngka, formatVolume, jumlahkan } from '../../format/angka'
+import { angkaPersen, formatAngka, formatVolume, jumlahkan } from '../../format/angka'
 import { amanHtml } from '../format'
 import type { KonteksCetak } from '../konteks'
 import { templat } from '../mesin'
@@ -110,7 +110,7 @@ export const lapRpuTahap = templat<DataRpu>({
 /** The change from x to y in percent, "baru" for a new line, "-" for nothing at all. */
 export function persenPerubahan(x: number, y: number): string {
   if (x === 0) return y !== 0 ? 'baru' : '-'
-  return `${(((y - x) / x) * 100).toFixed(1).replace('.', ',')}%`
+  return `${angkaPersen(y - x, x, 1)}%`
 }
 
 export const lapRkasPerbandingan = templat<DataRkasPerbandingan>({

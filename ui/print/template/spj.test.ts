@@ -6,7 +6,7 @@ import { susunKuitansiGabungan, susunTransaksiSpj, type TransaksiSPJ } from '../
 import { konteksContoh, type KonteksCetak } from '../konteks'
 import { susunDaftarKegiatan, susunKuitansiKegiatan } from '../kegiatan'
 import {
-  barisBarang, barisKegiatan, barisKonstruksi, penyediaContoh, spjBarang, spjKegiatan, spjKonstruksi,
+  barisBarang, barisKegiatan, barisKonstruksi, barisPerjalanan, penyediaContoh, spjBarang, spjKegiatan, spjKonstruksi, spjPerjalanan,
   transaksiBarang, transaksiJasa, transaksiKonstruksi, transaksiPerjalanan, transaksiTagihan,
 } from '../uji/spj'
 import { ambilTemplat, semuaTemplat, templatTab } from './index'
@@ -163,7 +163,7 @@ describe('receipts and payment lists', () => {
       ['a trip: the first traveller', perjalananTanpaPenerima, ['Guru Kelas', 'Ani Suryani, S.Pd.', 'NIP. 198803032014022003'], 'rincian biaya perjalanan dinas'],
       ['a trip naming another recipient', { ...perjalananTanpaPenerima, penerimaUang: budi }, ['Guru PJOK', 'Budi Hartono'], 'rincian biaya perjalanan dinas'],
       ['a bill: the utility by its customer numbers', tagihanTanpaPenerima, ['Penyedia Layanan Listrik dan Internet', 'ID Pelanggan 532110012345, 0227654321'], 'rincian dan struk pembayaran tagihan'],
-      ['a bill with a chosen provider', { ...tagihanTanpaPenerima, penyedia: { nama: 'Kantor Layanan Listrik' } }, ['Penyedia Layanan Listrik dan Internet', 'Kantor Layanan Listrik'], 'rincian dan struk pembayaran tagihan'],
+      ['a bill with a chosen provider: its owner', { ...tagihanTanpaPenerima, penyedia: { nama: 'CV Daya Contoh', pemilik: 'Dedi Contoh', jabatanPemilik: 'Direktur' } }, ['Direktur CV Daya Contoh', 'Dedi Contoh'], 'rincian dan struk pembayaran tagihan'],
     ])('%s', (_, spj, penerima, lampiran) => {
       const kuitansi = render('spj.kuitansi', spj)
       const bukti = render('spj.bukti-kas-pengeluaran', spj)
@@ -300,6 +300,17 @@ describe('travel and bills', () => {
     const satu = { ...transaksiPerjalanan, perjalanan: { ...transaksiPerjalanan.perjalanan!, peserta: [transaksiPerjalanan.perjalanan!.peserta[1]!] } }
     expect(isi('spj.sppd', satu)).toContain('Pengikut -')
     expect(isi('spj.sppd', satu)).not.toContain('NIP. III')
+  })
+
+  it('prints every NIP in one form, however it was typed', () => {
+    const ketik = { ...spjPerjalanan, perjalanan: { ...spjPerjalanan.perjalanan!, peserta: [{ ...spjPerjalanan.perjalanan!.peserta[0]!, nip: ' 19880303 201402 2.003 ' }] } }
+    const spj = susunTransaksiSpj(barisPerjalanan, ketik, null)
+    for (const id of ['spj.surat-tugas', 'spj.sppd']) {
+      const t = isi(id, spj)
+      expect(t, id).toContain('198803032014022003')
+      expect(t, id).not.toContain('19880303 ')
+    }
+    expect(isi('spj.sppd', spj)).toContain(`NIP. ${k.kepalaSekolah.nip}`)
   })
 
   it('the cost list totals the participants and is paid by the treasurer', () => {

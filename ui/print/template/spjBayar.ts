@@ -1,6 +1,7 @@
 // The money side of an SPJ: the receipt, the cash-out voucher, the honorarium receipt and
 // list of recipients, the wage list of a service and the detail list of a combined receipt.
 // Whoever received more than 5.000.000 rupiah signs over a stamp-duty box.
+import { perjalananAtauTagihan } from '../../api/spj'
 import { blokTandaTangan, judulDokumen, kopSurat, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelRekening, penandaTanganPenyedia, tanggalDokumen } from '../blokSpj'
 import { formatAngka, formatVolume, jumlahHarga, jumlahkan, teksRp, terbilang } from '../../format/angka'
@@ -25,13 +26,10 @@ const dana = (k: KonteksCetak, bawaan: string) => k.pengaturan.sumberDana || baw
 
 const LABEL_PENERIMA = 'Yang menerima,'
 
-/** A trip or a bill pays no goods: its papers have neither an owner of a shop nor goods to receive. */
-const bukanBarang = (spj: TransaksiSPJ) => !!spj.perjalanan || (spj.tagihan ?? []).length > 0
-
 /**
- * Whoever received the money: the named recipient; else on a trip the first traveller,
- * on a bill the utility that issued it (the chosen provider, else its customer number);
- * else the provider's owner.
+ * Whoever received the money: the named recipient; else on a trip the first traveller;
+ * else the chosen provider's owner; else, on a bill paid with no provider chosen, the
+ * utility that issued it, named by its customer number.
  */
 export function penerimaUang(spj: TransaksiSPJ): Penandatangan {
   const r = spj.penerimaUang
@@ -39,9 +37,9 @@ export function penerimaUang(spj: TransaksiSPJ): Penandatangan {
   const pelaku = spj.perjalanan?.peserta[0]
   if (pelaku) return { jabatan: pelaku.jabatan ?? '', nama: pelaku.nama, ...(pelaku.nip ? { nip: pelaku.nip } : {}), label: LABEL_PENERIMA }
   const tagihan = spj.tagihan ?? []
-  if (tagihan.length > 0) {
+  if (tagihan.length > 0 && !spj.penyedia.nama.trim()) {
     const pelanggan = [...new Set(tagihan.map((b) => b.idPelanggan).filter((x) => x.trim()))]
-    const nama = spj.penyedia.nama.trim() || (pelanggan.length > 0 ? `ID Pelanggan ${pelanggan.join(', ')}` : '')
+    const nama = pelanggan.length > 0 ? `ID Pelanggan ${pelanggan.join(', ')}` : ''
     return { jabatan: `Penyedia Layanan ${judulJenisTagihan(tagihan)}`, nama, label: LABEL_PENERIMA }
   }
   return penandaTanganPenyedia(spj.penyedia, LABEL_PENERIMA)
@@ -171,7 +169,7 @@ export const spjBuktiKasPengeluaran = templat<TransaksiSPJ>({
         [
           kepala(k, 'Setuju dibayar,'),
           bendahara(k, 'Lunas dibayar,'),
-          ...(bukanBarang(spj) ? [] : [{ ...pengurusAtauBendahara(k), label: 'Barang/pekerjaan telah diterima,' }]),
+          ...(perjalananAtauTagihan(spj) ? [] : [{ ...pengurusAtauBendahara(k), label: 'Barang/pekerjaan telah diterima,' }]),
           penerimaUang(spj),
         ],
         tanggalDokumen(spj, 'bayar'),

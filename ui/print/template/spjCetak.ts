@@ -1,24 +1,31 @@
 // Printing the documents of an SPJ: each document carries its own date (the order letter
 // its order date, the receipt its payment date, …), and is signed by the officials in
 // office on that date, so each distinct date gets its own print context, loaded once.
+import { tanggalNomor, type JenisDokumen } from '../../api/spj'
 import type { MuatKonteks } from '../muatKonteks'
-import { bungkusDokumen, type BagianDokumen } from '../mesin'
+import { bagianDokumen, bungkusDokumen, konteksHalaman } from '../mesin'
 import type { DaftarHonor, KuitansiHonor } from '../honor'
 import type { KunciTanggalDok, TransaksiSPJ } from '../transaksiSpj'
 import { tanggalDokumen } from '../blokSpj'
 import { ambilTemplat, type EntriBundel } from './index'
 
-const JENIS_TANGGAL: Readonly<Record<string, KunciTanggalDok>> = {
+/** The template that prints each numbered letter. */
+export const TEMPLAT_NOMOR: Readonly<Record<string, JenisDokumen>> = {
   'spj.dokumen-perencanaan': 'perencanaan',
   'spj.surat-pesanan': 'pesanan',
   'spj.surat-balasan': 'balasan',
   'spj.faktur': 'faktur',
-  'spj.ba-pemeriksaan-penerimaan': 'pemeriksaan',
+  'spj.ba-pemeriksaan-penerimaan': 'bapp',
+  'spj.ba-serah-terima': 'bast',
+  'spj.kuitansi': 'kuitansi',
+  'spj.bukti-kas-pengeluaran': 'bkp',
   'spj.spk': 'spk',
-  'spj.hasil-pemeriksaan': 'pemeriksaan',
-  'spj.ba-serah-terima': 'serahTerima',
-  'spj.kuitansi': 'bayar',
-  'spj.bukti-kas-pengeluaran': 'bayar',
+  'spj.hasil-pemeriksaan': 'hasil_pemeriksaan',
+}
+
+// A letter is dated on the date that numbers it; the lists of a payment on the payment.
+const JENIS_TANGGAL: Readonly<Record<string, KunciTanggalDok>> = {
+  ...Object.fromEntries(Object.entries(TEMPLAT_NOMOR).map(([id, jenis]) => [id, tanggalNomor[jenis]])),
   'spj.daftar-upah': 'bayar',
   'spj.daftar-rincian-kuitansi': 'bayar',
   'spj.rincian-tugas': 'bayar',
@@ -51,9 +58,9 @@ export function tanggalCetak(e: EntriBertanggal, cadangan: string): string {
 
 /**
  * Every entry rendered with the context of its printed date (`tanggalCetak`, a report
- * without a date of its own on `cadangan`), into one document; the paper and watermark
- * come from the context of the first entry. An error of any template stops it all, with
- * the template's message.
+ * without a date of its own on `cadangan`), into one document. Each section carries the
+ * mark of its own context (a sample page among real ones is marked); the paper is that of
+ * the first real context. An error of any template stops it all, with the template's message.
  */
 export async function renderBundelBertanggal(
   muat: MuatKonteks,
@@ -63,11 +70,8 @@ export async function renderBundelBertanggal(
 ): Promise<string> {
   if (entri.length === 0) throw new Error('Tidak ada dokumen yang dipilih.')
   const konteks = await Promise.all(entri.map((x) => muat(tanggalCetak(x, cadangan))))
-  const bagian: BagianDokumen[] = entri.map((x, i) => {
-    const t = ambilTemplat(x.id)
-    return { html: t.render(konteks[i]!, x.data), orientasi: t.orientasi }
-  })
-  return bungkusDokumen(konteks[0]!, bagian, judul)
+  const bagian = entri.map((x, i) => bagianDokumen(ambilTemplat(x.id), konteks[i]!, x.data))
+  return bungkusDokumen(konteksHalaman(konteks), bagian, judul)
 }
 
 /** The documents of one SPJ titled after its receipt number and description, each on its own date. */

@@ -2,6 +2,7 @@
 // acceptance, work order, inspection report, handover) and the default document list of
 // each SPJ. Each document is dated by its own document date and names the numbers the
 // SPJ save assigned; a number not yet assigned prints as a dotted blank.
+import { perjalananAtauTagihan } from '../../api/spj'
 import { npwpTampil } from '../../api/penyedia'
 import { blokTandaTangan, judulDokumen, kopSurat, kopToko, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelDana, labelKegiatan, labelRekening, penandaTanganPenyedia, tabelBarang, tanggalDokumen } from '../blokSpj'
@@ -67,8 +68,10 @@ export const REKENING_UPAH_KONSTRUKSI = '5.1.02.02.01.0016'
 
 export function dokumenSpj(spj: Pick<TransaksiSPJ, 'viaSiplah' | 'perjalanan' | 'tagihan' | 'jenisPengadaan' | 'kodeRekening'>): string[] {
   if (spj.viaSiplah) return ['spj.dokumen-perencanaan', 'spj.bukti-kas-pengeluaran']
-  if (spj.perjalanan) return ['spj.surat-tugas', 'spj.sppd', 'spj.rincian-tugas', 'spj.kuitansi', 'spj.bukti-kas-pengeluaran']
-  if (spj.tagihan && spj.tagihan.length > 0) return ['spj.rincian-tagihan', 'spj.kuitansi', 'spj.bukti-kas-pengeluaran']
+  if (perjalananAtauTagihan(spj)) {
+    const rincian = spj.perjalanan ? ['spj.surat-tugas', 'spj.sppd', 'spj.rincian-tugas'] : ['spj.rincian-tagihan']
+    return [...rincian, 'spj.kuitansi', 'spj.bukti-kas-pengeluaran']
+  }
   if (spj.jenisPengadaan === 'jasa') return ['spj.kuitansi', 'spj.daftar-upah']
   if (spj.jenisPengadaan === 'barang') {
     return [
