@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sodium.h>
 #include <spawn.h>
@@ -229,6 +230,30 @@ std::expected<std::vector<std::uint8_t>, std::string> cetak_di(Sesi& s, const st
     return isi;
 }
 
+// A Chromium that ends early turns our next write into SIGPIPE, which would end
+// the whole program: it is held for this thread and taken away afterwards, and
+// the write sees EPIPE instead.
+struct TahanSigpipe {
+    sigset_t lama{};
+    TahanSigpipe() {
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &s, &lama);
+    }
+    ~TahanSigpipe() {
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, SIGPIPE);
+        const timespec nol{0, 0};
+        while (::sigtimedwait(&s, nullptr, &nol) == SIGPIPE) {
+        }
+        pthread_sigmask(SIG_SETMASK, &lama, nullptr);
+    }
+    TahanSigpipe(const TahanSigpipe&) = delete;
+    TahanSigpipe& operator=(const TahanSigpipe&) = delete;
+};
+
 // Waits up to `batas` for the process; true when it has ended.
 bool tunggu_selesai(pid_t pid, std::chrono::milliseconds batas) {
     const auto akhir = Jam::now() + batas;
@@ -327,6 +352,7 @@ std::expected<std::vector<std::uint8_t>, std::string> html_ke_pdf(const std::str
     keluar_tulis.tutup();
     if (rc != 0) return std::unexpected(galat_siapkan(std::string("Chromium tidak bisa dijalankan: ") + std::strerror(rc)));
 
+    TahanSigpipe tahan;
     Sesi sesi(masuk_tulis.fd, keluar_baca.fd, Jam::now() + s.batas_waktu);
     auto hasil = cetak_di(sesi, html, s);
     if (hasil) (void)sesi.perintah("Browser.close");
