@@ -22,6 +22,7 @@
 #include "platform/pembaruan.hpp"
 #include "platform/pembuka.hpp"
 #include "platform/proses.hpp"
+#include "platform/utas_utama.hpp"
 
 #ifndef LUMBIRA_UJI_LOG_IPC
 #define LUMBIRA_UJI_LOG_IPC 0
@@ -29,16 +30,7 @@
 
 namespace lumbira::app {
 
-void ke_utas_utama(std::function<void()> f) {
-    auto* p = new std::function<void()>(std::move(f));
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        +[](gpointer d) -> gboolean {
-            (*static_cast<std::function<void()>*>(d))();
-            return G_SOURCE_REMOVE;
-        },
-        p, +[](gpointer d) { delete static_cast<std::function<void()>*>(d); });
-}
+void ke_utas_utama(std::function<void()> f) { platform::di_utas_utama(std::move(f)); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "dasar/log.hpp"
 #include "platform/chromium_pdf.hpp"
+#include "platform/utas_utama.hpp"
 
 namespace lumbira::platform {
 
@@ -46,16 +47,6 @@ std::string teks_ms(double ms) {
     char b[32];
     std::snprintf(b, sizeof b, "%.0f ms", ms);
     return b;
-}
-
-void di_utas_utama(std::function<void()> f) {
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        +[](gpointer d) -> gboolean {
-            (*static_cast<std::function<void()>*>(d))();
-            return G_SOURCE_REMOVE;
-        },
-        new std::function<void()>(std::move(f)), +[](gpointer d) { delete static_cast<std::function<void()>*>(d); });
 }
 
 bool sama(double a, double b) { return std::fabs(a - b) <= SELISIH_KERTAS_PT; }
