@@ -83,7 +83,9 @@ struct Pekerjaan {
     bool dijawab = false;
 
     ~Pekerjaan() {
+        if (induk) g_object_remove_weak_pointer(G_OBJECT(induk), reinterpret_cast<gpointer*>(&induk));
         if (dokumen) g_object_unref(dokumen);
+        if (!dijawab) sedang_mencetak = false;
     }
     void jawab(HasilCetak h) {
         if (dijawab) return;
@@ -243,7 +245,9 @@ void cetak_dokumen(GtkWindow* induk, PermintaanCetak permintaan, std::function<v
     auto p = std::make_shared<Pekerjaan>();
     p->permintaan = std::move(permintaan);
     p->selesai = std::move(selesai);
+    // The window may go while Chromium works: the dialog then has no parent.
     p->induk = induk;
+    if (induk) g_object_add_weak_pointer(G_OBJECT(induk), reinterpret_cast<gpointer*>(&p->induk));
     log::info(TARGET_LOG, "Cetak diminta halaman");
     SetelanChromium s;
     if (uji.chromium) s.program = *uji.chromium;
