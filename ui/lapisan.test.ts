@@ -69,7 +69,7 @@ describe('front-end layers', () => {
       { jalur: 'api/baik.ts', isi: "import { invoke } from './jembatan'\nimport type { X } from '../format/angka'\ninvoke<null>('a')" },
       { jalur: 'api/naik.ts', isi: "import { teksRp } from '../print/format'\nexport { y } from '../pages/z'" },
       { jalur: 'api/lambat.ts', isi: "const m = await import('../print/mesin')" },
-      { jalur: 'print/cetak.ts', isi: "import { invoke } from '../api/jembatan'\ninvoke<null>('plugin:cetak|kertas', {})" },
+      { jalur: 'print/cetak.ts', isi: "import { invoke } from '../api/jembatan'\ninvoke<null>('plugin:cetak|dokumen', {})" },
       { jalur: 'pages/Halaman.vue', isi: '<script setup lang="ts">\nawait invoke (\'x\')\n</script>' },
       { jalur: 'pages/boleh.ts', isi: "import { ambil } from '../api/cetak'\nconst invokeTiruan = 1" },
       { jalur: 'format/angka.ts', isi: "import type { Kas } from '../api/transaksi'\nimport { a } from './lain'" },

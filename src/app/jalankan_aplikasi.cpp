@@ -18,7 +18,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/aset.hpp"
 #include "app/ipc.hpp"
@@ -153,6 +155,22 @@ gboolean saat_minta_tutup(GtkWidget* w, GdkEvent*, gpointer) {
 
 platform::JawabanSkema layani(std::string_view jalur) {
     Aplikasi& a = aplikasi();
+#if LUMBIRA_UJI_LOG_IPC
+    // The probe build alone: the window test's document, written by the test, for the
+    // probe page to hand to the print command.
+    if (const char* d = std::getenv("LUMBIRA_UJI_DOKUMEN"); d && jalur == "/uji-dokumen.html") {
+        platform::JawabanSkema j;
+        std::ifstream f(d, std::ios::binary);
+        std::ostringstream isi;
+        isi << f.rdbuf();
+        const std::string t = isi.str();
+        j.status = f ? 200 : 404;
+        j.jenis = "text/plain; charset=utf-8";
+        j.isi = t;
+        j.header.emplace_back("Cache-Control", "no-store");
+        return j;
+    }
+#endif
     auto b = layani_aset(*a.konteks.aset, jalur, a.konteks.pembaruan.host, buat_nonce());
     platform::JawabanSkema j;
     j.status = b.status;
@@ -212,11 +230,12 @@ void buat_jendela_utama(GtkApplication* app) {
     s.ikon_png = a.konteks.ikon_png;
     auto* j = platform::Jendela::buat(app, std::move(s), layani, terima_pesan);
     g_signal_connect(j->gtk(), "delete-event", G_CALLBACK(saat_minta_tutup), nullptr);
-    std::optional<std::string> pdf_uji;
 #if LUMBIRA_UJI_LOG_IPC
-    if (const char* p = std::getenv("LUMBIRA_UJI_CETAK_PDF")) pdf_uji = p;
+    platform::SetelanUjiCetak uji;
+    if (const char* p = std::getenv("LUMBIRA_UJI_CETAK_PDF")) uji.berkas_pdf = p;
+    if (const char* c = std::getenv("LUMBIRA_UJI_CHROMIUM")) uji.chromium = c;
+    platform::atur_uji_cetak(std::move(uji));
 #endif
-    platform::pasang_cetak(j->web(), std::move(pdf_uji));
     g_signal_connect(j->web(), "load-changed", G_CALLBACK(+[](WebKitWebView* w, WebKitLoadEvent e, gpointer) {
                          if (e == WEBKIT_LOAD_FINISHED)
                              log::info(TARGET_LOG, std::string("Halaman dimuat: ") +

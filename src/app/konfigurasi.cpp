@@ -70,7 +70,7 @@ namespace {
 // process, the log) is refused.
 constexpr std::array<std::string_view, 11> TERIZIN = {
     "plugin:app|version",
-    "plugin:cetak|kertas",
+    "plugin:cetak|dokumen",
     "plugin:dialog|open",
     "plugin:dialog|save",
     "plugin:opener|reveal_item_in_dir",

@@ -22,6 +22,7 @@
 #include "platform/pembaruan.hpp"
 #include "platform/pembuka.hpp"
 #include "platform/proses.hpp"
+#include "platform/utas_utama.hpp"
 
 #ifndef LUMBIRA_UJI_LOG_IPC
 #define LUMBIRA_UJI_LOG_IPC 0
@@ -29,16 +30,7 @@
 
 namespace lumbira::app {
 
-void ke_utas_utama(std::function<void()> f) {
-    auto* p = new std::function<void()>(std::move(f));
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        +[](gpointer d) -> gboolean {
-            (*static_cast<std::function<void()>*>(d))();
-            return G_SOURCE_REMOVE;
-        },
-        p, +[](gpointer d) { delete static_cast<std::function<void()>*>(d); });
-}
+void ke_utas_utama(std::function<void()> f) { platform::di_utas_utama(std::move(f)); }
 
 namespace {
 
@@ -133,26 +125,13 @@ pb::Header baca_header(const json& a) {
     return h;
 }
 
-// {"kertas": "A4"|"F4", "mendatar"?: bool, "tepi"?: [top, right, bottom, left] in mm}.
-std::optional<platform::HalamanCetak> baca_halaman_cetak(const json& a) {
-    constexpr double TEPI_MAKS_MM = 100;
-    platform::HalamanCetak h;
+// {"html": the document, "kertas": "A4"|"F4"}.
+std::optional<platform::PermintaanCetak> baca_permintaan_cetak(const json& a) {
+    const auto h = a.find("html");
     const auto k = a.find("kertas");
+    if (h == a.end() || !h->is_string() || h->get_ref<const std::string&>().empty()) return std::nullopt;
     if (k == a.end() || !k->is_string() || (*k != "A4" && *k != "F4")) return std::nullopt;
-    h.kertas = *k == "F4" ? platform::KertasCetak::F4 : platform::KertasCetak::A4;
-    if (const auto m = a.find("mendatar"); m != a.end()) {
-        if (!m->is_boolean()) return std::nullopt;
-        h.mendatar = m->get<bool>();
-    }
-    if (const auto t = a.find("tepi"); t != a.end()) {
-        if (!t->is_array() || t->size() != h.tepi_mm.size()) return std::nullopt;
-        for (std::size_t i = 0; i < h.tepi_mm.size(); ++i) {
-            const json& v = (*t)[i];
-            if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= TEPI_MAKS_MM)) return std::nullopt;
-            h.tepi_mm[i] = v.get<double>();
-        }
-    }
-    return h;
+    return platform::PermintaanCetak{h->get<std::string>(), *k == "F4" ? platform::KertasCetak::F4 : platform::KertasCetak::A4};
 }
 
 // Dialog options, as {"options": {...}} or the keys themselves.
@@ -260,11 +239,16 @@ void jalankan_perintah_shell(GtkApplication* app, const PesanIpc& pesan, platfor
         return balas(hasil(nullptr));
     }
 
-    if (n == "plugin:cetak|kertas") {
-        auto h = baca_halaman_cetak(a);
-        if (!h) return balas(jawaban_galat_teks("Ukuran kertas tidak dikenal."));
-        platform::atur_kertas_cetak(*h);
-        return balas(hasil(nullptr));
+    // Answered once the dialog is closed: {"dicetak": true} only when the job
+    // was handed to the printer, so the page logs a print that happened.
+    if (n == "plugin:cetak|dokumen") {
+        auto p = baca_permintaan_cetak(a);
+        if (!p) return balas(jawaban_galat_teks("Dokumen cetak atau ukuran kertasnya tidak dikenal."));
+        platform::cetak_dokumen(induk(), std::move(*p), [balas](platform::HasilCetak h) {
+            if (h.jenis == platform::HasilCetak::Jenis::Gagal) return balas(jawaban_galat_teks(h.pesan));
+            balas(hasil({{"dicetak", h.jenis == platform::HasilCetak::Jenis::Dicetak}}));
+        });
+        return;
     }
 
     if (n == "plugin:dialog|open" || n == "plugin:dialog|save") {

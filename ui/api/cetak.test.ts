@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest'
 const wire = vi.hoisted(() => ({ invoke: vi.fn() }))
 vi.mock('./jembatan', () => wire)
 
-const { ambilRiwayatCetak, aturKertasCetak, simpanCatatCetak } = await import('./cetak')
+const { ambilRiwayatCetak, cetakDiJendela, simpanCatatCetak } = await import('./cetak')
 
 describe('print-log client', () => {
   beforeEach(() => {
@@ -20,9 +20,10 @@ describe('print-log client', () => {
     expect(wire.invoke).toHaveBeenLastCalledWith('riwayat_cetak_terbaru', { batas: 20 })
   })
 
-  it('sends the paper of the next print as its own fields', async () => {
-    await aturKertasCetak({ kertas: 'F4', mendatar: true, tepi: [12, 15, 12, 20] })
-    expect(wire.invoke).toHaveBeenLastCalledWith('plugin:cetak|kertas', { kertas: 'F4', mendatar: true, tepi: [12, 15, 12, 20] })
+  it('hands the document and its paper to the shell and passes its answer on', async () => {
+    wire.invoke.mockResolvedValue({ dicetak: false })
+    await expect(cetakDiJendela('<p>x</p>', 'F4')).resolves.toEqual({ dicetak: false })
+    expect(wire.invoke).toHaveBeenLastCalledWith('plugin:cetak|dokumen', { html: '<p>x</p>', kertas: 'F4' })
   })
 
   it('passes the back end message on unchanged', async () => {

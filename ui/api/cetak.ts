@@ -1,6 +1,6 @@
-// Client of the print log and of the shell's paper setting, and the wire form of the document context that the print
+// Client of the print log and of the shell's print command, and the wire form of the document context that the print
 // context is built from (the context itself is fetched through the settings client).
-import { invoke } from './jembatan'
+import { diJendelaDesktop, invoke } from './jembatan'
 import type { ProfilPemda } from './pemda'
 import type { Pejabat } from './pejabat'
 import type { Pengaturan } from './pengaturan'
@@ -39,15 +39,22 @@ export function ambilRiwayatCetak(batas: number): Promise<RiwayatCetak[]> {
   return invoke<RiwayatCetak[]>('riwayat_cetak_terbaru', { batas })
 }
 
-/** The paper of the next print as the desktop shell takes it; margins in millimetres. */
-export interface KertasCetak {
-  readonly kertas: 'A4' | 'F4'
-  readonly mendatar: boolean
-  /** Top, right, bottom, left. */
-  readonly tepi?: readonly [number, number, number, number]
+/** What the desktop shell answers once its print dialog is closed. */
+export interface HasilCetakJendela {
+  /** True only when the dialog was accepted and the job handed to the printer. */
+  readonly dicetak: boolean
 }
 
-/** Refused outside the desktop shell, which alone prints through a web view. */
-export function aturKertasCetak(k: KertasCetak): Promise<null> {
-  return invoke<null>('plugin:cetak|kertas', { ...k })
+/** True inside the desktop window: documents are printed by its shell, not by a frame. */
+export function dicetakJendela(): boolean {
+  return diJendelaDesktop()
+}
+
+/**
+ * Hands the document to the desktop shell, which lays it out with Chromium and prints it
+ * through the system's print dialog; `kertas` is the dialog's paper (and the paper of a
+ * document whose @page rule names none). Refused outside the desktop shell.
+ */
+export function cetakDiJendela(html: string, kertas: 'A4' | 'F4'): Promise<HasilCetakJendela> {
+  return invoke<HasilCetakJendela>('plugin:cetak|dokumen', { html, kertas })
 }

@@ -145,6 +145,11 @@ const modeAktif: ModeJembatan =
 /** Sends one command. Resolves with `hasil`, rejects with `galat`. */
 export const invoke = buatInvoke(modeAktif)
 
+/** True inside the desktop window, whose shell prints documents itself. */
+export function diJendelaDesktop(): boolean {
+  return modeAktif.jenis === 'webkit'
+}
+
 /** True when a back end answers this page (the desktop window or the test bridge). */
 export function diDalamShell(): boolean {
   return modeAktif.jenis !== 'luar'

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { invoke } from '../api/jembatan'
+import { diJendelaDesktop, invoke } from '../api/jembatan'
 import {
   cetakHtml,
   kertasDokumen,
@@ -14,8 +14,10 @@ import { gayaHalaman } from './gaya'
 
 vi.mock('../api/jembatan', () => ({
   invoke: vi.fn(() => Promise.reject('Lumbira berjalan di luar aplikasi desktop.')),
+  diJendelaDesktop: vi.fn(() => false),
 }))
 const invokeTiruan = vi.mocked(invoke)
+const diJendelaTiruan = vi.mocked(diJendelaDesktop)
 
 /** Runs `siapkan` on each frame as it is attached, before cetakHtml touches it. */
 function sadapFrame(siapkan: (f: HTMLIFrameElement) => void) {
@@ -35,7 +37,7 @@ function frameCetak(): HTMLIFrameElement | null {
 }
 
 type Keadaan = 'menunggu' | 'selesai' | 'gagal'
-function pantau(p: Promise<void>) {
+function pantau(p: Promise<unknown>) {
   const h: { keadaan: Keadaan; galat?: unknown } = { keadaan: 'menunggu' }
   p.then(
     () => (h.keadaan = 'selesai'),
@@ -157,32 +159,35 @@ describe('cetakHtml', () => {
     expect(frameCetak()).toBeNull()
   })
 
-  it('tells the shell the paper before print(), and prints on whether it answers or refuses', async () => {
-    let jawab: (v: null) => void = () => {}
-    invokeTiruan.mockImplementationOnce(() => new Promise((r) => (jawab = r as (v: null) => void)))
+  it('in the desktop window hands the HTML and its paper to the shell, and makes no frame', async () => {
+    diJendelaTiruan.mockReturnValue(true)
+    try {
+      const html = `<style>${gayaHalaman('F4')}</style><div class="doc">a &amp; b</div>`
+      invokeTiruan.mockResolvedValueOnce({ dicetak: true })
+      await expect(cetakHtml(html)).resolves.toBe(true)
+      expect(invokeTiruan).toHaveBeenLastCalledWith('plugin:cetak|dokumen', { html, kertas: 'F4' })
+      expect(frameCetak()).toBeNull()
+      // A dialog closed without printing, and a shell that cannot print, each in its own way.
+      invokeTiruan.mockResolvedValueOnce({ dicetak: false })
+      await expect(cetakHtml('<p>x</p>')).resolves.toBe(false)
+      expect(invokeTiruan).toHaveBeenLastCalledWith('plugin:cetak|dokumen', { html: '<p>x</p>', kertas: 'A4' })
+      invokeTiruan.mockRejectedValueOnce('Chromium belum terpasang')
+      await expect(cetakHtml('<p>x</p>')).rejects.toBe('Chromium belum terpasang')
+      expect(cetak).not.toHaveBeenCalled()
+    } finally {
+      diJendelaTiruan.mockReturnValue(false)
+    }
+  })
+
+  it('resolves a frame print as printed, without asking the shell', async () => {
+    invokeTiruan.mockClear()
     sadapFrame((f) => {
       f.contentWindow!.print = cetak
     })
-    const html = `<style>${gayaHalaman('F4')}</style><div class="doc">a</div>`
-    const h = pantau(cetakHtml(html))
-    expect(invokeTiruan).toHaveBeenLastCalledWith('plugin:cetak|kertas', {
-      kertas: 'F4',
-      mendatar: false,
-      tepi: [12, 15, 12, 20],
-    })
-    await vi.advanceTimersByTimeAsync(JEDA_SEBELUM_CETAK_MS + 500)
-    expect(cetak).not.toHaveBeenCalled()
-    jawab(null)
-    await vi.advanceTimersByTimeAsync(0)
-    expect(cetak).toHaveBeenCalledOnce()
-    await vi.advanceTimersByTimeAsync(JEDA_SETELAH_CETAK_MS)
-    expect(h.keadaan).toBe('selesai')
-
-    // Refused (a browser, an older shell): printed all the same.
-    const g = pantau(cetakHtml(html))
+    const p = cetakHtml('<p>x</p>')
     await vi.advanceTimersByTimeAsync(JEDA_SEBELUM_CETAK_MS + JEDA_SETELAH_CETAK_MS)
-    expect(cetak).toHaveBeenCalledTimes(2)
-    expect(g.keadaan).toBe('selesai')
+    await expect(p).resolves.toBe(true)
+    expect(invokeTiruan).not.toHaveBeenCalled()
   })
 
   it('gives every call its own frame', async () => {
@@ -196,30 +201,6 @@ describe('cetakHtml', () => {
     expect(cetak).toHaveBeenCalledTimes(2)
     expect([a.keadaan, b.keadaan]).toEqual(['selesai', 'selesai'])
     expect(document.querySelectorAll('iframe')).toHaveLength(0)
-  })
-})
-
-describe('kertasDokumen', () => {
-  const dok = (isi: string) => new DOMParser().parseFromString(isi, 'text/html')
-  const tegak = [12, 15, 12, 20]
-  const mendatar = [8, 12, 8, 15]
-  it.each([
-    ['F4 portrait', `<style>${gayaHalaman('F4')}</style><div class="doc">x</div>`, 'F4', false, tegak],
-    ['A4 portrait', `<style>${gayaHalaman('A4')}</style><div class="doc">x</div>`, 'A4', false, tegak],
-    [
-      'F4 opening on a landscape section',
-      `<style>${gayaHalaman('F4')}</style><div class="doc landscape">x</div><div class="doc">y</div>`,
-      'F4',
-      true,
-      mendatar,
-    ],
-    ['a turned F4 size', '<style>@page { size: 330mm 215mm; margin: 9mm 0 }</style>', 'F4', true, [9, 0, 9, 0]],
-    ['an A4 size of its own', '<style>@page { size: 210mm 297mm; margin: 20mm; }</style>', 'A4', false, [20, 20, 20, 20]],
-    ['margins not in mm', '<style>@page { size: 215mm 330mm; margin: 1in }</style>', 'F4', false, undefined],
-    ['a named page only', '<style>@page landscape { size: 330mm 215mm; margin: 5mm }</style>', 'A4', false, undefined],
-    ['no @page rule', '<p>x</p>', 'A4', false, undefined],
-  ])('%s', (_nama, html, kertas, turned, tepi) => {
-    expect(kertasDokumen(html, dok(html))).toEqual(tepi ? { kertas, mendatar: turned, tepi } : { kertas, mendatar: turned })
   })
 })
 
@@ -287,5 +268,18 @@ describe('pratinjauHtml', () => {
     frame.onload!(new Event('load'))
     expect(frame.srcdoc).toBe('<p>dua</p>')
     expect(pengamat.filter((p) => !p.putus)).toHaveLength(1)
+  })
+})
+
+describe('kertasDokumen', () => {
+  it.each([
+    [`<style>${gayaHalaman('A4')}</style>`, 'A4'],
+    [`<style>${gayaHalaman('F4')}</style>`, 'F4'],
+    ['<style>@page { size: 330mm 215mm; margin: 0 }</style>', 'F4'],
+    ['<style>@page { margin: 10mm }</style>', 'A4'],
+    ['<style>@page landscape { size: 330mm 215mm; margin: 5mm }</style>', 'A4'],
+    ['<p>tanpa gaya</p>', 'A4'],
+  ])('%s is printed on %s', (html, kertas) => {
+    expect(kertasDokumen(html)).toBe(kertas)
   })
 })

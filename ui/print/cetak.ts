@@ -1,18 +1,23 @@
-// Printing and previewing an HTML document. Both frames are sandboxed without scripts:
-// the documents carry names, descriptions and addresses from the database, and none of
-// that text may ever run as script in the app's origin. The print frame also allows
-// modals, because that is what lets the parent call the frame's print().
+// Printing and previewing an HTML document. In the desktop window the shell prints: it
+// gets the document's HTML (values already escaped, exactly what a print frame would
+// get), lays it out with Chromium's paged-media engine (the engine the tests print with)
+// and prints that PDF through the system's print dialog, each page on its own paper.
+// WebKitGTK's own print is never used: it drops the documents' page rules. Elsewhere (the
+// browser tests, a plain browser) a hidden frame's print() prints in the browser itself.
+// Both frames are sandboxed without scripts: the documents carry names, descriptions and
+// addresses from the database, and none of that text may ever run as script in the app's
+// origin. The print frame also allows modals, because that is what lets the parent call
+// the frame's print().
 //
-// A print, step by step:
+// A print in a frame, step by step:
 //   frame created, hidden ── no document/window ──▶ reject "Gagal membuat frame cetak"
 //   document written ──▶ every image complete (load or error) ──▶ focus
-//   300 ms, and the shell told the paper (answered or refused) ──▶ print() (the web
-//   view's print dialog; it reports no outcome)
+//   300 ms ──▶ print() (the browser's print dialog; it reports no outcome)
 //   afterprint of the frame, or 1000 ms after print() returned ──▶ frame removed, resolve
 // Any exception on the way (writing, print()) removes the frame and rejects, so a
 // print button never stays busy.
 
-import { aturKertasCetak } from '../api/cetak'
+import { cetakDiJendela, dicetakJendela } from '../api/cetak'
 import { ukuranKertas, type Kertas } from './gaya'
 
 export const PESAN_FRAME_GAGAL = 'Gagal membuat frame cetak'
@@ -50,64 +55,30 @@ function tungguGambar(doc: Document): Promise<void> {
   })
 }
 
-export interface KertasDokumen {
-  readonly kertas: Kertas
-  readonly mendatar: boolean
-  /** Top, right, bottom, left, in millimetres; none when the rule gives no margin in mm. */
-  readonly tepi?: readonly [number, number, number, number]
-}
-
-// The body of the document's unnamed @page rule, and of the named page its landscape
-// sections use, each up to its first brace.
+// The size of the document's unnamed @page rule, up to its first brace.
 const ATURAN_HALAMAN = /@page\s*\{([^}]*)/
-const ATURAN_MENDATAR = /@page\s+landscape\s*\{([^}]*)/
 const UKURAN_HALAMAN = /\bsize\s*:\s*([\d.]+)mm\s+([\d.]+)mm/
-const TEPI_HALAMAN = /\bmargin\s*:\s*([^;{}]+)/
 
-/** A CSS margin shorthand in millimetres ("12mm 15mm", "0"), as top, right, bottom, left. */
-function tepiDari(teks: string): KertasDokumen['tepi'] {
-  const mm = teks
-    .trim()
-    .split(/\s+/)
-    .map((b) => /^([\d.]+)mm$/.exec(b)?.[1] ?? (b === '0' ? '0' : undefined))
-  if (mm.length < 1 || mm.length > 4 || mm.some((v) => v === undefined || !Number.isFinite(Number(v)))) return undefined
-  const [a, k = a, b = a, l = k] = mm.map(Number) as [number, number?, number?, number?]
-  return [a, k, b, l] as [number, number, number, number]
-}
-
-/**
- * The page the document's first page is laid out on: F4 when its @page size is F4 either
- * way round, A4 otherwise; turned when that size is wider than tall or when the first
- * section is a landscape one (then with the margins of its named page); the rule's margins.
- */
-export function kertasDokumen(html: string, doc: Document): KertasDokumen {
-  const aturan = ATURAN_HALAMAN.exec(html)?.[1] ?? ''
-  const m = UKURAN_HALAMAN.exec(aturan)
+/** The paper the print dialog offers for a document: F4 when its @page size is F4 either way round, A4 otherwise. */
+export function kertasDokumen(html: string): Kertas {
+  const m = UKURAN_HALAMAN.exec(ATURAN_HALAMAN.exec(html)?.[1] ?? '')
   const w = m ? Number(m[1]) : 0
   const h = m ? Number(m[2]) : 0
   const f4 = ukuranKertas.F4
-  const kertas: Kertas = Math.min(w, h) === f4.lebar && Math.max(w, h) === f4.tinggi ? 'F4' : 'A4'
-  const bagianMendatar = doc.querySelector('.doc')?.classList.contains('landscape') === true
-  const mendatar = w > h || bagianMendatar
-  const aturanTepi = (bagianMendatar ? ATURAN_MENDATAR.exec(html)?.[1] : undefined) ?? aturan
-  const margin = TEPI_HALAMAN.exec(aturanTepi)?.[1]
-  const tepi = margin === undefined ? undefined : tepiDari(margin)
-  return tepi ? { kertas, mendatar, tepi } : { kertas, mendatar }
+  return Math.min(w, h) === f4.lebar && Math.max(w, h) === f4.tinggi ? 'F4' : 'A4'
 }
 
 /**
- * Tells the desktop shell the paper and margins of the next print, because its web view
- * prints on the page it is given and ignores the document's @page size and margins. Outside the desktop the call is
- * refused, and a refusal never stops the print.
+ * Prints the document. Resolves true once it went to the printer, false when the
+ * treasurer closed the desktop print dialog without printing; a browser's print() tells
+ * neither, and counts as printed.
  */
-function beritahuKertas(k: KertasDokumen): Promise<void> {
-  return aturKertasCetak(k).then(
-    () => undefined,
-    () => undefined,
-  )
+export function cetakHtml(html: string): Promise<boolean> {
+  if (dicetakJendela()) return cetakDiJendela(html, kertasDokumen(html)).then((h) => h.dicetak)
+  return cetakDiFrame(html).then(() => true)
 }
 
-export function cetakHtml(html: string): Promise<void> {
+function cetakDiFrame(html: string): Promise<void> {
   return new Promise<void>((resolve, reject) => {
     const frame = document.createElement('iframe')
     frame.setAttribute('sandbox', SANDBOX_CETAK)
@@ -143,7 +114,6 @@ export function cetakHtml(html: string): Promise<void> {
       doc.open()
       doc.write(html)
       doc.close()
-      const kertasSiap = beritahuKertas(kertasDokumen(html, doc))
       tungguGambar(doc).then(
         jaga(() => {
           // Removing the frame while print() is still on its stack is left to a later
@@ -151,14 +121,13 @@ export function cetakHtml(html: string): Promise<void> {
           // timer alone removes the frame.
           win.addEventListener('afterprint', () => setTimeout(() => akhiri(), 0), { once: true })
           win.focus()
-          setTimeout(() => {
-            void kertasSiap.then(
-              jaga(() => {
-                win.print()
-                if (!selesai) cadangan = setTimeout(() => akhiri(), JEDA_SETELAH_CETAK_MS)
-              }),
-            )
-          }, JEDA_SEBELUM_CETAK_MS)
+          setTimeout(
+            jaga(() => {
+              win.print()
+              if (!selesai) cadangan = setTimeout(() => akhiri(), JEDA_SETELAH_CETAK_MS)
+            }),
+            JEDA_SEBELUM_CETAK_MS,
+          )
         }),
         (e: unknown) => akhiri(e),
       )

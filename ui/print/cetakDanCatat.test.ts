@@ -7,17 +7,20 @@ const entri: CatatCetak[] = [{ templateId: 'lap.bku', judul: 'BKU', periode: 'Bu
 describe('cetakDanCatat', () => {
   it('logs after the print and only then', async () => {
     const urutan: string[] = []
-    const cetak = vi.fn(async () => void urutan.push('cetak'))
+    const cetak = vi.fn(async () => urutan.push('cetak') > 0)
     const catat = vi.fn(async () => void urutan.push('catat'))
-    await cetakDanCatat('<p>x</p>', entri, { cetak, catat })
+    expect(await cetakDanCatat('<p>x</p>', entri, { cetak, catat })).toBe(true)
     expect(cetak).toHaveBeenCalledWith('<p>x</p>')
     expect(catat).toHaveBeenCalledWith(entri)
     expect(urutan).toEqual(['cetak', 'catat'])
   })
 
-  it('logs nothing for an empty list', async () => {
+  it.each([
+    ['an empty list', [], true, true],
+    ['a print dialog closed without printing', entri, false, false],
+  ])('logs nothing for %s', async (_n, daftar, dicetak, hasil) => {
     const catat = vi.fn()
-    await cetakDanCatat('<p>x</p>', [], { cetak: async () => {}, catat })
+    expect(await cetakDanCatat('<p>x</p>', daftar, { cetak: async () => dicetak, catat })).toBe(hasil)
     expect(catat).not.toHaveBeenCalled()
   })
 
@@ -33,7 +36,7 @@ describe('cetakDanCatat', () => {
   ])('reports %s in its own words', async (_n, gagalCetak, gagalCatat, pesan, sudah) => {
     const catat = vi.fn(() => (gagalCatat === null ? Promise.resolve(null) : Promise.reject(gagalCatat)))
     const e = await cetakDanCatat('<p>x</p>', entri, {
-      cetak: () => (gagalCetak === null ? Promise.resolve() : Promise.reject(new Error(gagalCetak))),
+      cetak: () => (gagalCetak === null ? Promise.resolve(true) : Promise.reject(new Error(gagalCetak))),
       catat,
     }).catch((x: unknown) => x)
     expect(e).toBeInstanceOf(GalatCetak)

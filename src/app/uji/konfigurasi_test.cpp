@@ -8,7 +8,7 @@
 using namespace lumbira::app;
 
 TEST(Izin, HanyaPerintahShellYangDiberikan) {
-    for (auto n : {"plugin:app|version", "plugin:cetak|kertas", "plugin:dialog|open", "plugin:dialog|save",
+    for (auto n : {"plugin:app|version", "plugin:cetak|dokumen", "plugin:dialog|open", "plugin:dialog|save",
                    "plugin:opener|reveal_item_in_dir", "plugin:process|restart", "plugin:resources|close",
                    "plugin:updater|check", "plugin:updater|download", "plugin:updater|install",
                    "plugin:updater|download_and_install"}) {
