@@ -174,6 +174,20 @@ const KASUS: Kasus[] = [
   },
 ]
 
+/** Spoils the stopped first bridge's data file, then opens the second one's window at its card. */
+async function bukaKartuSesudah(jembatan: ReturnType<typeof duaJembatan>, data: string, lanjut: string, kasus: Kasus) {
+  for (const n of ['lumbira.db-wal', 'lumbira.db-shm']) await rm(join(data, n), { force: true })
+  const isi = await kasus.rusakkan(join(data, 'lumbira.db'))
+  await writeFile(lanjut, '')
+  const kedua = await jembatan.berikut()
+  const b = await klien(kedua.url)
+  const { halaman } = await halamanBaru(peramban)
+  await halaman.goto(`${kedua.url}#/`)
+  const kartu = halaman.getByRole('alert').filter({ hasText: 'Data tidak bisa dibuka' })
+  await kartu.waitFor()
+  return { isi, kedua, b, halaman, kartu }
+}
+
 it.each(KASUS)('restores the last backup from the error card of a data file that is $nama', async (kasus) => {
   const data = join(dasar, kasus.nama, 'data')
   const backup = join(dasar, kasus.nama, 'cadangan', 'terakhir.lumbira')
@@ -190,17 +204,7 @@ it.each(KASUS)('restores the last backup from the error card of a data file that
     const kode = await a.invoke<string>('buat_kode_pemulihan', { ganti: false })
     const riwayat = await a.invoke<{ dibuatPada: string }>('buat_backup', { tujuan: backup })
     await jembatan.hentikan(pertama.pid)
-
-    for (const n of ['lumbira.db-wal', 'lumbira.db-shm']) await rm(join(data, n), { force: true })
-    const isi = await kasus.rusakkan(join(data, 'lumbira.db'))
-    await writeFile(lanjut, '')
-
-    const kedua = await jembatan.berikut()
-    const b = await klien(kedua.url)
-    const { halaman } = await halamanBaru(peramban)
-    await halaman.goto(`${kedua.url}#/`)
-    const kartu = halaman.getByRole('alert').filter({ hasText: 'Data tidak bisa dibuka' })
-    await kartu.waitFor()
+    const { isi, kedua, b, halaman, kartu } = await bukaKartuSesudah(jembatan, data, lanjut, kasus)
     const teks = await kartu.textContent()
     expect(teks).toContain(kasus.pesan)
     expect(teks).toContain('pulihkan data dari file backup terakhir lewat "Pulihkan dari Backup"')
@@ -256,17 +260,8 @@ it('starts with empty data from the card, keeping the damaged file aside', async
     const a = await klien(pertama.url)
     await a.invoke('simpan_setup_awal', { data: contohSetupAwal(new Date().getFullYear()) })
     await jembatan.hentikan(pertama.pid)
-    for (const n of ['lumbira.db-wal', 'lumbira.db-shm']) await rm(join(data, n), { force: true })
-    const isi = await KASUS[0]!.rusakkan(join(data, 'lumbira.db'))
     const kunci = await readFile(join(data, 'kunci.bin'))
-    await writeFile(lanjut, '')
-
-    const kedua = await jembatan.berikut()
-    const b = await klien(kedua.url)
-    const { halaman } = await halamanBaru(peramban)
-    await halaman.goto(`${kedua.url}#/`)
-    const kartu = halaman.getByRole('alert').filter({ hasText: 'Data tidak bisa dibuka' })
-    await kartu.waitFor()
+    const { isi, kedua, b, halaman, kartu } = await bukaKartuSesudah(jembatan, data, lanjut, KASUS[0]!)
     await kartu.getByRole('button', { name: 'Pulihkan dari Backup' }).waitFor()
     await kartu.getByRole('button', { name: 'Mulai dengan Data Kosong' }).click()
     const konfirmasi = halaman.getByRole('dialog').filter({ hasText: 'Mulai dengan data kosong?' })

@@ -81,8 +81,8 @@ public:
 
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi();
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi_tanpa_kunci();
-    // Terkunci while the app is locked; the opening error unless a restore
-    // can mend it.
+    // Terkunci while the app is locked behind a PIN row that still reads;
+    // the opening error unless a restore can mend it.
     [[nodiscard]] Hasil<PinjamanPulih> ambil_untuk_pulih();
 
     // For info_database and the restore swap, which ignore the app lock.

@@ -200,6 +200,11 @@ json belanja(std::int64_t sumber, const std::string& uraian, const std::string& 
 
 // ---- the operations ----
 
+std::string baca(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
 class Skenario {
 public:
     explicit Skenario(Konteks& kt) : kt_(kt) {}
@@ -928,10 +933,6 @@ public:
     }
 
 private:
-    static std::string baca(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(f)), {});
-    }
     // The first page past the header page whose damage the opening reads
     // as damage: a page of the schema itself.
     void rusakkan_halaman_skema() {
@@ -1017,10 +1018,6 @@ public:
     }
 
 private:
-    static std::string baca(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(f)), {});
-    }
     fs::path templat_;
     std::string data_, log_;
     Sidik sidik_;
