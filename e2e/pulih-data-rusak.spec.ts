@@ -10,6 +10,7 @@ import { join } from 'node:path'
 import { afterAll, beforeAll, expect, it } from 'vitest'
 import type { Browser } from 'playwright-core'
 import { AKAR, bukaPeramban, contohSetupAwal, halamanBaru, simpanTangkapan } from './bantuan'
+import { TEKS_SESUDAH_PULIH } from '../ui/pages/backup/pulihSelesai'
 
 const PROGRAM = process.env['LUMBIRA_E2E_JEMBATAN'] ?? join(AKAR, 'build', 'lumbira-jembatan')
 const NAMA_SEKOLAH = 'SD Negeri 1 Sukamaju'
@@ -152,6 +153,18 @@ const KASUS: Kasus[] = [
     pesan: 'Database tidak bisa dibuka: File data lumbira.db kosong (0 byte), padahal kunci datanya ada.',
   },
   {
+    nama: 'asing',
+    async rusakkan(path) {
+      // Bytes of no database at all, the size of the file they replace.
+      const isi = await readFile(path)
+      for (let i = 0; i < isi.length; i++) isi[i] = (i * 2654435761) >>> 24
+      await writeFile(path, isi)
+      return isi
+    },
+    pesan:
+      'Database tidak bisa dibuka: File data lumbira.db tidak bisa dibuka dengan kunci data di folder ini: file itu rusak, atau file data atau kuncinya berasal dari instalasi atau program lain.',
+  },
+  {
     nama: 'hilang',
     async rusakkan(path) {
       await rm(path)
@@ -160,6 +173,20 @@ const KASUS: Kasus[] = [
     pesan: 'Database tidak bisa dibuka: File data lumbira.db tidak ada di folder data, padahal kunci datanya ada.',
   },
 ]
+
+/** Spoils the stopped first bridge's data file, then opens the second one's window at its card. */
+async function bukaKartuSesudah(jembatan: ReturnType<typeof duaJembatan>, data: string, lanjut: string, kasus: Kasus) {
+  for (const n of ['lumbira.db-wal', 'lumbira.db-shm']) await rm(join(data, n), { force: true })
+  const isi = await kasus.rusakkan(join(data, 'lumbira.db'))
+  await writeFile(lanjut, '')
+  const kedua = await jembatan.berikut()
+  const b = await klien(kedua.url)
+  const { halaman } = await halamanBaru(peramban)
+  await halaman.goto(`${kedua.url}#/`)
+  const kartu = halaman.getByRole('alert').filter({ hasText: 'Data tidak bisa dibuka' })
+  await kartu.waitFor()
+  return { isi, kedua, b, halaman, kartu }
+}
 
 it.each(KASUS)('restores the last backup from the error card of a data file that is $nama', async (kasus) => {
   const data = join(dasar, kasus.nama, 'data')
@@ -177,17 +204,7 @@ it.each(KASUS)('restores the last backup from the error card of a data file that
     const kode = await a.invoke<string>('buat_kode_pemulihan', { ganti: false })
     const riwayat = await a.invoke<{ dibuatPada: string }>('buat_backup', { tujuan: backup })
     await jembatan.hentikan(pertama.pid)
-
-    for (const n of ['lumbira.db-wal', 'lumbira.db-shm']) await rm(join(data, n), { force: true })
-    const isi = await kasus.rusakkan(join(data, 'lumbira.db'))
-    await writeFile(lanjut, '')
-
-    const kedua = await jembatan.berikut()
-    const b = await klien(kedua.url)
-    const { halaman } = await halamanBaru(peramban)
-    await halaman.goto(`${kedua.url}#/`)
-    const kartu = halaman.getByRole('alert').filter({ hasText: 'Data tidak bisa dibuka' })
-    await kartu.waitFor()
+    const { isi, kedua, b, halaman, kartu } = await bukaKartuSesudah(jembatan, data, lanjut, kasus)
     const teks = await kartu.textContent()
     expect(teks).toContain(kasus.pesan)
     expect(teks).toContain('pulihkan data dari file backup terakhir lewat "Pulihkan dari Backup"')
@@ -206,13 +223,17 @@ it.each(KASUS)('restores the last backup from the error card of a data file that
     await halaman.getByRole('button', { name: 'Pulihkan Data Ini' }).click()
     await halaman.getByRole('button', { name: 'Ya, Pulihkan' }).click()
 
-    // The window reloads at the dashboard with the backup's school, and the backup just
-    // restored counts as the last one made.
+    // The window reloads at the dashboard with the backup's school, says what the restore
+    // means for the work since, and the backup just restored counts as the last one made.
     await kartu.waitFor({ state: 'detached', timeout: 20_000 })
     await halaman.getByRole('heading', { name: 'Dashboard', level: 1 }).waitFor()
+    const pemberitahuan = halaman.getByRole('status').filter({ hasText: 'Data berhasil dipulihkan' })
+    await pemberitahuan.getByText(TEKS_SESUDAH_PULIH).waitFor()
     await halaman.getByText('Backup terakhir hari ini.').waitFor()
     expect(await halaman.getByText('Data belum pernah di-backup').count()).toBe(0)
     await simpanTangkapan(halaman, `pulih-data-${kasus.nama}-sesudah.png`)
+    await pemberitahuan.getByRole('button', { name: 'Tutup' }).click()
+    await pemberitahuan.waitFor({ state: 'detached' })
     expect((await b.invoke<{ nama: string }>('ambil_profil_sekolah')).nama).toBe(NAMA_SEKOLAH)
     const info = await b.invoke<{ riwayat: { namaFile: string; dibuatPada: string }[] }>('info_backup')
     expect(info.riwayat[0]).toMatchObject({ namaFile: 'terakhir.lumbira', dibuatPada: riwayat.dibuatPada })
@@ -220,6 +241,50 @@ it.each(KASUS)('restores the last backup from the error card of a data file that
     const pengaman = (await readdir(data)).filter((n) => n.startsWith('lumbira.db.sebelum-pulih-'))
     expect(pengaman).toHaveLength(isi === null ? 0 : 1)
     if (isi !== null) expect((await readFile(join(data, pengaman[0]!))).equals(isi)).toBe(true)
+    await halaman.close()
+    await jembatan.hentikan(kedua.pid)
+  } finally {
+    jembatan.akhiri()
+  }
+}, 120_000)
+
+// A school without any backup: the card's other way out starts empty books, only after a
+// confirmation that names the file kept aside; the damaged file is kept byte for byte and
+// the window comes back at Setup Awal.
+it('starts with empty data from the card, keeping the damaged file aside', async () => {
+  const data = join(dasar, 'mulai-kosong', 'data')
+  const lanjut = join(dasar, 'mulai-kosong', 'lanjut')
+  const jembatan = duaJembatan(data, lanjut)
+  try {
+    const pertama = await jembatan.berikut()
+    const a = await klien(pertama.url)
+    await a.invoke('simpan_setup_awal', { data: contohSetupAwal(new Date().getFullYear()) })
+    await jembatan.hentikan(pertama.pid)
+    const kunci = await readFile(join(data, 'kunci.bin'))
+    const { isi, kedua, b, halaman, kartu } = await bukaKartuSesudah(jembatan, data, lanjut, KASUS[0]!)
+    await kartu.getByRole('button', { name: 'Pulihkan dari Backup' }).waitFor()
+    await kartu.getByRole('button', { name: 'Mulai dengan Data Kosong' }).click()
+    const konfirmasi = halaman.getByRole('dialog').filter({ hasText: 'Mulai dengan data kosong?' })
+    await konfirmasi.waitFor()
+    expect(await konfirmasi.textContent()).toContain('lumbira.db.sebelum-kosong-(tanggal-jam).bak')
+    await simpanTangkapan(halaman, 'pulih-data-kosong-konfirmasi.png')
+    // Cancelling changes nothing.
+    await konfirmasi.getByRole('button', { name: 'Batal' }).click()
+    await konfirmasi.waitFor({ state: 'detached' })
+    expect((await readdir(data)).filter((n) => n.startsWith('lumbira.db.sebelum-kosong-'))).toHaveLength(0)
+
+    await kartu.getByRole('button', { name: 'Mulai dengan Data Kosong' }).click()
+    await halaman.getByRole('button', { name: 'Ya, Mulai dari Kosong' }).click()
+    await halaman.getByText('Lumbira dimulai dengan data kosong. File data lama disimpan di:').waitFor()
+    await simpanTangkapan(halaman, 'pulih-data-kosong-sesudah.png')
+    await halaman.getByRole('heading', { name: 'Setup Awal' }).first().waitFor({ timeout: 20_000 })
+    await simpanTangkapan(halaman, 'pulih-data-kosong-setup.png')
+
+    const disimpan = (await readdir(data)).filter((n) => n.startsWith('lumbira.db.sebelum-kosong-'))
+    expect(disimpan).toHaveLength(1)
+    expect((await readFile(join(data, disimpan[0]!))).equals(isi!)).toBe(true)
+    expect((await readFile(join(data, 'kunci.bin'))).equals(kunci)).toBe(true)
+    expect(await b.invoke('ambil_profil_sekolah')).toBeNull()
     await halaman.close()
     await jembatan.hentikan(kedua.pid)
   } finally {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "bantuan.hpp"
@@ -83,12 +84,40 @@ TEST(BukaDatabase, KunciTanpaFileDataHanyaDilanjutkanUntukMulaiPertamaTerputus) 
         }
         EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
 
-        // The same folder as a first start leaves it when cut short.
+        // A mark that was not made with this key file vouches for nothing:
+        // an empty one, or one copied from another first start.
         std::ofstream(f.path / "lumbira.db.mulai").close();
+        EXPECT_FALSE(db::buka_database(f.path, *pelindung, platform::isi_acak));
+        {
+            uji::FolderSementara lain;
+            ASSERT_TRUE(db::buka_database(lain.path, *pelindung, platform::isi_acak));
+            ASSERT_TRUE(db::tandai_mulai_baru(lain.path));
+            fs::copy_file(lain.path / "lumbira.db.mulai", f.path / "lumbira.db.mulai",
+                          fs::copy_options::overwrite_existing);
+        }
+        ASSERT_FALSE(db::buka_database(f.path, *pelindung, platform::isi_acak, &m));
+        EXPECT_EQ(m, kosong ? db::MasalahFileData::Kosong : db::MasalahFileData::Hilang);
+        EXPECT_EQ(fs::exists(f.path / "lumbira.db"), kosong);
+
+        // The mark of a first start on this key, as one cut short leaves it.
+        ASSERT_TRUE(db::tandai_mulai_baru(f.path));
         ASSERT_TRUE(db::buka_database(f.path, *pelindung, platform::isi_acak, &m));
         EXPECT_EQ(m, db::MasalahFileData::Tidak);
         EXPECT_EQ(baca_file(f.path / "kunci.bin"), isi_lama);
         EXPECT_FALSE(fs::exists(f.path / "lumbira.db.mulai"));
+    }
+    // A first start cut short after its key: the next start goes on with it.
+    {
+        uji::FolderSementara h;
+        fs::create_directory(h.path / "lumbira.db-wal");  // the new file's log cannot be made
+        ASSERT_FALSE(db::buka_database(h.path, *pelindung, platform::isi_acak));
+        const auto kunci = baca_file(h.path / "kunci.bin");
+        ASSERT_FALSE(kunci.empty());
+        ASSERT_TRUE(fs::exists(h.path / "lumbira.db.mulai"));
+        fs::remove(h.path / "lumbira.db-wal");
+        ASSERT_TRUE(db::buka_database(h.path, *pelindung, platform::isi_acak));
+        EXPECT_EQ(baca_file(h.path / "kunci.bin"), kunci);
+        EXPECT_FALSE(fs::exists(h.path / "lumbira.db.mulai"));
     }
     // A leftover kunci.tmp of an older build, with neither file, is cleared.
     uji::FolderSementara g;
@@ -159,9 +188,14 @@ TEST(BukaDatabase, FileTanpaEnkripsiAtauKunciLainDitolak) {
         sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    auto r = db::buka_database(f.path, *pelindung, platform::isi_acak);
+    // The key loads, the file does not open with it: a data file a restore
+    // (or a new start) may replace, never a reason to start empty.
+    auto m = db::MasalahFileData::Tidak;
+    auto r = db::buka_database(f.path, *pelindung, platform::isi_acak, &m);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::KunciSalah);
+    EXPECT_EQ(m, db::MasalahFileData::Asing);
+    EXPECT_TRUE(r.error().pesan().starts_with("File data lumbira.db tidak bisa dibuka dengan kunci data di folder ini"))
+        << r.error().pesan();
 }
 
 TEST(BukaDatabase, KeyTidakPernahMunculDiGalat) {
@@ -509,4 +543,82 @@ TEST(BukaDatabase, KunciBaruDariSumberAcakPemanggil) {
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
     EXPECT_FALSE(fs::exists(g.path / "kunci.bin"));
     EXPECT_FALSE(fs::exists(g.path / "lumbira.db"));
+}
+
+// A -wal beside the data file that another installation wrote (left by a
+// kill during its saves, then copied along with a folder): the start must
+// neither replay it nor copy it into lumbira.db. The data file stays byte
+// for byte, the log is kept aside with a copy of the file, the data opens
+// whole. Both shapes of log: one of row pages only, which the opening's
+// first read never meets, and one that holds the schema page too.
+TEST(BukaDatabase, LogMilikInstalasiLainDisisihkanTanpaMengubahFileData) {
+    for (const char* tulisan : {"INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4');",
+                                "CREATE TABLE lain (x); INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4');"}) {
+        SCOPED_TRACE(tulisan);
+        uji::DbUji a;
+        {
+            auto k = a.koneksi();
+            ASSERT_TRUE(k->jalankan("INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'A4');"
+                                    "PRAGMA wal_checkpoint(TRUNCATE);"));
+        }
+        uji::DbUji b;
+        {
+            auto k = b.koneksi();
+            ASSERT_TRUE(k->jalankan("PRAGMA wal_checkpoint(TRUNCATE);"));
+            ASSERT_TRUE(k->jalankan(tulisan));
+        }
+        const fs::path wal_asing = b.folder.path / "data" / "lumbira.db-wal";
+        ASSERT_GT(fs::file_size(wal_asing), 0u);
+
+        uji::FolderSementara f;
+        for (auto n : {"kunci.bin", "lumbira.db"}) fs::copy_file(a.folder.path / "data" / n, f.path / n);
+        fs::copy_file(wal_asing, f.path / "lumbira.db-wal");
+        const std::string sebelum = baca_file(f.path / "lumbira.db");
+
+        auto s = db::buka_keadaan_database(f.path, *a.pelindung, platform::isi_acak);
+        ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
+        {
+            auto k = s->ambil_koneksi();
+            ASSERT_TRUE(k);
+            EXPECT_EQ(uji::teks_pertama(**k, "SELECT nilai FROM pengaturan WHERE kunci = 'kertas'"), "A4");
+            EXPECT_EQ(uji::teks_pertama(**k, "PRAGMA quick_check"), "ok");
+        }
+        s.reset();
+        EXPECT_EQ(baca_file(f.path / "lumbira.db"), sebelum);
+        std::vector<fs::path> disisihkan;
+        for (const auto& e : fs::directory_iterator(f.path))
+            if (e.path().filename().string().starts_with("lumbira.db.log-asing-")) disisihkan.push_back(e.path());
+        std::ranges::sort(disisihkan);
+        ASSERT_EQ(disisihkan.size(), 2u);
+        EXPECT_EQ(baca_file(disisihkan[0]), sebelum);
+        EXPECT_EQ(disisihkan[1].string(), disisihkan[0].string() + "-wal");
+        EXPECT_EQ(baca_file(disisihkan[1]), baca_file(wal_asing));
+        EXPECT_FALSE(fs::exists(f.path / "lumbira-uji-log.db"));
+    }
+}
+
+// The log a killed writer of this very file leaves: its committed rows are
+// there after the next start, and nothing is set aside.
+TEST(BukaDatabase, LogSendiriDariPenulisYangDimatikanDipulihkan) {
+    uji::DbUji a;
+    uji::FolderSementara f;
+    {
+        auto k = a.koneksi();
+        ASSERT_TRUE(k->jalankan("PRAGMA wal_checkpoint(TRUNCATE);"
+                                "INSERT INTO pengaturan (kunci, nilai) VALUES ('kertas', 'F4');"
+                                "CREATE TABLE catatan (x); INSERT INTO catatan VALUES (7);"));
+        // The files as a kill -9 leaves them: the log not yet taken in.
+        for (auto n : {"kunci.bin", "lumbira.db", "lumbira.db-wal"}) fs::copy_file(a.folder.path / "data" / n, f.path / n);
+    }
+    ASSERT_GT(fs::file_size(f.path / "lumbira.db-wal"), 0u);
+    auto s = db::buka_keadaan_database(f.path, *a.pelindung, platform::isi_acak);
+    ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
+    {
+        auto k = s->ambil_koneksi();
+        ASSERT_TRUE(k);
+        EXPECT_EQ(uji::teks_pertama(**k, "SELECT nilai FROM pengaturan WHERE kunci = 'kertas'"), "F4");
+        EXPECT_EQ(uji::teks_pertama(**k, "SELECT x FROM catatan"), "7");
+    }
+    for (const auto& e : fs::directory_iterator(f.path))
+        EXPECT_FALSE(e.path().filename().string().starts_with("lumbira.db.log-asing-")) << e.path();
 }

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -476,6 +477,15 @@ std::string isi_file(const fs::path& p) {
     return std::string((std::istreambuf_iterator<char>(f)), {});
 }
 
+// The ways a data file beside its key cannot be opened that a restore (or
+// a new start) mends.
+enum class Kasus { Rusak, Kosong, Hilang, Halaman1, Acak, InstalasiLain, SqliteBiasa };
+constexpr const char* AWAL_RUSAK =
+    "Database tidak bisa dibuka: File data lumbira.db rusak (database disk image is malformed).";
+constexpr const char* AWAL_ASING =
+    "Database tidak bisa dibuka: File data lumbira.db tidak bisa dibuka dengan kunci data di folder ini: file itu "
+    "rusak, atau file data atau kuncinya berasal dari instalasi atau program lain.";
+
 // An installation whose paper setting was F4 when it was backed up and A4
 // since; its data file is then damaged, emptied or removed.
 struct DataRusak {
@@ -523,6 +533,47 @@ struct DataRusak {
         ADD_FAILURE() << "tidak ada halaman skema di luar halaman 1";
         return 0;
     }
+    // Spoils the data file in one of the ways a restore mends.
+    void rusakkan(Kasus kasus) {
+        for (auto n : {"lumbira.db-wal", "lumbira.db-shm"}) fs::remove(data / n);
+        switch (kasus) {
+            case Kasus::Rusak: timpa_halaman(path_db, {halaman_skema()}); break;
+            case Kasus::Kosong: fs::resize_file(path_db, 0); break;
+            case Kasus::Hilang: fs::remove(path_db); break;
+            case Kasus::Halaman1: timpa_halaman(path_db, {1}); break;
+            case Kasus::Acak: {
+                std::string acak(static_cast<std::size_t>(fs::file_size(path_db)), '\0');
+                std::mt19937 g(34);
+                for (auto& c : acak) c = static_cast<char>(g());
+                std::ofstream(path_db, std::ios::binary | std::ios::trunc) << acak;
+                break;
+            }
+            case Kasus::InstalasiLain: {
+                uji::DbUji lain;
+                {
+                    auto k = lain.koneksi();
+                    sql(*k, "PRAGMA wal_checkpoint(TRUNCATE);");
+                }
+                fs::copy_file(lain.folder.path / "data" / "lumbira.db", path_db, fs::copy_options::overwrite_existing);
+                break;
+            }
+            case Kasus::SqliteBiasa: {
+                fs::remove(path_db);
+                sqlite3* p = nullptr;
+                sqlite3_open(path_db.c_str(), &p);
+                sqlite3_exec(p, "CREATE TABLE daftar (nama TEXT); INSERT INTO daftar VALUES ('program lain');", nullptr,
+                             nullptr, nullptr);
+                sqlite3_close(p);
+                break;
+            }
+        }
+    }
+    std::vector<fs::path> salin_kosong() {
+        std::vector<fs::path> r;
+        for (const auto& e : fs::directory_iterator(data))
+            if (e.path().filename().string().starts_with("lumbira.db.sebelum-kosong-")) r.push_back(e.path());
+        return r;
+    }
     // The restore through the commands the restore page sends.
     std::string pulihkan() {
         auto cek = d.hasil("periksa_backup", {{"path", backup.string()}, {"kode", kode}});
@@ -549,22 +600,20 @@ struct DataRusak {
 // says so and points to the restore instead of starting empty books, and
 // the check and restore work without any live data.
 TEST(PulihDataRusak, DibukaGagalLaluDipulihkanDariBackup) {
-    enum class Kasus { Rusak, Kosong, Hilang };
-    struct Baris {
-        Kasus kasus;
-        const char* awal;
-    };
-    for (const auto& [kasus, awal] : std::vector<Baris>{
-             {Kasus::Rusak, "Database tidak bisa dibuka: File data lumbira.db rusak (database disk image is malformed)."},
+    for (const auto& [kasus, awal] : std::vector<std::pair<Kasus, const char*>>{
+             {Kasus::Rusak, AWAL_RUSAK},
              {Kasus::Kosong, "Database tidak bisa dibuka: File data lumbira.db kosong (0 byte), padahal kunci datanya ada."},
              {Kasus::Hilang, "Database tidak bisa dibuka: File data lumbira.db tidak ada di folder data, padahal kunci "
-                             "datanya ada."}}) {
+                             "datanya ada."},
+             {Kasus::Halaman1, AWAL_ASING},
+             {Kasus::Acak, AWAL_ASING},
+             {Kasus::InstalasiLain, AWAL_ASING},
+             {Kasus::SqliteBiasa, AWAL_ASING}}) {
         SCOPED_TRACE(awal);
+        SCOPED_TRACE(static_cast<int>(kasus));
         DataRusak r;
         const std::string kunci = isi_file(r.data / "kunci.bin");
-        if (kasus == Kasus::Rusak) timpa_halaman(r.path_db, {r.halaman_skema()});
-        if (kasus == Kasus::Kosong) fs::resize_file(r.path_db, 0);
-        if (kasus == Kasus::Hilang) fs::remove(r.path_db);
+        r.rusakkan(kasus);
         const std::string rusak = kasus == Kasus::Hilang ? "" : isi_file(r.path_db);
         r.d.buka_ulang();
         ASSERT_TRUE(r.d.keadaan().galat_buka());
@@ -632,4 +681,146 @@ TEST(PulihDataRusak, PemulihanGagalMengembalikanFileRusak) {
     EXPECT_TRUE(fs::exists(r.data / "pulih-sementara.lumbira"));
     ASSERT_TRUE(r.d.panggil("pulihkan_backup", {{"kode", r.kode}}).sukses);
     r.periksa_data_backup();
+}
+
+namespace {
+
+// A keyring that answers, but is locked: every unwrap fails as the desktop
+// keyring's does.
+class PelindungTerkunci : public platform::PelindungData {
+public:
+    explicit PelindungTerkunci(platform::PelindungData& asli) : asli_(asli) {}
+    db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> data) override {
+        return asli_.lindungi(data);
+    }
+    db::Hasil<std::vector<std::uint8_t>> buka(std::span<const std::uint8_t>) override {
+        return db::gagal_validasi("Keyring desktop terkunci. Buka kunci keyring desktop, lalu buka lagi Lumbira.");
+    }
+
+private:
+    platform::PelindungData& asli_;
+};
+
+std::string pesan_gagal(const db::Hasil<std::string>& h) { return h ? "berhasil: " + *h : h.error().pesan(); }
+
+}  // namespace
+
+// The restore mends a data file, never a key: after a key file that does not
+// unwrap or a locked keyring, the check, the restore and the new start all
+// answer the opening's own error, copy nothing and touch no file.
+TEST(PulihDataRusak, KunciSalahAtauKeyringTerkunciTidakMembukaPemulihan) {
+    for (bool keyring_terkunci : {false, true}) {
+        SCOPED_TRACE(keyring_terkunci ? "keyring terkunci" : "kunci.bin instalasi lain");
+        DataRusak r;
+        std::unique_ptr<PelindungTerkunci> terkunci;
+        std::unique_ptr<db::KeadaanDatabase> s;
+        if (keyring_terkunci) {
+            terkunci = std::make_unique<PelindungTerkunci>(*r.d.pelindung);
+            s = db::buka_keadaan_database(r.data, *terkunci, platform::isi_acak);
+        } else {
+            uji::DbUji lain;
+            fs::copy_file(lain.folder.path / "data" / "kunci.bin", r.data / "kunci.bin",
+                          fs::copy_options::overwrite_existing);
+            s = db::buka_keadaan_database(r.data, *r.d.pelindung, platform::isi_acak);
+        }
+        ASSERT_TRUE(s->galat_buka());
+        const std::string dibuka = db::GalatAplikasi::database(s->galat_buka()->pesan()).pesan();
+        const std::string data = isi_file(r.path_db), kunci = isi_file(r.data / "kunci.bin");
+
+        auto cek = repo::backup::periksa_backup(*s, r.backup.string(), r.kode);
+        EXPECT_EQ(cek ? std::string("berhasil") : cek.error().pesan(), dibuka);
+        EXPECT_FALSE(fs::exists(r.data / "pulih-sementara.lumbira"));
+        EXPECT_EQ(pesan_gagal(repo::backup::pulihkan_backup(*s, r.kode)), dibuka);
+        EXPECT_EQ(pesan_gagal(db::mulai_data_kosong(*s)), dibuka);
+        EXPECT_EQ(isi_file(r.path_db), data);
+        EXPECT_EQ(isi_file(r.data / "kunci.bin"), kunci);
+        EXPECT_TRUE(r.salin_kosong().empty());
+    }
+}
+
+// A PIN row the engine reads as damaged is a damaged data file: no lock
+// without a PIN anyone set, no raw engine text from the lock commands, and
+// the check and restore work.
+TEST(PulihDataRusak, BarisPinRusakAdalahFileDataRusak) {
+    DataRusak r;
+    timpa_halaman(r.path_db, r.akar("kunci_aplikasi"));
+    r.d.buka_ulang();
+    ASSERT_TRUE(r.d.keadaan().galat_buka());
+    EXPECT_FALSE(r.d.keadaan().terkunci);
+    for (const auto& [perintah, argumen] : std::vector<std::pair<const char*, uji::json>>{
+             {"status_kunci", uji::json::object()},
+             {"buka_kunci", {{"pin", "135790"}}},
+             {"atur_ulang_pin", {{"kode", r.kode}, {"pinBaru", "246810"}}},
+             {"info_database", uji::json::object()}}) {
+        auto g = r.d.galat(perintah, argumen);
+        EXPECT_TRUE(g.starts_with(AWAL_RUSAK)) << perintah << ": " << g;
+    }
+    r.pulihkan();
+    r.periksa_data_backup();
+    EXPECT_FALSE(r.d.keadaan().terkunci);
+}
+
+// With a PIN set and a damaged page met by the first read of a running
+// process, the way out is never refused as "locked" behind a PIN row that
+// can no longer be read.
+TEST(PulihDataRusak, PinAktifDanHalamanSekolahRusakTetapBisaDipulihkan) {
+    DataRusak r;
+    r.d.hasil("aktifkan_pin", {{"pin", "135790"}});
+    {
+        auto k = r.d.koneksi();
+        sql(*k, "PRAGMA wal_checkpoint(TRUNCATE);");
+    }
+    timpa_halaman(r.path_db, r.akar("sekolah"));
+    r.d.buka_ulang();
+    ASSERT_FALSE(r.d.keadaan().galat_buka());
+    ASSERT_TRUE(r.d.keadaan().terkunci);
+    (void)r.d.panggil("status_aplikasi");
+    auto status = r.d.panggil("status_kunci");
+    if (status.sukses) {
+        // The PIN row still reads: the lock holds, and opens with the PIN.
+        EXPECT_EQ(r.d.galat("periksa_backup", {{"path", r.backup.string()}, {"kode", r.kode}}),
+                  "Aplikasi terkunci. Masukkan PIN untuk membuka.");
+        ASSERT_TRUE(r.d.panggil("buka_kunci", {{"pin", "135790"}}).sukses);
+    } else {
+        EXPECT_TRUE(status.galat().starts_with(AWAL_RUSAK)) << status.galat();
+        EXPECT_FALSE(r.d.keadaan().terkunci);
+    }
+    auto cek = r.d.hasil("periksa_backup", {{"path", r.backup.string()}, {"kode", r.kode}});
+    EXPECT_EQ(cek["galat"], uji::json::array());
+    ASSERT_TRUE(r.d.panggil("pulihkan_backup", {{"kode", r.kode}}).sukses);
+    r.periksa_data_backup();
+}
+
+// A school without a backup: empty books in place of the data file, on
+// request only, with the file and its key kept as they were.
+TEST(PulihDataRusak, MulaiDataKosongMenyimpanFileLama) {
+    for (auto kasus : {Kasus::Rusak, Kasus::Kosong, Kasus::Hilang, Kasus::Acak}) {
+        SCOPED_TRACE(static_cast<int>(kasus));
+        DataRusak r;
+        EXPECT_EQ(r.d.galat("mulai_data_kosong"), "Data Lumbira terbuka dengan baik, jadi tidak dimulai dari kosong.");
+        const std::string kunci = isi_file(r.data / "kunci.bin");
+        r.rusakkan(kasus);
+        const std::string lama = kasus == Kasus::Hilang ? "" : isi_file(r.path_db);
+        r.d.buka_ulang();
+        ASSERT_TRUE(r.d.keadaan().galat_buka());
+        const std::string pengaman = r.d.hasil("mulai_data_kosong").get<std::string>();
+        if (kasus == Kasus::Hilang) {
+            EXPECT_EQ(pengaman, "");
+            EXPECT_TRUE(r.salin_kosong().empty());
+        } else {
+            ASSERT_EQ(r.salin_kosong(), std::vector<fs::path>{fs::path(pengaman)});
+            EXPECT_TRUE(pengaman.starts_with((r.data / "lumbira.db.sebelum-kosong-").string())) << pengaman;
+            EXPECT_EQ(isi_file(pengaman), lama);
+        }
+        EXPECT_EQ(isi_file(r.data / "kunci.bin"), kunci);
+        EXPECT_TRUE(r.d.hasil("ambil_profil_sekolah").is_null());
+        EXPECT_FALSE(r.d.hasil("ambil_pengaturan").contains("kertas"));
+        EXPECT_FALSE(r.d.keadaan().terkunci);
+        r.d.buka_ulang();
+        EXPECT_FALSE(r.d.keadaan().galat_buka());
+        EXPECT_FALSE(fs::exists(r.data / "lumbira.db.mulai"));
+        if (kasus != Kasus::Hilang) {
+            EXPECT_EQ(isi_file(pengaman), lama);
+        }
+    }
 }

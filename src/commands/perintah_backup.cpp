@@ -4,6 +4,7 @@
 #include "commands/tabel.hpp"
 #include "db/buka.hpp"
 #include "db/jam.hpp"
+#include "db/pulih.hpp"
 #include "repo/backup.hpp"
 
 namespace lumbira::perintah {
@@ -98,6 +99,11 @@ Jawaban h_pulihkan_backup(Panggilan& p) {
     return jawab_nilai(bk::pulihkan_backup(db, kode));
 }
 
+Jawaban h_mulai_data_kosong(Panggilan& p) {
+    LUMBIRA_DB(db, p);
+    return jawab_nilai(db::mulai_data_kosong(db));
+}
+
 Jawaban h_buat_kode_pemulihan(Panggilan& p) {
     LUMBIRA_DB(db, p);
     LUMBIRA_ARG(ganti, p.boolean("ganti"));
@@ -134,6 +140,7 @@ constexpr EntriPerintah entri[] = {
     {"buat_backup", h_buat_backup},
     {"periksa_backup", h_periksa_backup},
     {"pulihkan_backup", h_pulihkan_backup},
+    {"mulai_data_kosong", h_mulai_data_kosong},
     {"buat_kode_pemulihan", h_buat_kode_pemulihan},
     {"ambil_kode_pemulihan", h_ambil_kode_pemulihan},
     {"info_backup", h_info_backup},

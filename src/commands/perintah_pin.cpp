@@ -12,6 +12,15 @@ namespace {
 
 namespace pin = repo::pin;
 
+// A lock row the engine reads as damaged is a damaged data file: the state
+// turns into that failed opening, so the restore is open and nothing stays
+// locked behind a row nobody can read.
+template <typename T>
+db::Hasil<T> atau_data_rusak(db::KeadaanDatabase& db, db::Hasil<T> h) {
+    if (!h) return std::unexpected(db.tandai_jika_rusak(std::move(h).error()));
+    return h;
+}
+
 struct StatusKunci {
     bool aktif = false;
     std::int64_t kunci_otomatis_menit = 0;
@@ -24,7 +33,7 @@ db::Hasil<StatusKunci> status_kunci(db::KeadaanDatabase& db) {
     StatusKunci s;
     {
         LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
-        LUMBIRA_AMBIL(baris, pin::baca_kunci_aplikasi(*k));
+        LUMBIRA_AMBIL(baris, atau_data_rusak(db, pin::baca_kunci_aplikasi(*k)));
         if (baris) {
             s.aktif = true;
             s.kunci_otomatis_menit = baris->kunci_otomatis_menit;
@@ -39,7 +48,7 @@ db::Hasil<void> kunci_sekarang(db::KeadaanDatabase& db) {
     bool ada = false;
     {
         LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
-        LUMBIRA_AMBIL(aktif, pin::pin_aktif(*k));
+        LUMBIRA_AMBIL(aktif, atau_data_rusak(db, pin::pin_aktif(*k)));
         ada = aktif;
     }
     if (ada) db.terkunci.kunci();
@@ -50,7 +59,7 @@ db::Hasil<void> buka_kunci(db::KeadaanDatabase& db, const std::string& masukan) 
     std::int64_t kini = db::sekarang_detik();
     {
         LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
-        LUMBIRA_COBA(pin::verifikasi_pin(*k, masukan, kini));
+        LUMBIRA_COBA(atau_data_rusak(db, pin::verifikasi_pin(*k, masukan, kini)));
     }
     db.terkunci.buka();
     return {};
@@ -61,7 +70,7 @@ db::Hasil<std::string> atur_ulang_pin(db::KeadaanDatabase& db, const std::string
     std::string kode_baru;
     {
         LUMBIRA_AMBIL(k, db.ambil_koneksi_tanpa_kunci());
-        LUMBIRA_AMBIL(r, pin::atur_ulang_pin(*k, kode, baru, kini));
+        LUMBIRA_AMBIL(r, atau_data_rusak(db, pin::atur_ulang_pin(*k, kode, baru, kini)));
         kode_baru = std::move(r);
     }
     db.terkunci.buka();

@@ -22,7 +22,8 @@ std::unique_ptr<KeadaanDatabase> buka_keadaan_database(const std::filesystem::pa
         return s;
     }
     s->koneksi_ = std::move(*k);
-    // Fails closed: an unreadable PIN row starts the application locked.
+    // Fails closed: a PIN row that cannot be read starts the application
+    // locked (one the engine reads as damaged already failed the opening).
     auto baris = baca_kunci_aplikasi(s->koneksi_);
     s->terkunci.ikuti_pin(!baris || baris->has_value());
     return s;
@@ -42,9 +43,27 @@ Hasil<PinjamanKoneksi> KeadaanDatabase::ambil_koneksi_tanpa_kunci() {
     return PinjamanKoneksi(std::move(g), koneksi_);
 }
 
+GalatAplikasi KeadaanDatabase::tandai_jika_rusak(GalatAplikasi g) {
+    if (galat_buka_ || !galat_isi_rusak(g)) return g;
+    log::galat("lumbira_lib::db", "File data rusak saat dibaca: " + g.diagnostik());
+    koneksi_.checkpoint_saat_tutup(false);
+    galat_buka_ = galat_file_rusak(g);
+    masalah_data_ = MasalahFileData::Rusak;
+    terkunci.lepas();
+    return GalatAplikasi::database(galat_buka_->pesan());
+}
+
 Hasil<PinjamanPulih> KeadaanDatabase::ambil_untuk_pulih() {
-    if (terkunci.load()) return std::unexpected(GalatAplikasi::terkunci());
     std::unique_lock g(mutex_);
+    if (terkunci.load()) {
+        // Locked means a PIN guards this data; a PIN row the engine cannot
+        // read guards nothing, and the data file is then damaged.
+        if (galat_buka_) return std::unexpected(GalatAplikasi::terkunci());
+        if (koneksi_.dalam_transaksi()) (void)koneksi_.jalankan("ROLLBACK");
+        auto baris = baca_kunci_aplikasi(koneksi_);
+        if (baris || !galat_isi_rusak(baris.error())) return std::unexpected(GalatAplikasi::terkunci());
+        (void)tandai_jika_rusak(std::move(baris).error());
+    }
     if (galat_buka_) {
         if (masalah_data_ == MasalahFileData::Tidak) return std::unexpected(GalatAplikasi::database(galat_buka_->pesan()));
         return PinjamanPulih{std::move(g), nullptr};

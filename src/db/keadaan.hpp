@@ -4,8 +4,9 @@
 //
 //   ambil_koneksi             : terkunci? -> Terkunci ; open error? -> Database ; else lock + guard
 //   ambil_koneksi_tanpa_kunci : lock ; open error? -> Database ; else guard
-//   ambil_untuk_pulih         : terkunci? -> Terkunci ; lock ; open error a restore
-//                               mends? -> no connection ; other open error? -> Database
+//   ambil_untuk_pulih         : lock ; terkunci and the PIN row readable? -> Terkunci ;
+//                               open error a restore mends? -> no connection ;
+//                               other open error? -> Database
 #pragma once
 
 #include <atomic>
@@ -33,7 +34,8 @@ class KeadaanDatabase;
 //                                                         (ada: PIN set, or its row unreadable)
 //   kunci()          Terkunci                             kunci_sekarang with a PIN set
 //   buka()           Terbuka                              PIN verified; PIN reset with the recovery code
-//   lepas()          Terbuka                              opening failed; restore left no data open
+//   lepas()          Terbuka                              opening failed; restore left no data open;
+//                                                         the PIN row read as damaged (tandai_jika_rusak)
 //                                                         (no data to guard, so nothing to unlock)
 //
 // The state starts Terbuka until the opening decides it.
@@ -79,8 +81,8 @@ public:
 
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi();
     [[nodiscard]] Hasil<PinjamanKoneksi> ambil_koneksi_tanpa_kunci();
-    // Terkunci while the app is locked; the opening error unless a restore
-    // can mend it.
+    // Terkunci while the app is locked behind a PIN row that still reads;
+    // the opening error unless a restore can mend it.
     [[nodiscard]] Hasil<PinjamanPulih> ambil_untuk_pulih();
 
     // For info_database and the restore swap, which ignore the app lock.
@@ -100,6 +102,13 @@ public:
     }
     // Only with the lock held: the failed opening is one a restore mends.
     [[nodiscard]] bool data_bisa_diganti() const { return galat_buka_ && masalah_data_ != MasalahFileData::Tidak; }
+    [[nodiscard]] MasalahFileData masalah_data() const { return masalah_data_; }
+    // Only with the lock held, for a read of the live data that failed: one
+    // the engine answers as damaged turns the state into the failed opening
+    // of a damaged data file (check and restore allowed, nothing locked, the
+    // file kept as it lies) and answers that opening's error; any other
+    // failure is answered unchanged.
+    [[nodiscard]] GalatAplikasi tandai_jika_rusak(GalatAplikasi g);
 
     const std::filesystem::path folder_data;
     BenderaTerkunci terkunci;

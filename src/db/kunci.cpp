@@ -82,7 +82,8 @@ TeksRahasia::~TeksRahasia() {
 }
 
 Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bool file_data_ada,
-                                         platform::PelindungData& pelindung, const platform::SumberAcak& acak) {
+                                         platform::PelindungData& pelindung, const platform::SumberAcak& acak,
+                                         const SebelumKunciDipasang& sebelum_dipasang) {
     auto path = folder / "kunci.bin";
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -91,6 +92,7 @@ Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bo
         KunciDatabase k;
         LUMBIRA_COBA(acak(k.byte));
         LUMBIRA_AMBIL(blob, pelindung.lindungi(k.byte));
+        if (sebelum_dipasang) LUMBIRA_COBA(sebelum_dipasang(blob));
         LUMBIRA_AMBIL(dipasang, tulis_file_kunci(path, blob));
         if (dipasang) return k;
         // Another opener won: its key is the one the database will use.

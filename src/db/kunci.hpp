@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -57,11 +58,16 @@ private:
 // Waits for other openers of the folder.
 [[nodiscard]] Hasil<KunciFolder> kunci_folder(const std::filesystem::path& folder);
 
+// What a new key file will hold, shown to the caller before kunci.bin takes
+// it: its protected blob, never the key.
+using SebelumKunciDipasang = std::function<Hasil<void>(std::span<const std::uint8_t> blob)>;
+
 // A new key is drawn from acak, only when neither kunci.bin nor the data file
 // is there.
 [[nodiscard]] Hasil<KunciDatabase> muat_kunci_database(const std::filesystem::path& folder, bool file_data_ada,
                                                        platform::PelindungData& pelindung,
-                                                       const platform::SumberAcak& acak);
+                                                       const platform::SumberAcak& acak,
+                                                       const SebelumKunciDipasang& sebelum_dipasang = {});
 // 64 upper-case hex digits.
 [[nodiscard]] TeksRahasia hex_kunci(const KunciDatabase& k);
 void tambah_hex_byte(std::span<const std::uint8_t> byte, std::string& teks);

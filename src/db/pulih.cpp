@@ -34,7 +34,6 @@
 #include "dasar/log.hpp"
 #include "db/baris_pin.hpp"
 #include "db/buka.hpp"
-#include "db/jam.hpp"
 #include "db/kunci.hpp"
 
 namespace lumbira::db {
@@ -61,26 +60,10 @@ void hapus_berkas_samping(const fs::path& folder) {
 
 Hasil<void> flush(const fs::path& p, bool folder) { return flush_ke_disk(p, folder); }
 
-// Copies the live file to a name no earlier restore has used: two restores
-// within one second must not overwrite the first safety copy.
+// A free name: two restores within one second must not overwrite the first
+// safety copy.
 Hasil<fs::path> salin_pengaman(const fs::path& asal, const fs::path& folder, const std::string& waktu) {
-    for (int n = 1;; ++n) {
-        std::string nama = std::string(NAMA_DB) + ".sebelum-pulih-" + waktu;
-        if (n > 1) {
-            nama += '-';
-            nama += std::to_string(n);
-        }
-        nama += ".bak";
-        auto tujuan = folder / nama;
-        std::error_code ec;
-        if (fs::copy_file(asal, tujuan, fs::copy_options::none, ec)) {
-            LUMBIRA_COBA(flush(tujuan, false));
-            LUMBIRA_COBA(flush(folder, true));
-            return tujuan;
-        }
-        if (ec == std::errc::file_exists) continue;
-        return std::unexpected(galat_fs(ec));
-    }
+    return simpan_di_samping(asal, folder, "sebelum-pulih", waktu);
 }
 
 // The log beside a data file that is copied aside without a checkpoint
@@ -128,14 +111,6 @@ Hasil<void> checkpoint_penuh(Koneksi& k) {
     return {};
 }
 
-Hasil<std::string> cap_waktu_lokal(Koneksi& k) {
-    LUMBIRA_AMBIL(st, k.siapkan("SELECT strftime('%Y%m%d-%H%M%S', ?1, 'unixepoch', 'localtime')"));
-    st.ikat_semua(sekarang_detik());
-    LUMBIRA_AMBIL(ada, st.langkah());
-    if (!ada) return std::unexpected(GalatAplikasi(galat_tanpa_baris()));
-    return st.teks_ketat(0);
-}
-
 }  // namespace
 
 Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih& sumber, const KaitanPulih* kaitan) {
@@ -156,7 +131,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
         if (!cp && !galat_isi_rusak(cp.error())) return std::unexpected(std::move(cp).error());
         log_tertinggal = !cp;
     }
-    LUMBIRA_AMBIL(waktu, cap_waktu_lokal(sementara));
+    LUMBIRA_AMBIL(waktu, cap_waktu_lokal());
 
     if (auto g = tanya(kaitan, &KaitanPulih::salin_pengaman)) return std::unexpected(std::move(*g));
     std::error_code ec_ada;
@@ -251,6 +226,47 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     keadaan.tandai_gagal_buka(GalatAplikasi::validasi(teks), MasalahFileData::Rusak);
     keadaan.terkunci.lepas();
     return std::unexpected(GalatAplikasi::database(std::move(teks)));
+}
+
+Hasil<std::string> mulai_data_kosong(KeadaanDatabase& keadaan) {
+    auto gembok = keadaan.kunci_koneksi();
+    if (!keadaan.galat_buka())
+        return gagal_validasi("Data Lumbira terbuka dengan baik, jadi tidak dimulai dari kosong.");
+    if (!keadaan.data_bisa_diganti()) return std::unexpected(GalatAplikasi::database(keadaan.galat_buka()->pesan()));
+    const fs::path& folder = keadaan.folder_data;
+    const fs::path path_db = folder / NAMA_DB;
+    // A connection left open on data found damaged while running closes
+    // without taking its log in: the log goes aside with the file.
+    keadaan.koneksi_mentah().checkpoint_saat_tutup(false);
+    keadaan.koneksi_mentah().tutup();
+
+    std::error_code ec;
+    const bool ada_file = fs::exists(path_db, ec);
+    if (ec) return std::unexpected(galat_fs(ec));
+    std::string teks_pengaman;
+    if (ada_file) {
+        LUMBIRA_AMBIL(waktu, cap_waktu_lokal());
+        LUMBIRA_AMBIL(pengaman, simpan_di_samping(path_db, folder, "sebelum-kosong", waktu));
+        LUMBIRA_COBA(salin_log(path_db, pengaman));
+        teks_pengaman = pengaman.string();
+        hapus_berkas_samping(folder);
+        fs::remove(path_db, ec);
+        if (ec) return std::unexpected(galat_fs(ec));
+    }
+    LUMBIRA_COBA(tandai_mulai_baru(folder));
+    auto masalah = MasalahFileData::Tidak;
+    auto baru = buka_database(folder, keadaan.pelindung, keadaan.acak, &masalah);
+    if (!baru) {
+        log::galat(TARGET, "Data kosong tidak bisa dibuat: " + baru.error().diagnostik());
+        keadaan.tandai_gagal_buka(baru.error(), masalah);
+        return std::unexpected(std::move(baru).error());
+    }
+    keadaan.koneksi_mentah() = std::move(*baru);
+    keadaan.tandai_terbuka();
+    keadaan.terkunci.ikuti_pin(false);
+    log::info(TARGET, "Data dimulai dari kosong; file data lama: " +
+                          (ada_file ? teks_pengaman : std::string("tidak ada (file data tidak ada)")));
+    return teks_pengaman;
 }
 
 }  // namespace lumbira::db

@@ -41,4 +41,12 @@ struct KaitanPulih {
 [[nodiscard]] Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih& sumber,
                                                    const KaitanPulih* kaitan = nullptr);
 
+// The other way out of a failed opening on a damaged, empty, missing or
+// foreign data file when no backup exists: the file and its log are kept
+// aside as lumbira.db.sebelum-kosong-{YYYYmmdd-HHMMSS}.bak (nothing is
+// deleted) and a new, empty database is made with the present key. Only on
+// the user's request, never by itself. Answers the kept copy's path, empty
+// when there was no data file.
+[[nodiscard]] Hasil<std::string> mulai_data_kosong(KeadaanDatabase& keadaan);
+
 }  // namespace lumbira::db

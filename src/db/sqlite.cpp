@@ -175,6 +175,10 @@ Hasil<void> Koneksi::pasang_kunci_rahasia(std::string_view rahasia) {
     return {};
 }
 
+void Koneksi::checkpoint_saat_tutup(bool ya) {
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, ya ? 0 : 1, nullptr);
+}
+
 void Koneksi::reset_semua_pernyataan() {
     if (!db_) return;
     for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st)) sqlite3_reset(st);

@@ -52,6 +52,10 @@ public:
     // Resets every statement still open on the connection (a step left
     // half-way keeps a read lock that blocks DETACH).
     void reset_semua_pernyataan();
+    // Whether the last close of the file copies the log into it. Off while a
+    // file is still being opened and checked: a log that turns out not to be
+    // this file's must never reach it.
+    void checkpoint_saat_tutup(bool ya);
     // For a statement whose text carries a secret (a key, a passphrase):
     // its errors, while preparing and stepping, never quote the text.
     [[nodiscard]] Hasil<Pernyataan> siapkan_rahasia(std::string_view sql);

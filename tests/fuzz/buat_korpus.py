@@ -86,6 +86,7 @@ perintah = {
     "buat_backup": {"tujuan": None},
     "periksa_backup": {"path": "cadangan.lumbira", "kode": kode},
     "pulihkan_backup": {"kode": kode},
+    "mulai_data_kosong": {},
     "buat_kode_pemulihan": {"ganti": False},
     "ambil_kode_pemulihan": {},
     "info_backup": {},

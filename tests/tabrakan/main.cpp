@@ -38,6 +38,8 @@
 //   pulih        check a backup, restore it              exactly the old or exactly the new data
 //   pulih_rusak  the same onto a damaged data file       the damaged file in place, or the backup's data
 //                                                        with the damaged file kept aside; never neither
+//   log_asing    a start beside another installation's   the data file byte for byte, the log in place or
+//                -wal                                    kept aside, every row of the data
 //   migrasi      first start on an older schema          every row of the old data, the full schema
 #include <poll.h>
 #include <unistd.h>
@@ -197,6 +199,11 @@ json belanja(std::int64_t sumber, const std::string& uraian, const std::string& 
 }
 
 // ---- the operations ----
+
+std::string baca(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
 
 class Skenario {
 public:
@@ -926,10 +933,6 @@ public:
     }
 
 private:
-    static std::string baca(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(f)), {});
-    }
     // The first page past the header page whose damage the opening reads
     // as damage: a page of the schema itself.
     void rusakkan_halaman_skema() {
@@ -960,6 +963,64 @@ private:
     fs::path templat_, backup_;
     std::string kode_, rusak_;
     Sidik baru_;
+    int n_ = 0;
+};
+
+// A sound data file with another installation's -wal beside it (left by a
+// kill during that one's saves, copied along with a folder), opened: the
+// kill may land while the log is judged on its copies or set aside. The
+// data file is never changed, the log is never lost (in its place or kept
+// aside), and the next opening holds every row of the data.
+class LogAsing : public Skenario {
+public:
+    using Skenario::Skenario;
+    std::string nama() const override { return "log_asing"; }
+    bool dingin() const override { return true; }
+    void siapkan() override {
+        templat_ = kt_.dasar / "log-asing-templat";
+        auto sumber = siapkan_sekolah(kt_, templat_);
+        panggil(kt_, templat_, {minta("simpan_transaksi", {{"data", belanja(sumber, "Belanja milik sendiri")}})});
+        buka_dan_periksa(templat_, *kt_.pelindung, [&](db::Koneksi& k) {
+            if (!k.jalankan("PRAGMA wal_checkpoint(TRUNCATE);")) throw Gagal("checkpoint templat gagal");
+            sidik_ = sidik_isi(k, {});
+        });
+        for (auto n : {"lumbira.db-wal", "lumbira.db-shm"}) fs::remove(templat_ / n);
+        data_ = baca(templat_ / "lumbira.db");
+        // The other installation's log, as a kill during its saves leaves it.
+        const fs::path lain = kt_.dasar / "log-asing-lain";
+        (void)siapkan_sekolah(kt_, lain);
+        auto k = db::buka_database(lain, *kt_.pelindung, platform::isi_acak);
+        if (!k) throw Gagal("instalasi lain tidak terbuka: " + k.error().pesan());
+        if (!k->jalankan("PRAGMA wal_checkpoint(TRUNCATE); UPDATE sekolah SET nama = 'Milik instalasi lain';"))
+            throw Gagal("tulisan instalasi lain gagal");
+        log_ = baca(lain / "lumbira.db-wal");
+        if (log_.empty()) throw Gagal("instalasi lain tidak meninggalkan -wal");
+    }
+    void sebelum(std::mt19937_64&) override {
+        f_ = kt_.dasar / ("log-asing-" + std::to_string(n_++));
+        fs::copy(templat_, f_, fs::copy_options::recursive);
+        std::ofstream(f_ / "lumbira.db-wal", std::ios::binary) << log_;
+    }
+    std::vector<json> rencana(std::mt19937_64&) override { return {minta("info_database")}; }
+    std::optional<bool> periksa(const std::vector<Jawab>&) override {
+        if (baca(f_ / "lumbira.db") != data_) throw Gagal("file data berubah oleh -wal instalasi lain");
+        bool log_ada = baca(f_ / "lumbira.db-wal") == log_;
+        for (const auto& e : fs::directory_iterator(f_)) {
+            const std::string n = e.path().filename().string();
+            if (n.starts_with("lumbira.db.log-asing-") && n.ends_with(".bak-wal") && baca(e.path()) == log_) log_ada = true;
+        }
+        if (!log_ada) throw Gagal("-wal instalasi lain hilang: tidak di tempatnya, tidak pula disisihkan");
+        Sidik kini;
+        buka_dan_periksa(f_, *kt_.pelindung, [&](db::Koneksi& k) { kini = sidik_isi(k, {}); });
+        if (kini != sidik_) throw Gagal("isi data berubah; beda:" + beda_sidik(sidik_, kini));
+        fs::remove_all(f_);
+        return std::nullopt;
+    }
+
+private:
+    fs::path templat_;
+    std::string data_, log_;
+    Sidik sidik_;
     int n_ = 0;
 };
 
@@ -1293,6 +1354,7 @@ int main(int argc, char** argv) {
     semua.push_back(std::make_unique<Backup>(kt));
     semua.push_back(std::make_unique<Pulih>(kt));
     semua.push_back(std::make_unique<PulihRusak>(kt));
+    semua.push_back(std::make_unique<LogAsing>(kt));
     semua.push_back(std::make_unique<Migrasi>(kt));
     for (const auto& p : pilihan) {
         if (std::none_of(semua.begin(), semua.end(), [&](const auto& s) { return s->nama() == p; })) {

@@ -66,6 +66,10 @@ export function periksaBackup(path: string, kode: string): Promise<HasilPeriksaB
 export function pulihkanBackup(kode: string): Promise<string> {
   return invoke<string>('pulihkan_backup', { kode })
 }
+/** Empty books in place of a data file that could not be opened; answers where the old file was kept ('' when none). */
+export function mulaiDataKosong(): Promise<string> {
+  return invoke<string>('mulai_data_kosong')
+}
 export function saranBackup(): Promise<SaranBackup> {
   return invoke<SaranBackup>('saran_backup')
 }

@@ -32,7 +32,7 @@ vi.mock('../api/jembatan', () => ({
 }))
 
 const { default: App } = await import('./App.vue')
-const { kunci } = await import('../api/kunci')
+const { kunci, muatStatusKunci } = await import('../api/kunci')
 const { tahunAnggaranAktif } = await import('../komponen/tahunAnggaran')
 const { daftarToast } = await import('../komponen/toast')
 const { rute } = await import('./router')
@@ -151,6 +151,21 @@ describe('App', () => {
     await ulang.trigger('click')
     await flushPromises()
     expect(w.find('nav').exists()).toBe(true)
+    w.unmount()
+  })
+
+  it('gives way to the data card when the data turns out damaged behind the lock screen', async () => {
+    api.statusKunci.mockResolvedValue(status(true))
+    const w = await pasang()
+    expect(w.find('.layar-kunci').exists()).toBe(true)
+    const rusak = 'Database tidak bisa dibuka: File data lumbira.db rusak (database disk image is malformed).'
+    api.statusKunci.mockRejectedValue(rusak)
+    // As the lock screen reads the status again after a refused PIN.
+    await muatStatusKunci().catch(() => undefined)
+    await flushPromises()
+    expect(w.find('.layar-kunci').exists()).toBe(false)
+    expect(w.get('[role="alert"]').text()).toContain(rusak)
+    expect(w.findAll('button').map((b) => b.text())).toContain('Mulai dengan Data Kosong')
     w.unmount()
   })
 
