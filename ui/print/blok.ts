@@ -184,7 +184,7 @@ export function blokTandaTangan(k: KonteksCetak, penanda: readonly (Penandatanga
  * A closing part of a document (a legend, a closing sentence, the signature block) as a
  * borderless full-width row of the table it closes.
  */
-export function barisPenutup(kolom: number, html: string): string {
+function barisPenutup(kolom: number, html: string): string {
   return `<tr class="baris-penutup"><td colspan="${kolom}">${html}</td></tr>`
 }
 
