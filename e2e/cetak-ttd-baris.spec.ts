@@ -83,7 +83,6 @@ const DAFTAR: Readonly<Record<string, string>> = {
   'lap.rekap-belanja-modal-barjas': 'barangJasa',
   'lap.rkas-tahap': 'baris',
   'lap.rpu-tahap': 'baris',
-  'lap.sp2b': 'rincianBelanja',
   'lap.lampiran-sp2b': 'rincianBelanja',
   'spj.surat-tugas': 'perjalanan.peserta',
   'spj.sppd': 'perjalanan.peserta',
@@ -92,12 +91,13 @@ const DAFTAR: Readonly<Record<string, string>> = {
 }
 
 /**
- * Documents without a list that grows: a cover, the agreement, the statements of one amount,
- * the minutes of fixed length, the twelve months of Form 1C, the fixed denominations of the
- * cash count, and the receipts, which print the total and not the goods.
+ * Documents without a list that grows: a cover, the agreement, the statements of one amount
+ * and the SP2B form (at most three spending kinds, signed in a cell of the form), the minutes
+ * of fixed length, the twelve months of Form 1C, the fixed denominations of the cash count,
+ * and the receipts, which print the total and not the goods.
  */
 const TANPA_DAFTAR = new Set([
-  'lap.cover-spj', 'lap.nphd', 'lap.spb', 'lap.sp2t', 'lap.ba-rekonsiliasi', 'lap.lampiran-ba-rekonsiliasi', 'lap.form-1c',
+  'lap.cover-spj', 'lap.nphd', 'lap.spb', 'lap.sp2t', 'lap.sp2b', 'lap.ba-rekonsiliasi', 'lap.lampiran-ba-rekonsiliasi', 'lap.form-1c',
   'lap.k7b-register-penutupan-kas', 'lap.k7c-ba-pemeriksaan-kas', 'spj.kuitansi', 'spj.bukti-kas-pengeluaran', 'spj.kuitansi-honor',
 ])
 
