@@ -197,9 +197,10 @@ const BARIS_EKOR = 2
  * totals) and what follows the table (`penutup`: a legend, a closing sentence, the
  * signatures) as borderless rows. Signatures that would not fit under the table take the
  * last rows with them onto the next page, so no page holds signatures alone and no block is
- * cut in two. The print engine keeps an unbreakable body whole on every page of a table,
- * the turned pages of a landscape section too, where it does not reliably move rows along
- * for a block after the table that must not open a page.
+ * cut in two. The print engine keeps an unbreakable body whole on any page of a table, the
+ * turned pages of a landscape section too; it does not reliably move a table's rows along
+ * for a block after the table that must not open a page, and then cuts that block instead.
+ * The rows given must not span rows across the cut.
  */
 export function badanBerpenutup(kolom: number, baris: readonly string[], akhir: string, penutup: readonly string[]): string {
   const potong = Math.max(0, baris.length - BARIS_EKOR)
