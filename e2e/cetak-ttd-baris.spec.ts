@@ -206,6 +206,8 @@ function periksa(halaman: readonly (readonly Teks[])[]): string[] {
       salah.push(ttd.length > 0 ? `page ${h + 1} holds only signatures: ${ttd.join(' | ')}` : `page ${h + 1} is empty`)
     }
   })
+  // Marks that went missing would leave nothing to check.
+  if (halamanBlok.size === 0) salah.push('no signature block was found')
   for (const [blok, h] of halamanBlok) if (h.size > 1) salah.push(`signature block ${blok + 1} is split over pages ${[...h].join(', ')}`)
   return salah
 }
