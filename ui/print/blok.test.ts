@@ -3,8 +3,6 @@ import { badanBerpenutup, blokTandaTangan, judulDokumen, kopSurat, tempatTanggal
 import { dok, teks } from './uji/dom'
 import { konteksContoh, type KonteksCetak } from './konteks'
 
-const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
-
 function denganSekolah(ubah: Partial<KonteksCetak['sekolah']>, pengaturan: Partial<KonteksCetak['pengaturan']> = {}): KonteksCetak {
   return { ...konteksContoh, sekolah: { ...konteksContoh.sekolah, ...ubah }, pengaturan: { ...konteksContoh.pengaturan, ...pengaturan } }
 }
