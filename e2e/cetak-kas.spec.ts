@@ -138,7 +138,8 @@ describe.each(['A4', 'F4'] as const)('on %s paper', (kertas) => {
     const { berkas, halaman } = await cetakPdf(peramban, html, `lap.bku-200-${kertas}`)
 
     // The expected page count, from the printed heights of the parts of the document: rows go
-    // on a page while they fit below the repeated header; the closing blocks are never split.
+    // on a page while they fit below the repeated header; the last body (the last rows, the
+    // totals and the closing blocks) is never split.
     const diharapkan = await hitungHalaman(html, kertas)
     expect(halaman.length).toBe(diharapkan)
     expect(halaman.length).toBeGreaterThan(3)
@@ -180,28 +181,17 @@ async function hitungHalaman(html: string, kertas: 'A4' | 'F4'): Promise<number>
     const ukur = await halaman.evaluate(() => {
       const tabel = document.querySelector('table.grid')!
       const kepala = tabel.querySelector('thead')!.getBoundingClientRect()
-      const baris = Array.from(tabel.querySelectorAll('tbody tr')).map((tr) => tr.getBoundingClientRect().height)
-      const setelah = Array.from(document.querySelectorAll('section > .jaga, section > table.ttd')).map((el) => {
-        const r = el.getBoundingClientRect()
-        const gaya = getComputedStyle(el)
-        return r.height + parseFloat(gaya.marginTop)
-      })
-      return { atasTabel: kepala.top, tinggiKepala: kepala.height, baris, setelah, lebarDok: document.body.scrollWidth }
+      const baris = Array.from(tabel.querySelectorAll(':scope > tbody:not(.penutup) > tr')).map((tr) => tr.getBoundingClientRect().height)
+      const penutup = tabel.querySelector(':scope > tbody.penutup')!.getBoundingClientRect().height
+      return { atasTabel: kepala.top, tinggiKepala: kepala.height, baris, penutup, lebarDok: document.body.scrollWidth }
     })
     expect(ukur.lebarDok).toBeLessThanOrEqual(Math.round(lebar) + 1)
     let hal = 1
     let y = ukur.atasTabel + ukur.tinggiKepala
-    for (const h of ukur.baris) {
+    for (const h of [...ukur.baris, ukur.penutup]) {
       if (y + h > tinggi + 0.5) {
         hal++
         y = ukur.tinggiKepala
-      }
-      y += h
-    }
-    for (const h of ukur.setelah) {
-      if (y + h > tinggi + 0.5) {
-        hal++
-        y = 0
       }
       y += h
     }

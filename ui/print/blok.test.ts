@@ -1,8 +1,7 @@
 import { describe, expect, it } from 'vitest'
-import { blokTandaTangan, judulDokumen, kopSurat, tempatTanggal, ukuranHurufAlamat } from './blok'
+import { badanBerpenutup, blokTandaTangan, judulDokumen, kopSurat, tempatTanggal, ukuranHurufAlamat } from './blok'
+import { dok, teks } from './uji/dom'
 import { konteksContoh, type KonteksCetak } from './konteks'
-
-const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
 
 function denganSekolah(ubah: Partial<KonteksCetak['sekolah']>, pengaturan: Partial<KonteksCetak['pengaturan']> = {}): KonteksCetak {
   return { ...konteksContoh, sekolah: { ...konteksContoh.sekolah, ...ubah }, pengaturan: { ...konteksContoh.pengaturan, ...pengaturan } }
@@ -83,5 +82,24 @@ describe('signature block', () => {
     expect(tempatTanggal(konteksContoh, undefined)).toBe(`Sukamulya, ${'.'.repeat(22)} ......`)
     const rows = sel(blokTandaTangan(konteksContoh, [kepala, bendahara], { tanggal: null, tahun: 2019 }))
     expect(rows[0]![1]).toBe(`Sukamulya, ${'.'.repeat(22)} 2019`)
+  })
+})
+
+describe('table closing its document', () => {
+  const tabel = (baris: readonly string[], penutup: readonly string[]) =>
+    dok(`<table class="grid">${badanBerpenutup(3, baris, '<tr class="total"><td colspan="3">Jumlah</td></tr>', penutup)}</table>`).querySelector('table')!
+  const isiBadan = (t: HTMLTableElement) =>
+    [...t.querySelectorAll(':scope > tbody')].map((b) => ({ kelas: b.className, baris: [...b.querySelectorAll(':scope > tr')].map((tr) => teks(tr)) }))
+  const baris = (n: number) => Array.from({ length: n }, (_, i) => `<tr><td>${i + 1}</td><td></td><td></td></tr>`)
+
+  it.each([
+    ['a long list', 5, [{ kelas: '', baris: ['1', '2', '3'] }, { kelas: 'penutup', baris: ['4', '5', 'Jumlah', 'Catatan', 'TTD'] }]],
+    ['a list of two rows', 2, [{ kelas: 'penutup', baris: ['1', '2', 'Jumlah', 'Catatan', 'TTD'] }]],
+    ['an empty list', 0, [{ kelas: 'penutup', baris: ['Jumlah', 'Catatan', 'TTD'] }]],
+  ] as const)('%s: the last two rows, the totals and the closing parts share the last body', (_, n, harapan) => {
+    const t = tabel(baris(n), ['<p>Catatan</p>', '', '<p>TTD</p>'])
+    expect(isiBadan(t)).toEqual(harapan)
+    // Each closing part spans the table, empty parts leave no row.
+    expect([...t.querySelectorAll('tr.baris-penutup > td')].map((td) => td.getAttribute('colspan'))).toEqual(['3', '3'])
   })
 })

@@ -181,14 +181,39 @@ export function blokTandaTangan(k: KonteksCetak, penanda: readonly (Penandatanga
 }
 
 /**
- * A closing part of a document (a legend, the signature block) as a borderless last row of
- * the table it closes. The print engine keeps a signature block that follows a table off a
- * page of its own by moving the table's last rows along, but not always on the turned page
- * of a landscape section; a row of the table is kept with the row above it there too, so a
- * table that ends its document carries its closing parts in its own body.
+ * A closing part of a document (a legend, a closing sentence, the signature block) as a
+ * borderless full-width row of the table it closes.
  */
-export function barisPenutup(kolom: number, html: string): string {
+function barisPenutup(kolom: number, html: string): string {
   return `<tr class="baris-penutup"><td colspan="${kolom}">${html}</td></tr>`
+}
+
+/** How many of a list's last rows go along with what closes it. */
+const BARIS_EKOR = 2
+
+/**
+ * The body of a table that ends its document: its rows, then a last body that is never
+ * split, holding the last rows of the list, the rows that close the table (`akhir`, the
+ * totals) and what follows the table (`penutup`: a legend, a closing sentence, the
+ * signatures) as borderless rows. Signatures that would not fit under the table take the
+ * last rows with them onto the next page, so no page holds signatures alone and no block is
+ * cut in two. The print engine keeps an unbreakable body whole on any page of a table, the
+ * turned pages of a landscape section too; it does not reliably move a table's rows along
+ * for a block after the table that must not open a page, and then cuts that block instead.
+ * The rows given must not span rows across the cut.
+ */
+export function badanBerpenutup(kolom: number, baris: readonly string[], akhir: string, penutup: readonly string[]): string {
+  const potong = Math.max(0, baris.length - BARIS_EKOR)
+  const awal = baris.slice(0, potong).join('')
+  return (
+    (awal ? `<tbody>${awal}</tbody>` : '') +
+    `<tbody class="penutup">${baris.slice(potong).join('')}${akhir}` +
+    penutup
+      .filter((h) => h !== '')
+      .map((h) => barisPenutup(kolom, h))
+      .join('') +
+    '</tbody>'
+  )
 }
 
 /** A context official as a signer: the NIP line always, "-" when the official has none. */

@@ -1,6 +1,6 @@
 // Blocks of the SPJ documents: the totals of an SPJ, its goods table and the small labels
 // the documents share. They read only the fields below of the SPJ print record.
-import type { Penandatangan } from './blok'
+import { badanBerpenutup, type Penandatangan } from './blok'
 import { formatAngka, formatVolume, jumlahHarga, jumlahkan } from '../format/angka'
 import { amanHtml } from './format'
 import type { KonteksCetak } from './konteks'
@@ -54,6 +54,8 @@ export interface OpsiTabelBarang {
   readonly kolomKet?: string
   readonly ketDefault?: string
   readonly pajak?: boolean
+  /** What follows the table to the end of the document, carried in its last body (`badanBerpenutup`). */
+  readonly penutup?: readonly string[]
 }
 
 export function tabelBarang(spj: SpjBlok, opsi: OpsiTabelBarang = {}): string {
@@ -64,44 +66,43 @@ export function tabelBarang(spj: SpjBlok, opsi: OpsiTabelBarang = {}): string {
   if (opsi.kolomKet !== undefined) kolom.push([opsi.kolomKet, '28mm'])
   const n = kolom.length
 
-  let html =
-    '<table class="grid"><thead><tr>' +
-    kolom.map(([t, w]) => `<th${w ? ` style="width: ${w}"` : ''}>${amanHtml(t)}</th>`).join('') +
-    '</tr></thead><tbody>'
-  spj.items.forEach((it, i) => {
-    html +=
+  const kepala = '<table class="grid"><thead><tr>' + kolom.map(([t, w]) => `<th${w ? ` style="width: ${w}"` : ''}>${amanHtml(t)}</th>`).join('') + '</tr></thead>'
+  const baris = spj.items.map((it, i) => {
+    let tr =
       `<tr><td class="c">${i + 1}</td><td>${amanHtml(it.nama)}` +
       (it.spesifikasi ? `<div class="i" style="font-size: .9em">${amanHtml(it.spesifikasi)}</div>` : '') +
       `</td><td class="c">${formatVolume(it.volume)}</td><td class="c">${amanHtml(it.satuan)}</td>`
-    if (harga) html += `<td class="r">${formatAngka(it.hargaSatuan)}</td><td class="r">${formatAngka(jumlahHarga(it.volume, it.hargaSatuan))}</td>`
-    if (opsi.kolomKondisi) html += '<td class="c">Baik</td>'
+    if (harga) tr += `<td class="r">${formatAngka(it.hargaSatuan)}</td><td class="r">${formatAngka(jumlahHarga(it.volume, it.hargaSatuan))}</td>`
+    if (opsi.kolomKondisi) tr += '<td class="c">Baik</td>'
     if (opsi.kolomKet !== undefined) {
       const ket = it.keterangan || opsi.ketDefault || ''
-      html += `<td${it.keterangan ? '' : ' class="c"'}>${amanHtml(ket)}</td>`
+      tr += `<td${it.keterangan ? '' : ' class="c"'}>${amanHtml(ket)}</td>`
     }
-    html += '</tr>'
+    return `${tr}</tr>`
   })
 
+  let akhir = ''
   if (harga && opsi.total !== false) {
     const t = hitungTotalSpj(spj)
     const sisa = n > 6 ? `<td colspan="${n - 6}"></td>` : ''
-    const baris = (label: string, nilai: number, kelas = '') =>
+    const total = (label: string, nilai: number, kelas = '') =>
       `<tr${kelas ? ` class="${kelas}"` : ''}><td colspan="5" class="r">${amanHtml(label)}</td><td class="r">${formatAngka(nilai)}</td>${sisa}</tr>`
-    html += baris('Jumlah', t.subtotal)
-    for (const b of spj.biayaLain ?? []) html += baris(b.uraian, b.nominal)
-    if (t.ppn !== 0 && !spj.hargaTermasukPpn) html += baris('PPN', t.ppn)
+    akhir += total('Jumlah', t.subtotal)
+    for (const b of spj.biayaLain ?? []) akhir += total(b.uraian, b.nominal)
+    if (t.ppn !== 0 && !spj.hargaTermasukPpn) akhir += total('PPN', t.ppn)
     if (t.ppn !== 0 && spj.hargaTermasukPpn) {
-      html += `<tr><td colspan="${n}" class="r i">Harga sudah termasuk PPN ${formatAngka(t.ppn)}</td></tr>`
+      akhir += `<tr><td colspan="${n}" class="r i">Harga sudah termasuk PPN ${formatAngka(t.ppn)}</td></tr>`
     }
-    html += baris('TOTAL', t.total, 'total')
+    akhir += total('TOTAL', t.total, 'total')
     if (opsi.pajak) {
       for (const p of spj.pajak) {
-        html += baris(`Dipungut/dipotong ${p.jenis}${p.tarif !== undefined ? ` (${formatVolume(p.tarif)}%)` : ''}`, -p.nominal)
+        akhir += total(`Dipungut/dipotong ${p.jenis}${p.tarif !== undefined ? ` (${formatVolume(p.tarif)}%)` : ''}`, -p.nominal)
       }
-      if (spj.pajak.length > 0) html += baris('Jumlah diterima penyedia', t.bersih, 'total')
+      if (spj.pajak.length > 0) akhir += total('Jumlah diterima penyedia', t.bersih, 'total')
     }
   }
-  return `${html}</tbody></table>`
+  if (opsi.penutup) return `${kepala}${badanBerpenutup(n, baris, akhir, opsi.penutup)}</table>`
+  return `${kepala}<tbody>${baris.join('')}${akhir}</tbody></table>`
 }
 
 /** The date of one of the SPJ's documents, else the transaction date. */

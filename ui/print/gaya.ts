@@ -108,10 +108,13 @@ table.sk td { vertical-align: top; padding: .5mm 0; }
 p { margin: 0 0 2.5mm; }
 ol, ul { margin: 0 0 2.5mm; padding-left: 7mm; }
 /* A signature block never opens a page of its own: the break goes before the closing text or
-   the last rows above it, so the signatures stay on the page of what they sign. */
+   the last rows above it, so the signatures stay on the page of what they sign. A table that
+   ends its document carries them in its last body (badanBerpenutup), which is never split. */
 table.ttd { width: 100%; margin-top: 4mm; break-inside: avoid; break-before: avoid; table-layout: fixed; }
-table.grid tr.baris-penutup { break-inside: avoid; break-before: avoid; }
+table.grid tbody.penutup { break-inside: avoid; }
 table.grid tr.baris-penutup > td { border: 0; padding: 0; background: none; font-size: var(--huruf-dasar); }
+/* The gap the table's own margin kept between its last row and what follows it. */
+table.grid tr:not(.baris-penutup) + tr.baris-penutup > td { padding-top: 2mm; }
 table.ttd td { text-align: center; vertical-align: top; padding: 0 2mm; line-height: 1.2; }
 table.ttd tr.ruang td { height: 16mm; vertical-align: middle; }
 table.ttd .nama { font-weight: bold; text-decoration: underline; }

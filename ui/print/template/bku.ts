@@ -1,6 +1,6 @@
 // The general cash book and the cash and bank sub-ledgers: one renderer, three documents.
 import type { BarisBuku, BukuKas } from '../../api/transaksi'
-import { barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, tabelInfo, ttdKepalaBendahara } from '../blok'
+import { badanBerpenutup, barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, tabelInfo, ttdKepalaBendahara } from '../blok'
 import { formatAngka, jumlahkan, teksRp, terbilang } from '../../format/angka'
 import { tanggalAngka, tanggalKalimat } from '../../format/tanggal'
 import { amanHtml, labelPeriode, labelRentang } from '../format'
@@ -51,30 +51,16 @@ export function renderBuku(k: KonteksCetak, data: DataBuku, judul: string, opsi:
   const selKode = (a?: string, b?: string) => (kode ? `<td class="nw">${amanHtml(a)}</td><td class="nw">${amanHtml(b)}</td>` : '')
 
   let saldo = data.buku.saldoAwal
-  const isi = baris
-    .map((b, i) => {
-      saldo = saldo + b.penerimaan - b.pengeluaran
-      return (
-        `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(tanggalAngka(b.tanggal))}</td>` +
-        selKode(b.kodeKegiatan, b.kodeRekening) +
-        `<td>${amanHtml(b.noBukti)}</td><td class="pl">${amanHtml(b.uraian)}</td>` +
-        `<td class="r">${formatAngka(b.penerimaan, true)}</td><td class="r">${formatAngka(b.pengeluaran, true)}</td>` +
-        `<td class="r">${formatAngka(saldo)}</td></tr>`
-      )
-    })
-    .join('')
-
-  const tabel =
-    '<table class="grid kecil"><thead>' +
-    kepala +
-    barisNomorKolom(u) +
-    '</thead><tbody>' +
-    `<tr><td></td><td class="nw">${amanHtml(tanggalAngka(data.periode.mulai))}</td>${selKode()}<td></td>` +
-    `<td class="b">Saldo awal</td><td></td><td></td><td class="r b">${formatAngka(data.buku.saldoAwal)}</td></tr>` +
-    isi +
-    `<tr class="total"><td colspan="${u - 3}" class="r">Jumlah periode ini</td>` +
-    `<td class="r">${formatAngka(D)}</td><td class="r">${formatAngka(K)}</td><td class="r">${formatAngka(A)}</td></tr>` +
-    '</tbody></table>'
+  const isi = baris.map((b, i) => {
+    saldo = saldo + b.penerimaan - b.pengeluaran
+    return (
+      `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(tanggalAngka(b.tanggal))}</td>` +
+      selKode(b.kodeKegiatan, b.kodeRekening) +
+      `<td>${amanHtml(b.noBukti)}</td><td class="pl">${amanHtml(b.uraian)}</td>` +
+      `<td class="r">${formatAngka(b.penerimaan, true)}</td><td class="r">${formatAngka(b.pengeluaran, true)}</td>` +
+      `<td class="r">${formatAngka(saldo)}</td></tr>`
+    )
+  })
 
   let ringkasan = ''
   if (opsi.ringkasanKas) {
@@ -95,15 +81,25 @@ export function renderBuku(k: KonteksCetak, data: DataBuku, judul: string, opsi:
       '</div>'
   }
 
-  return (
-    kopSurat(k) +
-    judulDokumen(judul, { sub: [`Dana ${namaDana(k)}`, subJudulPeriode(data.periode)] }) +
-    identitasSekolah(k) +
-    tabel +
-    (opsi.catatan ? `<p class="i" style="font-size: .85em">${opsi.catatan}</p>` : '') +
-    ringkasan +
-    ttdKepalaBendahara(k, y, data.periode.tahun)
-  )
+  const tabel =
+    '<table class="grid kecil"><thead>' +
+    kepala +
+    barisNomorKolom(u) +
+    '</thead>' +
+    badanBerpenutup(
+      u,
+      [
+        `<tr><td></td><td class="nw">${amanHtml(tanggalAngka(data.periode.mulai))}</td>${selKode()}<td></td>` +
+          `<td class="b">Saldo awal</td><td></td><td></td><td class="r b">${formatAngka(data.buku.saldoAwal)}</td></tr>`,
+        ...isi,
+      ],
+      `<tr class="total"><td colspan="${u - 3}" class="r">Jumlah periode ini</td>` +
+        `<td class="r">${formatAngka(D)}</td><td class="r">${formatAngka(K)}</td><td class="r">${formatAngka(A)}</td></tr>`,
+      [opsi.catatan ? `<p class="i" style="font-size: .85em">${opsi.catatan}</p>` : '', ringkasan, ttdKepalaBendahara(k, y, data.periode.tahun)],
+    ) +
+    '</table>'
+
+  return kopSurat(k) + judulDokumen(judul, { sub: [`Dana ${namaDana(k)}`, subJudulPeriode(data.periode)] }) + identitasSekolah(k) + tabel
 }
 
 /**

@@ -3,7 +3,7 @@
 import type { DataSPJ } from '../../api/spj'
 import { jenisTagihanDariKegiatan } from '../../api/spj'
 import type { BarisBuku, BukuKas } from '../../api/transaksi'
-import { barisNomorKolom, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, tabelInfo, ttdKepalaBendahara, type Penandatangan } from '../blok'
+import { badanBerpenutup, barisNomorKolom, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, tabelInfo, ttdKepalaBendahara, type Penandatangan } from '../blok'
 import { formatAngka, formatVolume, jumlahkan, terbilang } from '../../format/angka'
 import { tanggalAngka } from '../../format/tanggal'
 import { amanHtml, labelPeriode } from '../format'
@@ -31,26 +31,23 @@ export const lapRekapBelanjaModalBarjas = templat<DataRekapBelanja & { readonly 
     ]
     const jumlah = (rows: typeof d.barangJasa) => jumlahkan(rows, (r) => r.nilai?.jumlah ?? 0)
     const T = jumlahkan(grup, ([, rows]) => jumlah(rows))
-    const isi = grup
-      .map(
-        ([judul, rows], g) =>
-          `<tr class="kelompok"><td class="c">${'ABC'[g]}</td><td></td><td>${judul}</td><td></td></tr>` +
-          rows
-            .map((r, i) => `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(r.kodeRekening)}</td><td class="indent">${amanHtml(r.uraian)}</td><td class="r">${formatAngka(r.nilai?.jumlah ?? 0)}</td></tr>`)
-            .join('') +
-          `<tr class="total"><td colspan="3" class="r">Sub Jumlah ${judul}</td><td class="r">${formatAngka(jumlah(rows))}</td></tr>`,
-      )
-      .join('')
+    const isi = grup.flatMap(([judul, rows], g) => [
+      `<tr class="kelompok"><td class="c">${'ABC'[g]}</td><td></td><td>${judul}</td><td></td></tr>`,
+      ...rows.map((r, i) => `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(r.kodeRekening)}</td><td class="indent">${amanHtml(r.uraian)}</td><td class="r">${formatAngka(r.nilai?.jumlah ?? 0)}</td></tr>`),
+      `<tr class="total"><td colspan="3" class="r">Sub Jumlah ${judul}</td><td class="r">${formatAngka(jumlah(rows))}</td></tr>`,
+    ])
     return (
       kopSurat(k) +
       judulDokumen('Rekapitulasi Belanja Modal dan Belanja Barang/Jasa', { sub: subJudulDana(k, d.periode) }) +
       identitasSekolah(k) +
       '<table class="grid kecil"><thead>' +
       barisKepala([['No', '9mm'], ['Kode Rekening', '32mm'], ['Uraian'], ['Jumlah (Rp)', '34mm']]) +
-      `${barisNomorKolom(4)}</thead><tbody>${isi}` +
-      `<tr class="total"><td colspan="3" class="c">TOTAL BELANJA</td><td class="r">${formatAngka(T)}</td></tr></tbody></table>` +
-      `<p>Terbilang: <span class="b i">${amanHtml(terbilang(T))}</span></p>` +
-      ttd(k, d)
+      `${barisNomorKolom(4)}</thead>` +
+      badanBerpenutup(4, isi, `<tr class="total"><td colspan="3" class="c">TOTAL BELANJA</td><td class="r">${formatAngka(T)}</td></tr>`, [
+        `<p>Terbilang: <span class="b i">${amanHtml(terbilang(T))}</span></p>`,
+        ttd(k, d),
+      ]) +
+      '</table>'
     )
   },
 })
@@ -71,8 +68,7 @@ export const lapRekapBmdAset = templat<DataAset & { readonly tanggalTtd?: string
         ['No', '8mm'], ['Kode Barang', '26mm'], ['Nama / Jenis Barang'], ['Merk / Type', '24mm'], ['Ukuran', '18mm'], ['Bahan', '16mm'], ['Tahun', '12mm'],
         ['No. Bukti / Tgl', '24mm'], ['Jml', '12mm'], ['Satuan', '14mm'], ['Harga Satuan', '24mm'], ['Jumlah Harga', '26mm'], ['Kondisi', '16mm'], ['Ket.', '20mm'],
       ]) + barisNomorKolom(14)
-    const isi = d.aset
-      .map(
+    const isi = d.aset.map(
         (a, i) =>
           `<tr><td class="c">${i + 1}</td><td class="c">${amanHtml(a.kodeBarang ?? '')}</td><td>${amanHtml(a.nama)}</td><td>${amanHtml(a.merk ?? '')}</td>` +
           `<td>${amanHtml(a.ukuran ?? '')}</td><td></td><td class="c">${a.tahunPerolehan}</td>` +
@@ -80,7 +76,6 @@ export const lapRekapBmdAset = templat<DataAset & { readonly tanggalTtd?: string
           `<td>${amanHtml(a.satuan)}</td><td class="r">${formatAngka(a.hargaSatuan)}</td><td class="r">${formatAngka(a.jumlahHarga)}</td>` +
           `<td class="c">Baik</td><td>${amanHtml(a.keterangan ?? '')}</td></tr>`,
       )
-      .join('')
     const penanda: Penandatangan[] = [
       penandaPejabat(k.kepalaSekolah, 'Mengetahui,'),
       ...(k.pengurusBarang ? [penandaPejabat(k.pengurusBarang)] : []),
@@ -92,10 +87,14 @@ export const lapRekapBmdAset = templat<DataAset & { readonly tanggalTtd?: string
         sub: [`Hasil Belanja Dana ${k.pengaturan.sumberDana || 'BOSP Reguler'}`, periodePenuh(d.periode)],
       }) +
       identitasSekolah(k) +
-      `<table class="grid kecil"><thead>${kepala}</thead><tbody>` +
-      (isi || '<tr><td colspan="14" class="c i">Tidak ada belanja aset pada periode ini</td></tr>') +
-      `<tr class="total"><td colspan="11" class="c">JUMLAH</td><td class="r">${formatAngka(totalAset(d.aset))}</td><td></td><td></td></tr></tbody></table>` +
-      blokTandaTangan(k, penanda, { tanggal: d.tanggalTtd || d.periode.selesai, tahun: d.periode.tahun })
+      `<table class="grid kecil"><thead>${kepala}</thead>` +
+      badanBerpenutup(
+        14,
+        isi.length > 0 ? isi : ['<tr><td colspan="14" class="c i">Tidak ada belanja aset pada periode ini</td></tr>'],
+        `<tr class="total"><td colspan="11" class="c">JUMLAH</td><td class="r">${formatAngka(totalAset(d.aset))}</td><td></td><td></td></tr>`,
+        [blokTandaTangan(k, penanda, { tanggal: d.tanggalTtd || d.periode.selesai, tahun: d.periode.tahun })],
+      ) +
+      '</table>'
     )
   },
 })
@@ -110,30 +109,34 @@ export const lapRekapPembelianBmd = templat<DataAset & { readonly tanggalTtd?: s
   render: (k, d) => {
     const s = k.sekolah
     const desa = [s.desa ?? '', s.kecamatan ? `Kec. ${s.kecamatan}` : ''].filter(Boolean).join(', ')
-    const isi = d.aset
-      .map(
-        (a, i) =>
-          `<tr><td class="c">${i + 1}</td><td>${amanHtml(a.nama)}${a.merk ? ` (${amanHtml(a.merk)})` : ''}</td>` +
-          `<td class="c">${amanHtml(`${formatVolume(a.jumlah)} ${a.satuan}`)}</td><td class="r">${formatAngka(a.hargaSatuan)}</td><td class="r">${formatAngka(a.jumlahHarga)}</td></tr>`,
-      )
-      .join('')
+    const isi = d.aset.map(
+      (a, i) =>
+        `<tr><td class="c">${i + 1}</td><td>${amanHtml(a.nama)}${a.merk ? ` (${amanHtml(a.merk)})` : ''}</td>` +
+        `<td class="c">${amanHtml(`${formatVolume(a.jumlah)} ${a.satuan}`)}</td><td class="r">${formatAngka(a.hargaSatuan)}</td><td class="r">${formatAngka(a.jumlahHarga)}</td></tr>`,
+    )
     return (
       kopSurat(k) +
       judulDokumen(`Rekapitulasi Pembelian Barang Milik Daerah dari Dana ${k.pengaturan.sumberDana || 'BOSP'} Satdik Negeri`, { sub: periodePenuh(d.periode) }) +
       tabelInfo([['Nama Sekolah', amanHtml(s.nama)], ['Desa/Kelurahan', amanHtml(desa)], ['Kabupaten/Kota', amanHtml(s.kabupaten)], ['Provinsi', amanHtml(s.provinsi)]], '34mm') +
       '<table class="grid"><thead>' +
       barisKepala([['No.', '10mm'], ['Nama Barang Milik Daerah'], ['Jumlah Unit', '20mm'], ['Harga Satuan (Rp)', '30mm'], ['Jumlah (Rp)', '32mm']]) +
-      `${barisNomorKolom(5)}</thead><tbody>` +
-      (isi || '<tr><td colspan="5" class="c i">Tidak ada pembelian barang milik daerah pada periode ini</td></tr>') +
-      `<tr class="total"><td colspan="4" class="c">JUMLAH</td><td class="r">${formatAngka(totalAset(d.aset))}</td></tr></tbody></table>` +
-      blokTandaTangan(
-        k,
+      `${barisNomorKolom(5)}</thead>` +
+      badanBerpenutup(
+        5,
+        isi.length > 0 ? isi : ['<tr><td colspan="5" class="c i">Tidak ada pembelian barang milik daerah pada periode ini</td></tr>'],
+        `<tr class="total"><td colspan="4" class="c">JUMLAH</td><td class="r">${formatAngka(totalAset(d.aset))}</td></tr>`,
         [
-          { ...penandaPejabat(k.kepalaSekolah, 'Mengetahui,'), jabatan: `Kepala Satdik Negeri ${s.nama}` },
-          { ...penandaPejabat(k.bendahara), jabatan: `Bendahara ${k.pengaturan.sumberDana || 'Dana BOSP'}` },
+          blokTandaTangan(
+            k,
+            [
+              { ...penandaPejabat(k.kepalaSekolah, 'Mengetahui,'), jabatan: `Kepala Satdik Negeri ${s.nama}` },
+              { ...penandaPejabat(k.bendahara), jabatan: `Bendahara ${k.pengaturan.sumberDana || 'Dana BOSP'}` },
+            ],
+            { tanggal: d.tanggalTtd || d.periode.selesai, tahun: d.periode.tahun },
+          ),
         ],
-        { tanggal: d.tanggalTtd || d.periode.selesai, tahun: d.periode.tahun },
-      )
+      ) +
+      '</table>'
     )
   },
 })
@@ -202,23 +205,25 @@ export const lapRekapTagihan = templat<RekapTagihan>({
       x[0]!.jenis !== y[0]!.jenis ? (x[0]!.jenis < y[0]!.jenis ? 1 : -1) : a < b ? -1 : a > b ? 1 : 0,
     )
     const G = jumlahkan(d.baris, (b) => jumlahTagihan(b))
+    const penutup = [
+      (urut.length > 1 ? `<p class="b">Jumlah seluruh tagihan: Rp ${formatAngka(G)}</p>` : '') +
+        `<p>Terbilang: <span class="b i">${amanHtml(terbilang(G))}</span></p>`,
+      blokTandaTangan(k, [penandaTanganMengetahui(k), penandaPejabat(k.bendahara)], { tanggal: d.periode.selesai, tahun: d.periode.tahun }),
+    ]
     const isi = urut
-      .map(([, rows]) => {
+      .map(([, rows], i) => {
         const satu = rows[0]!
         const sorted = [...rows].sort((a, b) => (a.periode !== b.periode ? (a.periode < b.periode ? -1 : 1) : a.tanggalBayar < b.tanggalBayar ? -1 : a.tanggalBayar > b.tanggalBayar ? 1 : 0))
         return (
           `<p class="b">${amanHtml(labelJenisTagihan(satu.jenis))} — ID Pelanggan ${amanHtml(satu.idPelanggan)}${satu.tarifDaya ? ` (${amanHtml(satu.tarifDaya)})` : ''}</p>` +
-          tabelTagihan(sorted, { bukti: true })
+          tabelTagihan(sorted, { bukti: true, ...(i === urut.length - 1 ? { penutup } : {}) })
         )
       })
       .join('')
     return (
       kopSurat(k) +
       judulDokumen('Rekap Pembayaran Tagihan Listrik dan Internet', { sub: labelPeriode(d.periode) }) +
-      isi +
-      (urut.length > 1 ? `<p class="b">Jumlah seluruh tagihan: Rp ${formatAngka(G)}</p>` : '') +
-      `<p>Terbilang: <span class="b i">${amanHtml(terbilang(G))}</span></p>` +
-      blokTandaTangan(k, [penandaTanganMengetahui(k), penandaPejabat(k.bendahara)], { tanggal: d.periode.selesai, tahun: d.periode.tahun })
+      (urut.length > 0 ? isi : penutup.join(''))
     )
   },
 })

@@ -1,5 +1,6 @@
 // The BOS recaps on one fixture year: every printed figure against sums taken straight from
 // the fixture rows, and the cross-footings with the general cash book.
+import { barisBadan } from '../uji/dom'
 import { describe, expect, it } from 'vitest'
 import type { BarisBuku, BukuKas } from '../../api/transaksi'
 import { konteksContoh } from '../konteks'
@@ -16,7 +17,7 @@ const potong = (b: BukuKas, mulai: string, selesai: string) => potongBuku(b, mul
 
 const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
 const teks = (el: Element | null | undefined) => (el?.textContent ?? '').replace(/\s+/g, ' ').trim()
-const baris = (body: HTMLElement) => [...body.querySelector('table.grid')!.querySelectorAll(':scope > tbody > tr:not(.baris-penutup)')].map((tr) => [...tr.children].map((td) => teks(td)))
+const baris = (body: HTMLElement) => barisBadan(body.querySelector('table.grid')!).map((tr) => [...tr.children].map((td) => teks(td)))
 const rp = (n: number) => (n < 0 ? `(${(-n).toLocaleString('id-ID')})` : n.toLocaleString('id-ID'))
 const rpK = (n: number) => (n === 0 ? '' : rp(n))
 

@@ -1,7 +1,7 @@
 // The BOS realisation recaps: K7A, K7, K8, Form 1C and the two stage recaps. Each prints a
 // record assembled by the recap functions; the only arithmetic here is adding up the
 // printed cells of a table, so that every total is the sum of what stands above it.
-import { barisNomorKolom, barisPenutup, catatanKaki, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
+import { badanBerpenutup, barisNomorKolom, catatanKaki, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
 import { angkaPersen, formatAngka, jumlahkan } from '../../format/angka'
 import { namaBulan } from '../../format/tanggal'
 import { amanAtribut, amanHtml, labelPeriode, labelRentang } from '../format'
@@ -63,18 +63,16 @@ export function bagianSatu(nilai: number, total: number): string {
 // ─── K7A ────────────────────────────────────────────────────────────────────────────
 
 /** The numbered rows of a matrix: name, cells, the row total in bold, and any further cells. */
-function barisMatriks(d: DataMatriks, totalBaris: readonly number[], tambahan: (i: number) => string = () => ''): string {
+function barisMatriks(d: DataMatriks, totalBaris: readonly number[], tambahan: (i: number) => string = () => ''): string[] {
   const { baris, kolom } = d.rekap
-  return baris
-    .map(
-      (b, i) =>
-        `<tr>${td(String(i + 1), 'c')}${td(amanHtml(b.nama))}` +
-        kolom.map((c) => angka(selMatriks(d.rekap, b.kode, c.kode))).join('') +
-        angka(totalBaris[i]!, true, true) +
-        tambahan(i) +
-        '</tr>',
-    )
-    .join('')
+  return baris.map(
+    (b, i) =>
+      `<tr>${td(String(i + 1), 'c')}${td(amanHtml(b.nama))}` +
+      kolom.map((c) => angka(selMatriks(d.rekap, b.kode, c.kode))).join('') +
+      angka(totalBaris[i]!, true, true) +
+      tambahan(i) +
+      '</tr>',
+  )
 }
 
 /** The matrix with its legend and the closing signatures (`penutup`) in its last rows. */
@@ -92,17 +90,16 @@ export function tabelMatriks(d: DataMatriks, penutup: string): string {
     angka(jumlahkan(totalBaris, (n) => n), false) +
     '</tr>'
   return (
-    `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi}${total}` +
-    barisPenutup(
-      kolom.length + 3,
+    `<table class="grid kecil"><thead>${kepala}</thead>` +
+    badanBerpenutup(kolom.length + 3, isi, total, [
       catatanKaki(
         '<span class="b">Keterangan kode kolom:</span> ' +
           kolom.map((c) => `<span class="b">${amanHtml(c.kode)}</span> = ${amanHtml(c.nama)}`).join('; ') +
           '.',
       ),
-    ) +
-    barisPenutup(kolom.length + 3, penutup) +
-    '</tbody></table>'
+      penutup,
+    ]) +
+    '</table>'
   )
 }
 
@@ -149,17 +146,18 @@ export const lapK7 = templat<DataK7>({
       barisKepala([...d.sumber.map((s): SelKepala => [s.nama, '26mm']), ['Jumlah', '28mm']]) +
       barisNomorKolom(3 + kode.length + 1)
     const kosong = `<td colspan="${kode.length + 1}"></td>`
-    const isi =
-      barisTebal('I', 'SALDO AWAL', d.saldoAwal) +
-      barisTebal('II', 'PENERIMAAN', d.penerimaan) +
-      `<tr class="kelompok">${td('III', 'c')}<td colspan="2" class="b">PENGGUNAAN / BELANJA</td>${kosong}</tr>` +
-      d.rincian.map(rinci).join('') +
+    const isi = [
+      barisTebal('I', 'SALDO AWAL', d.saldoAwal),
+      barisTebal('II', 'PENERIMAAN', d.penerimaan),
+      `<tr class="kelompok">${td('III', 'c')}<td colspan="2" class="b">PENGGUNAAN / BELANJA</td>${kosong}</tr>`,
+      ...d.rincian.map(rinci),
+    ]
+    const total =
       `<tr class="total">${td('')}<td colspan="2">Jumlah Belanja</td>${sel(belanja, true)}</tr>` +
       `<tr class="total">${td('IV', 'c')}<td colspan="2">SISA DANA (I + II − III)</td>${sel(sisa, true)}</tr>`
     return (
       awalLaporan(k, 'Laporan Realisasi Penggunaan Dana Tiap Sumber Dana', ['(Format K7)', periodePenuh(d.periode)]) +
-      `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi}</tbody></table>` +
-      tandaTangan(k, d)
+      `<table class="grid kecil"><thead>${kepala}</thead>${badanBerpenutup(3 + kode.length + 1, isi, total, [tandaTangan(k, d)])}</table>`
     )
   },
 })
@@ -183,17 +181,15 @@ export const lapK8 = templat<DataK8>({
       barisKepala([...d.labelRealisasi.map((l): SelKepala => [l, '24mm']), ['Jumlah', '26mm']]) +
       barisNomorKolom(4 + n + 3)
     const R = d.baris.map((b) => jumlahkan(b.realisasi, (x) => x))
-    const isi = d.baris
-      .map(
-        (b, i) =>
-          `<tr>${td(String(i + 1), 'c')}${td(amanHtml(b.kode), 'c')}${td(amanHtml(b.nama))}${angka(b.anggaran, false)}` +
-          d.labelRealisasi.map((_, t) => angka(b.realisasi[t] ?? 0)).join('') +
-          angka(R[i]!, false, true) +
-          angka(b.anggaran - R[i]!, false) +
-          td(persenDua(R[i]!, b.anggaran), 'r') +
-          '</tr>',
-      )
-      .join('')
+    const isi = d.baris.map(
+      (b, i) =>
+        `<tr>${td(String(i + 1), 'c')}${td(amanHtml(b.kode), 'c')}${td(amanHtml(b.nama))}${angka(b.anggaran, false)}` +
+        d.labelRealisasi.map((_, t) => angka(b.realisasi[t] ?? 0)).join('') +
+        angka(R[i]!, false, true) +
+        angka(b.anggaran - R[i]!, false) +
+        td(persenDua(R[i]!, b.anggaran), 'r') +
+        '</tr>',
+    )
     const A = jumlahkan(d.baris, (b) => b.anggaran)
     const totR = jumlahkan(R, (x) => x)
     const total =
@@ -205,8 +201,7 @@ export const lapK8 = templat<DataK8>({
       '</tr>'
     return (
       awalLaporan(k, 'Laporan Realisasi Anggaran dan Penggunaan Dana', ['(Format K8)', ...subJudulDana(k, d.periode)]) +
-      `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi}${total}</tbody></table>` +
-      tandaTangan(k, d)
+      `<table class="grid kecil"><thead>${kepala}</thead>${badanBerpenutup(4 + n + 3, isi, total, [tandaTangan(k, d)])}</table>`
     )
   },
 })
@@ -228,15 +223,13 @@ export const lapRekapBelanjaBos = templat<DataRekapPerPeriode>({
       barisKepala(kolom.map((c): SelKepala => [c.nama, '26mm'])) +
       barisNomorKolom(3 + kolom.length + 1)
     let no = 0
-    const isi = d.baris
-      .map((b) => {
+    const isi = d.baris.map((b) => {
         const grup = (b.level ?? 1) === 0
         const sel = kolom.map((c) => angka(b.nilai[c.kode] ?? 0)).join('') + angka(totalBaris(b), true, true)
         if (grup) return `<tr class="kelompok">${td('')}${td(amanHtml(b.kodeRekening), 'nw')}${td(amanHtml(b.uraian))}${sel}</tr>`
         no++
         return `<tr>${td(String(no), 'c')}${td(amanHtml(b.kodeRekening), 'nw')}${td(amanHtml(b.uraian), 'indent')}${sel}</tr>`
       })
-      .join('')
     const total =
       '<tr class="total"><td colspan="3" class="c">JUMLAH</td>' +
       kolom.map((c) => angka(jumlahkan(akun, (b) => b.nilai[c.kode] ?? 0), false)).join('') +
@@ -244,8 +237,9 @@ export const lapRekapBelanjaBos = templat<DataRekapPerPeriode>({
       '</tr>'
     return (
       awalLaporan(k, 'Rekapitulasi Belanja Dana BOSP', subJudulDana(k, d.periode)) +
-      `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi || barisKosong(3 + kolom.length + 1)}${total}</tbody></table>` +
-      tandaTangan(k, d)
+      `<table class="grid kecil"><thead>${kepala}</thead>` +
+      badanBerpenutup(3 + kolom.length + 1, isi.length > 0 ? isi : [barisKosong(3 + kolom.length + 1)], total, [tandaTangan(k, d)]) +
+      '</table>'
     )
   },
 })
@@ -283,8 +277,7 @@ export const lapForm1c = templat<DataForm1C & { readonly tanggalTtd?: string }>(
       `${angka(jumlah((b) => b.pegawai + b.barangJasa + b.modal), false)}${angka(saldo, false)}</tr>`
     return (
       awalLaporan(k, 'Rekapitulasi Penerimaan dan Penggunaan Dana per Bulan', ['(Form 1C)', ...subJudulDana(k, d.periode)]) +
-      `<table class="grid kecil rapat"><thead>${kepala}</thead><tbody>${isi.join('')}${total}</tbody></table>` +
-      tandaTangan(k, d)
+      `<table class="grid kecil rapat"><thead>${kepala}</thead>${badanBerpenutup(9, isi, total, [tandaTangan(k, d)])}</table>`
     )
   },
 })
@@ -314,8 +307,9 @@ export const lapRekapPengeluaranBos = templat<DataMatriks>({
       '</tr>'
     return (
       awalLaporan(k, 'Rekapitulasi Pengeluaran Dana BOSP', subJudulDana(k, d.periode)) +
-      `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi || barisKosong(kolom.length + 4)}${total}</tbody></table>` +
-      tandaTangan(k, d)
+      `<table class="grid kecil"><thead>${kepala}</thead>` +
+      badanBerpenutup(kolom.length + 4, isi.length > 0 ? isi : [barisKosong(kolom.length + 4)], total, [tandaTangan(k, d)]) +
+      '</table>'
     )
   },
 })

@@ -1,7 +1,7 @@
 // The grant documents of a private school: the grant agreement with its attachment, the
 // report on the use of the grant and the grant variant of the statement of responsibility.
 import type { DetailRkas } from '../../api/rkas'
-import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
+import { badanBerpenutup, blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
 import { formatAngka, jumlahkan, teksRp } from '../../format/angka'
 import { tanggalPanjang } from '../../format/tanggal'
 import { amanHtml, labelPeriode, utuh } from '../format'
@@ -271,18 +271,25 @@ export const lapLaporanHibah = templat<DataLaporanHibah>({
       judulDokumen('Laporan Penggunaan Hibah', { sub: `Dana ${d.jenis} — ${periode}` }) +
       `<p class="just">Bersama ini kami laporkan realisasi atas penggunaan Dana ${amanHtml(d.jenis)} ${amanHtml(periode)} sebagai berikut:</p>` +
       '<table class="grid" style="width: 100%"><thead><tr><th style="width: 9mm">No.</th><th>Uraian</th><th style="width: 30mm">Jumlah Anggaran (Rp)</th>' +
-      `<th style="width: 30mm">Realisasi TA ${d.periode.tahun} (Rp)</th><th style="width: 28mm">Selisih/ Kurang (Rp)</th></tr></thead><tbody>` +
-      baris('1', 'Penerimaan', undefined, { tebal: true }) +
-      terima +
-      baris('', 'Jumlah', d.penerimaan, { jumlah: true }) +
-      baris('2', 'Pengeluaran:', undefined, { tebal: true }) +
-      baris('', `${i >= 0 ? `${'defghi'[i]}. ` : ''}Belanja ${amanHtml(d.jenis)}`, { anggaran: A, realisasi: R }, { tebal: true }) +
-      d.belanja.map((b) => baris('', `&nbsp;&nbsp;${amanHtml(b.uraian)}`, b)).join('') +
-      baris('', 'Jumlah', { anggaran: A, realisasi: R }, { jumlah: true }) +
-      '</tbody></table>' +
-      '<p class="just">Laporan realisasi yang disampaikan telah sesuai dengan sasaran penggunaan yang ditetapkan dengan peraturan perundang-undangan dan telah didukung oleh kelengkapan dokumen yang sah sesuai ketentuan yang berlaku dan bertanggung jawab atas kebenarannya.</p>' +
-      '<p>Demikian laporan realisasi ini dibuat untuk digunakan sebagaimana mestinya.</p>' +
-      blokTandaTangan(k, [{ ...penandaPejabat(k.kepalaSekolah), jabatan: `Kepala Satdik ${k.sekolah.nama}` }], { tanggal: d.tanggal, tahun: d.periode.tahun })
+      `<th style="width: 30mm">Realisasi TA ${d.periode.tahun} (Rp)</th><th style="width: 28mm">Selisih/ Kurang (Rp)</th></tr></thead>` +
+      badanBerpenutup(
+        5,
+        [
+          baris('1', 'Penerimaan', undefined, { tebal: true }),
+          terima,
+          baris('', 'Jumlah', d.penerimaan, { jumlah: true }),
+          baris('2', 'Pengeluaran:', undefined, { tebal: true }),
+          baris('', `${i >= 0 ? `${'defghi'[i]}. ` : ''}Belanja ${amanHtml(d.jenis)}`, { anggaran: A, realisasi: R }, { tebal: true }),
+          ...d.belanja.map((b) => baris('', `&nbsp;&nbsp;${amanHtml(b.uraian)}`, b)),
+        ],
+        baris('', 'Jumlah', { anggaran: A, realisasi: R }, { jumlah: true }),
+        [
+          '<p class="just">Laporan realisasi yang disampaikan telah sesuai dengan sasaran penggunaan yang ditetapkan dengan peraturan perundang-undangan dan telah didukung oleh kelengkapan dokumen yang sah sesuai ketentuan yang berlaku dan bertanggung jawab atas kebenarannya.</p>' +
+            '<p>Demikian laporan realisasi ini dibuat untuk digunakan sebagaimana mestinya.</p>',
+          blokTandaTangan(k, [{ ...penandaPejabat(k.kepalaSekolah), jabatan: `Kepala Satdik ${k.sekolah.nama}` }], { tanggal: d.tanggal, tahun: d.periode.tahun }),
+        ],
+      ) +
+      '</table>'
     )
   },
 })

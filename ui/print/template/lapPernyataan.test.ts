@@ -5,7 +5,7 @@ import type { BarisBuku, BukuKas } from '../../api/transaksi'
 import { konteksContoh, type KonteksCetak } from '../konteks'
 import { buatPeriode } from '../periode'
 import { barisBuku, potongBuku, susunBuku } from '../uji/buku'
-import { dok, teks } from '../uji/dom'
+import { barisBadan, dok, teks } from '../uji/dom'
 import { TAHUN, tahunContoh } from '../uji/tahun'
 import { templatTab } from '.'
 import { dataSp2b, dataSp2t, dataSpb, dataSptjm, type DataSPTJM, lapLampiranSp2b, lapSp2b, lapSp2t, lapSpb, lapSptjm } from './lapPernyataan'
@@ -91,7 +91,7 @@ describe('SP2B, SPB, SP2T', () => {
     const kosong = dataSp2b(susunBuku(0, 0, []), p, th.reguler)
     expect(kosong.rincianBelanja).toEqual([])
     const lampiran = dok(lapLampiranSp2b.render(konteksContoh, d))
-    expect([...lampiran.querySelectorAll('table.grid tbody tr')]).toHaveLength(d.rincianBelanja.length)
+    expect(barisBadan(lampiran.querySelector('table.grid')!)).toHaveLength(d.rincianBelanja.length)
   })
 
   it('SPB and SP2T print the amounts, the missing logo and the dotted blanks', () => {
@@ -136,7 +136,7 @@ describe('reconciliation', () => {
     expect(data.mutasi.pegawaiKinerja).toBe(1_200_000)
     expect(catatan.join('\n')).toContain('belanja pegawai BOS Kinerja Rp 1.200.000 tidak punya kolom')
     const lamp = dok(lapLampiranBaRekonsiliasi.render(konteksContoh, data))
-    const sel = [...lamp.querySelectorAll('table.grid tbody tr')[0]!.children].map((td) => teks(td))
+    const sel = [...barisBadan(lamp.querySelector('table.grid')!)[0]!.children].map((td) => teks(td))
     expect(sel).toHaveLength(16)
     expect(sel.slice(4, 8)).toEqual(['0', '20.000.000', '2.500', '0'])
     expect(sel.includes('1.200.000')).toBe(false)

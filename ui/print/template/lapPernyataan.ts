@@ -3,7 +3,7 @@
 // book; the numbers, dates and codes the education office and the treasurer fill by hand
 // stay dotted blanks.
 import type { BukuKas } from '../../api/transaksi'
-import { barisNomorKolom, blokTandaTangan, gambarLogo, identitasSekolah, judulDokumen, kopDinas, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
+import { badanBerpenutup, barisNomorKolom, blokTandaTangan, gambarLogo, identitasSekolah, judulDokumen, kopDinas, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { angkaRomawi, formatAngka, jumlahkan, teksRp, terbilang } from '../../format/angka'
 import { namaBulan, tanggalPanjang } from '../../format/tanggal'
 import { amanHtml, labelPeriode, utuh } from '../format'
@@ -341,10 +341,14 @@ export const lapLampiranSp2b = templat<DataSP2B>({
     judulDokumen('Lampiran Surat Permintaan Pengesahan Belanja (SP2B)', { polos: true, sub: labelPeriode(d.periode) }) +
     identitasSekolah(k) +
     '<table class="grid kecil"><thead><tr><th style="width: 9mm">No</th><th style="width: 36mm">Kode Rekening</th><th>Uraian</th><th style="width: 36mm">Jumlah (Rp)</th></tr>' +
-    `${barisNomorKolom(4)}</thead><tbody>` +
-    d.rincianBelanja.map((b, i) => `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(b.kode)}</td><td>${amanHtml(b.uraian)}</td><td class="r">${formatAngka(b.jumlah)}</td></tr>`).join('') +
-    '</tbody></table>' +
-    ttdPemda(k, [kepalaDinasAtauBawaan(k)], d.tanggal, d.periode.tahun),
+    `${barisNomorKolom(4)}</thead>` +
+    badanBerpenutup(
+      4,
+      d.rincianBelanja.map((b, i) => `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(b.kode)}</td><td>${amanHtml(b.uraian)}</td><td class="r">${formatAngka(b.jumlah)}</td></tr>`),
+      '',
+      [ttdPemda(k, [kepalaDinasAtauBawaan(k)], d.tanggal, d.periode.tahun)],
+    ) +
+    '</table>',
 })
 
 // ─── SPB and SP2T ───────────────────────────────────────────────────────────────────

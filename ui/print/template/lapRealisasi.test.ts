@@ -1,5 +1,6 @@
 // The budget realisation reports on the fixture year: the ledgers run down their objects,
 // the per-account and per-kind reports foot to the sums of the rows and of the plan.
+import { barisBadan } from '../uji/dom'
 import { describe, expect, it } from 'vitest'
 import type { BarisBuku, BukuKas } from '../../api/transaksi'
 import { konteksContoh } from '../konteks'
@@ -15,7 +16,7 @@ const sdAkhir = (p: { selesai: string }) => potongBuku(th.reguler.buku, `${TAHUN
 
 const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
 const teks = (el: Element | null | undefined) => (el?.textContent ?? '').replace(/\s+/g, ' ').trim()
-const tabel = (body: HTMLElement, i = 0) => [...body.querySelectorAll('table.grid')[i]!.querySelectorAll('tbody tr')].map((tr) => [...tr.children].map((td) => teks(td)))
+const tabel = (body: HTMLElement, i = 0) => barisBadan(body.querySelectorAll('table.grid')[i]!).map((tr) => [...tr.children].map((td) => teks(td)))
 const rp = (n: number) => (n < 0 ? `(${(-n).toLocaleString('id-ID')})` : n.toLocaleString('id-ID'))
 const kepala = (body: HTMLElement) => [...body.querySelector('table.grid thead tr')!.children].map((th) => teks(th))
 

@@ -1,7 +1,7 @@
 // The budget realisation reports: the sub-ledger of one spending object, the sub-ledger of
 // the receipt objects, the realisation per account and the receipts and spending by kind.
 // The figures are those of the realisation of the period; the ledgers only run them down.
-import { barisNomorKolom, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, tabelInfo, ttdKepalaBendahara } from '../blok'
+import { badanBerpenutup, barisNomorKolom, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, tabelInfo, ttdKepalaBendahara } from '../blok'
 import { formatAngka, jumlahkan } from '../../format/angka'
 import { tanggalAngka } from '../../format/tanggal'
 import { amanHtml, labelPeriode } from '../format'
@@ -43,26 +43,25 @@ export function kepalaKolomRealisasi(l: LabelRealisasi): [string, string][] {
   ]
 }
 
-export function tabelBukuObjek(l: LabelRealisasi, anggaran: number, awal: number, transaksi: readonly TransaksiRealisasi[]): string {
+/** `penutup`: what follows the table to the end of the document, carried in its last body. */
+export function tabelBukuObjek(l: LabelRealisasi, anggaran: number, awal: number, transaksi: readonly TransaksiRealisasi[], penutup: readonly string[] = []): string {
   const kepala =
     barisKepala([['No', '8mm'], ['Tanggal', '20mm'], ['No. Bukti', '20mm'], ['Uraian'], ['Realisasi (Rp)', '26mm'], ['Jumlah (Rp)', '26mm'], [`${l.sisa} (Rp)`, '26mm']]) +
     barisNomorKolom(7)
-  let isi = ''
-  if (awal !== 0) isi += `<tr><td></td><td></td><td></td><td class="i">Realisasi ${amanHtml(l.lalu)}</td>${r(awal)}${r(awal)}${r(anggaran - awal)}</tr>`
+  const isi: string[] = []
+  if (awal !== 0) isi.push(`<tr><td></td><td></td><td></td><td class="i">Realisasi ${amanHtml(l.lalu)}</td>${r(awal)}${r(awal)}${r(anggaran - awal)}</tr>`)
   let kumulatif = awal
-  isi += transaksi
-    .map((t, i) => {
-      kumulatif += t.nominal
-      return (
-        `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(tanggalAngka(t.tanggal))}</td><td>${amanHtml(t.noBukti)}</td>` +
-        `<td>${amanHtml(t.uraian)}</td>${r(t.nominal)}${r(kumulatif)}${r(anggaran - kumulatif)}</tr>`
-      )
-    })
-    .join('')
-  if (transaksi.length === 0) isi += '<tr><td colspan="7" class="c i">Tidak ada realisasi pada periode ini</td></tr>'
+  for (const [i, t] of transaksi.entries()) {
+    kumulatif += t.nominal
+    isi.push(
+      `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(tanggalAngka(t.tanggal))}</td><td>${amanHtml(t.noBukti)}</td>` +
+        `<td>${amanHtml(t.uraian)}</td>${r(t.nominal)}${r(kumulatif)}${r(anggaran - kumulatif)}</tr>`,
+    )
+  }
+  if (transaksi.length === 0) isi.push('<tr><td colspan="7" class="c i">Tidak ada realisasi pada periode ini</td></tr>')
   const S = jumlahkan(transaksi, (t) => t.nominal)
-  isi += `<tr class="total"><td colspan="4">JUMLAH ${amanHtml(l.ini.toUpperCase())}</td>${r(S)}${r(awal + S)}${r(anggaran - awal - S)}</tr>`
-  return `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi}</tbody></table>`
+  const jumlah = `<tr class="total"><td colspan="4">JUMLAH ${amanHtml(l.ini.toUpperCase())}</td>${r(S)}${r(awal + S)}${r(anggaran - awal - S)}</tr>`
+  return `<table class="grid kecil"><thead>${kepala}</thead>${badanBerpenutup(7, isi, jumlah, penutup)}</table>`
 }
 
 const ttd = (k: KonteksCetak, d: { periode: Periode; tanggalTtd?: string }) => ttdKepalaBendahara(k, d.tanggalTtd || d.periode.selesai, d.periode.tahun)
@@ -86,8 +85,7 @@ export const lapBpRob = templat<DataBPRob>({
       ],
       '40mm',
     ) +
-    tabelBukuObjek(d.label, d.anggaran, d.realisasiAwal, d.transaksi) +
-    ttd(k, d),
+    tabelBukuObjek(d.label, d.anggaran, d.realisasiAwal, d.transaksi, [ttd(k, d)]),
 })
 
 export const lapBpRop = templat<DataBPRop>({
@@ -100,19 +98,19 @@ export const lapBpRop = templat<DataBPRop>({
     kopSurat(k) +
     judulDokumen('Buku Pembantu Rincian Objek Penerimaan', { sub: labelPeriodePenuh(d.periode) }) +
     identitasSekolah(k) +
+    (d.bagian.length === 0 ? ttd(k, d) : '') +
     d.bagian
       .map(
-        (b) =>
+        (b, i) =>
           tabelInfo(
             [
               ['Kode dan Nama Rekening', `${b.kode ? `${amanHtml(b.kode)} — ` : ''}${amanHtml(b.uraian)}`],
               [`${d.label.anggaran} Penerimaan`, `Rp ${formatAngka(b.anggaran)}`],
             ],
             '48mm',
-          ) + tabelBukuObjek(d.label, b.anggaran, b.realisasiAwal, b.transaksi),
+          ) + tabelBukuObjek(d.label, b.anggaran, b.realisasiAwal, b.transaksi, i === d.bagian.length - 1 ? [ttd(k, d)] : []),
       )
-      .join('') +
-    ttd(k, d),
+      .join(''),
 })
 
 export const lapRealisasiRekening = templat<DataRealisasiRekening>({
@@ -124,20 +122,18 @@ export const lapRealisasiRekening = templat<DataRealisasiRekening>({
   render: (k, d) => {
     const kepala = barisKepala([['No', '8mm'], ['Kode Rekening', '32mm'], ['Uraian'], ...kepalaKolomRealisasi(d.label)]) + barisNomorKolom(8)
     let no = 0
-    const isi = d.baris
-      .map((b) =>
-        b.kelompok
-          ? `<tr class="kelompok"><td></td><td class="nw">${amanHtml(b.kode)}</td><td>${amanHtml(b.uraian)}</td>${selRealisasi(b)}</tr>`
-          : `<tr><td class="c">${++no}</td><td class="nw">${amanHtml(b.kode)}</td><td>${amanHtml(b.uraian)}</td>${selRealisasi(b)}</tr>`,
-      )
-      .join('')
+    const isi = d.baris.map((b) =>
+      b.kelompok
+        ? `<tr class="kelompok"><td></td><td class="nw">${amanHtml(b.kode)}</td><td>${amanHtml(b.uraian)}</td>${selRealisasi(b)}</tr>`
+        : `<tr><td class="c">${++no}</td><td class="nw">${amanHtml(b.kode)}</td><td>${amanHtml(b.uraian)}</td>${selRealisasi(b)}</tr>`,
+    )
     return (
       kopSurat(k) +
       judulDokumen(`Laporan Realisasi Dana ${k.pengaturan.sumberDana || 'BOSP'}`, { sub: ['Per Kode Rekening Belanja', labelPeriodePenuh(d.periode)] }) +
       identitasSekolah(k) +
-      `<table class="grid kecil"><thead>${kepala}</thead><tbody>${isi || barisKosong(8)}` +
-      `<tr class="total"><td colspan="3" class="c">JUMLAH</td>${selRealisasi(d.total)}</tr></tbody></table>` +
-      ttd(k, d)
+      `<table class="grid kecil"><thead>${kepala}</thead>` +
+      badanBerpenutup(8, isi.length > 0 ? isi : [barisKosong(8)], `<tr class="total"><td colspan="3" class="c">JUMLAH</td>${selRealisasi(d.total)}</tr>`, [ttd(k, d)]) +
+      '</table>'
     )
   },
 })
@@ -160,21 +156,28 @@ export const lapRealisasiPendapatanBelanja = templat<DataRealisasiPB>({
       kopSurat(k) +
       judulDokumen(`Laporan Realisasi Penerimaan dan Belanja ${dana}`, { sub: labelPeriodePenuh(d.periode) }) +
       `<p class="just">Bersama ini kami laporkan realisasi atas penggunaan ${amanHtml(dana)} untuk ${amanHtml(labelPeriode(d.periode))} sebagai berikut:</p>` +
-      `<table class="grid kecil"><thead>${kepala}</thead><tbody>` +
-      bagian('1', 'Penerimaan') +
-      d.pendapatan.map((p) => baris(p, '5mm')).join('') +
-      jumlah(d.totalPendapatan) +
-      bagian('2', 'Pengeluaran') +
-      d.belanja.map((b) => baris(b, '5mm')).join('') +
-      jumlah(d.totalBelanja) +
-      '</tbody></table>' +
-      '<p class="just">Laporan realisasi yang disampaikan telah sesuai dengan sasaran penggunaan yang ditetapkan dengan peraturan ' +
-      'perundang-undangan dan telah didukung oleh kelengkapan dokumen yang sah sesuai ketentuan yang berlaku dan bertanggungjawab ' +
-      'atas kebenarannya.</p><p>Demikian laporan realisasi ini dibuat untuk digunakan sebagaimana mestinya.</p>' +
-      blokTandaTangan(k, [{ ...penandaPejabat(k.kepalaSekolah), jabatan: `Kepala Satdik ${k.sekolah.nama}` }], {
-        tanggal: d.tanggalTtd || d.periode.selesai,
-        tahun: d.periode.tahun,
-      })
+      `<table class="grid kecil"><thead>${kepala}</thead>` +
+      badanBerpenutup(
+        7,
+        [
+          bagian('1', 'Penerimaan'),
+          ...d.pendapatan.map((p) => baris(p, '5mm')),
+          jumlah(d.totalPendapatan),
+          bagian('2', 'Pengeluaran'),
+          ...d.belanja.map((b) => baris(b, '5mm')),
+        ],
+        jumlah(d.totalBelanja),
+        [
+          '<p class="just">Laporan realisasi yang disampaikan telah sesuai dengan sasaran penggunaan yang ditetapkan dengan peraturan ' +
+            'perundang-undangan dan telah didukung oleh kelengkapan dokumen yang sah sesuai ketentuan yang berlaku dan bertanggungjawab ' +
+            'atas kebenarannya.</p><p>Demikian laporan realisasi ini dibuat untuk digunakan sebagaimana mestinya.</p>',
+          blokTandaTangan(k, [{ ...penandaPejabat(k.kepalaSekolah), jabatan: `Kepala Satdik ${k.sekolah.nama}` }], {
+            tanggal: d.tanggalTtd || d.periode.selesai,
+            tahun: d.periode.tahun,
+          }),
+        ],
+      ) +
+      '</table>'
     )
   },
 })

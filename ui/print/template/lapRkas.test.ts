@@ -1,5 +1,6 @@
 // The plan reports on the fixture plans: totals of the items, stage allocations, the stage
 // plan's derived quantities and the comparison of the initial and revised plans.
+import { barisBadan } from '../uji/dom'
 import { describe, expect, it } from 'vitest'
 import { konteksContoh } from '../konteks'
 import { bandingkanRkas, rkasSatuTahap, susunBarisRkas } from '../realisasi'
@@ -9,7 +10,7 @@ import { lapRkasPerbandingan, lapRkasTahap, lapRpuTahap } from './lapRkas'
 const th = tahunContoh()
 const dok = (html: string) => new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html').body
 const teks = (el: Element | null | undefined) => (el?.textContent ?? '').replace(/\s+/g, ' ').trim()
-const tabel = (body: HTMLElement, i: number) => [...body.querySelectorAll('table.grid')[i]!.querySelectorAll(':scope > tbody > tr:not(.baris-penutup)')].map((tr) => [...tr.children].map((td) => teks(td)))
+const tabel = (body: HTMLElement, i: number) => barisBadan(body.querySelectorAll('table.grid')[i]!).map((tr) => [...tr.children].map((td) => teks(td)))
 const rp = (n: number) => (n < 0 ? `(${(-n).toLocaleString('id-ID')})` : n.toLocaleString('id-ID'))
 
 describe('RKAS per stage', () => {

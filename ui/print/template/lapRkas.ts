@@ -1,6 +1,6 @@
 // The plan reports: the RKAS per stage, the spending plan of one stage and the initial plan
 // against the revised one, as laid out by the RKAS functions.
-import { barisNomorKolom, barisPenutup, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
+import { badanBerpenutup, barisNomorKolom, blokTandaTangan, identitasSekolah, judulDokumen, kopSurat, penandaPejabat, type Penandatangan } from '../blok'
 import { angkaPersen, formatAngka, formatVolume, jumlahkan } from '../../format/angka'
 import { amanHtml } from '../format'
 import type { KonteksCetak } from '../konteks'
@@ -62,9 +62,9 @@ export const lapRkasTahap = templat<DataRkasTahap>({
       ]) +
       barisKepala([['Volume', '12mm'], ['Satuan', '16mm'], ['Tarif Harga', '20mm'], ...d.labelTahap.map((l): [string, string] => [l, '22mm'])]) +
       barisNomorKolom(8 + n)
-    const isi = d.baris
-      .map((b) => `<tr${kelasBaris(b, b.jenis === 'judul')}>${selRkas(b, String(b.noUrut))}${d.labelTahap.map((_, t) => `<td class="r">${formatAngka(b.alokasi[t] ?? 0)}</td>`).join('')}</tr>`)
-      .join('')
+    const isi = d.baris.map(
+      (b) => `<tr${kelasBaris(b, b.jenis === 'judul')}>${selRkas(b, String(b.noUrut))}${d.labelTahap.map((_, t) => `<td class="r">${formatAngka(b.alokasi[t] ?? 0)}</td>`).join('')}</tr>`,
+    )
     const total =
       `<tr class="total"><td colspan="7">JUMLAH</td><td class="r">${formatAngka(jumlahkan(item, (b) => b.jumlah))}</td>` +
       d.labelTahap.map((_, t) => `<td class="r">${formatAngka(jumlahkan(item, (b) => b.alokasi[t] ?? 0))}</td>`).join('') +
@@ -74,9 +74,9 @@ export const lapRkasTahap = templat<DataRkasTahap>({
       judulDokumen(`Rincian Rencana Kegiatan dan Anggaran Sekolah (RKAS)${d.jenis === 'perubahan' ? ' Perubahan' : ''} Per Tahap`, { sub: `Tahun Anggaran ${d.tahun}` }) +
       identitasSekolah(k) +
       tabelPenerimaan(d.penerimaan, 'Kode', 'Total Penerimaan') +
-      `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(8 + n)}${total}` +
-      barisPenutup(8 + n, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
-      '</tbody></table>'
+      `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead>` +
+      badanBerpenutup(8 + n, isi.length > 0 ? isi : [barisKosong(8 + n)], total, [ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)]) +
+      '</table>'
     )
   },
 })
@@ -93,16 +93,20 @@ export const lapRpuTahap = templat<DataRpu>({
     const kepala =
       barisKepala([['No', '9mm'], ['Kode Rekening', '27mm'], ['Kode Program', '18mm'], ['Uraian'], ['Volume', '13mm'], ['Satuan', '16mm'], ['Harga Satuan (Rp)', '22mm'], ['Jumlah Dana (Rp)', '26mm']]) +
       barisNomorKolom(8)
-    const isi = d.baris.map((b, i) => `<tr${kelasBaris(b, b.jenis === 'judul')}>${selRkas(b, String(i + 1))}</tr>`).join('')
+    const isi = d.baris.map((b, i) => `<tr${kelasBaris(b, b.jenis === 'judul')}>${selRkas(b, String(i + 1))}</tr>`)
     return (
       kopSurat(k) +
       judulDokumen('Rencana Penggunaan Dana BOS', { sub: [d.labelTahap, `Tahun Anggaran ${d.tahun}`] }) +
       identitasSekolah(k) +
       tabelPenerimaan(d.penerimaan, 'Kode Rekening', 'Jumlah') +
-      `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(8)}` +
-      `<tr class="total"><td colspan="7">JUMLAH</td><td class="r">${formatAngka(jumlahkan(item, (b) => b.jumlah))}</td></tr>` +
-      barisPenutup(8, ttd(k, [penandaPejabat(k.kepalaSekolah, 'Menyetujui,'), penandaPejabat(k.bendahara)], d.tanggalTtd, d.tahun)) +
-      '</tbody></table>'
+      `<p class="b">B. BELANJA</p><table class="grid kecil rkas"><thead>${kepala}</thead>` +
+      badanBerpenutup(
+        8,
+        isi.length > 0 ? isi : [barisKosong(8)],
+        `<tr class="total"><td colspan="7">JUMLAH</td><td class="r">${formatAngka(jumlahkan(item, (b) => b.jumlah))}</td></tr>`,
+        [ttd(k, [penandaPejabat(k.kepalaSekolah, 'Menyetujui,'), penandaPejabat(k.bendahara)], d.tanggalTtd, d.tahun)],
+      ) +
+      '</table>'
     )
   },
 })
@@ -126,23 +130,25 @@ export const lapRkasPerbandingan = templat<DataRkasPerbandingan>({
     const kepala =
       barisKepala([['No', '9mm'], ['Kode', '30mm'], ['Uraian'], ['Sebelum Perubahan (Rp)', '28mm'], ['Sesudah Perubahan (Rp)', '28mm'], ['Tambah / (Kurang) (Rp)', '26mm'], ['%', '16mm']]) +
       barisNomorKolom(7)
-    const isi = d.baris
-      .map(
-        (b, i) =>
-          `<tr${kelasBaris(b, b.level <= 3)}><td class="c">${i + 1}</td><td class="nw">${amanHtml(b.kode)}</td>` +
-          `<td style="padding-left: ${(b.level - 1) * 3 + 1}mm">${amanHtml(b.uraian)}</td><td class="r">${formatAngka(b.sebelum)}</td>` +
-          `<td class="r">${formatAngka(b.sesudah)}</td><td class="r">${formatAngka(b.sesudah - b.sebelum)}</td><td class="r">${persenPerubahan(b.sebelum, b.sesudah)}</td></tr>`,
-      )
-      .join('')
+    const isi = d.baris.map(
+      (b, i) =>
+        `<tr${kelasBaris(b, b.level <= 3)}><td class="c">${i + 1}</td><td class="nw">${amanHtml(b.kode)}</td>` +
+        `<td style="padding-left: ${(b.level - 1) * 3 + 1}mm">${amanHtml(b.uraian)}</td><td class="r">${formatAngka(b.sebelum)}</td>` +
+        `<td class="r">${formatAngka(b.sesudah)}</td><td class="r">${formatAngka(b.sesudah - b.sebelum)}</td><td class="r">${persenPerubahan(b.sebelum, b.sesudah)}</td></tr>`,
+    )
     return (
       kopSurat(k) +
       judulDokumen('Perbandingan Rencana Kegiatan dan Anggaran Sekolah (RKAS)', { sub: ['Sebelum dan Sesudah Perubahan', `Tahun Anggaran ${d.tahun}`] }) +
       identitasSekolah(k) +
-      `<table class="grid kecil rkas"><thead>${kepala}</thead><tbody>${isi || barisKosong(7)}` +
-      `<tr class="total"><td colspan="3">JUMLAH</td><td class="r">${formatAngka(B)}</td><td class="r">${formatAngka(S)}</td>` +
-      `<td class="r">${formatAngka(S - B)}</td><td class="r">${persenPerubahan(B, S)}</td></tr>` +
-      barisPenutup(7, ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)) +
-      '</tbody></table>'
+      `<table class="grid kecil rkas"><thead>${kepala}</thead>` +
+      badanBerpenutup(
+        7,
+        isi.length > 0 ? isi : [barisKosong(7)],
+        `<tr class="total"><td colspan="3">JUMLAH</td><td class="r">${formatAngka(B)}</td><td class="r">${formatAngka(S)}</td>` +
+          `<td class="r">${formatAngka(S - B)}</td><td class="r">${persenPerubahan(B, S)}</td></tr>`,
+        [ttd(k, tigaPenanda(k), d.tanggalTtd, d.tahun)],
+      ) +
+      '</table>'
     )
   },
 })

@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest'
 import { timBospUntukCetak } from '../../api/timBosp'
 import { konteksContoh } from '../konteks'
 import { buatPeriode } from '../periode'
-import { dok, teks } from '../uji/dom'
+import { barisBadan, dok, teks } from '../uji/dom'
 import { dataCover, dataPengantar, isianSuratBawaan, lapCoverSpj, lapPengantarSpj, lapSkTimBosp, penandaHuruf } from './lapSurat'
 
 const t1 = buatPeriode('tahap', 1, 2026)
@@ -14,7 +14,7 @@ describe('covering letter', () => {
     expect(bawaan).toEqual({ nomor: '', kepada: 'Kepala DINAS PENDIDIKAN Kabupaten Contoh', cq: '', tempat: 'Contoh', tembusan: 'Arsip' })
     const tiga = dataPengantar(t1, bawaan, ['BOS K7A', 'Format K7', 'SPTJM'], 'BOSP Reguler')
     const body = dok(lapPengantarSpj.render(konteksContoh, tiga))
-    const rows = [...body.querySelectorAll('table.grid tbody tr')].map((tr) => [...tr.children].map((td) => teks(td)))
+    const rows = barisBadan(body.querySelector('table.grid')!).map((tr) => [...tr.children].map((td) => teks(td)))
     expect(rows).toEqual([
       ['1', 'BOS K7A Tahap I Tahun 2026', '1 (satu) eksemplar', 'Disampaikan dengan hormat sebagai bahan laporan dan pertanggungjawaban'],
       ['2', 'Format K7 Tahap I Tahun 2026', '1 (satu) eksemplar', ''],
@@ -65,8 +65,8 @@ describe('team decree', () => {
   })
 
   it('puts the initials of odd members left and even members right', () => {
-    const rows = [...body.querySelectorAll('table.grid tbody tr')].map((tr) => [...tr.children].slice(4).map((td) => teks(td)))
+    const rows = barisBadan(body.querySelector('table.grid')!).map((tr) => [...tr.children].slice(4).map((td) => teks(td)))
     expect(rows).toEqual([['1. ....', ''], ['', '2. ....'], ['3. ....', ''], ['', '4. ....'], ['5. ....', '']])
-    expect(teks(body.querySelector('table.grid tbody tr td:nth-child(2)'))).toBe('Anggota 1 NIP. 1980')
+    expect(teks(barisBadan(body.querySelector('table.grid')!)[0]!.children[1])).toBe('Anggota 1 NIP. 1980')
   })
 })

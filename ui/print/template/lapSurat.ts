@@ -1,7 +1,7 @@
 // The papers that go with a bundle of reports: the covering letter listing what is sent, the
 // cover of the accountability report and the head of school's decree forming the BOSP team.
 import type { TimBospCetak } from '../../api/timBosp'
-import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
+import { badanBerpenutup, blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo } from '../blok'
 import { tanggalPanjang } from '../../format/tanggal'
 import { amanAtribut, amanHtml, labelPeriode, utuh } from '../format'
 import type { KonteksCetak } from '../konteks'
@@ -106,12 +106,14 @@ export const lapPengantarSpj = templat<DataPengantar>({
     '</div>' +
     judulDokumen('Surat Pengantar', { nomor: d.nomor ?? '' }) +
     '<table class="grid" style="width: 100%"><thead><tr><th style="width: 10mm">No</th><th>Jenis yang Dikirim</th>' +
-    '<th style="width: 34mm">Banyaknya</th><th style="width: 58mm">Keterangan</th></tr></thead><tbody>' +
-    d.daftar
-      .map((it, i) => `<tr><td class="c">${i + 1}</td><td>${amanHtml(it.jenis)}</td><td class="c">${amanHtml(it.banyak)}</td><td>${amanHtml(it.keterangan)}</td></tr>`)
-      .join('') +
-    '</tbody></table>' +
-    blokTandaTangan(k, [kepalaSatdik(k)]) +
+    '<th style="width: 34mm">Banyaknya</th><th style="width: 58mm">Keterangan</th></tr></thead>' +
+    badanBerpenutup(
+      4,
+      d.daftar.map((it, i) => `<tr><td class="c">${i + 1}</td><td>${amanHtml(it.jenis)}</td><td class="c">${amanHtml(it.banyak)}</td><td>${amanHtml(it.keterangan)}</td></tr>`),
+      '',
+      [blokTandaTangan(k, [kepalaSatdik(k)])],
+    ) +
+    '</table>' +
     (d.tembusan.length > 0
       ? `<p style="margin-top: 4mm">Tembusan:</p><ol>${d.tembusan.map((t) => `<li>${amanHtml(t)}</li>`).join('')}</ol>`
       : ''),
@@ -232,9 +234,10 @@ export const lapSkTimBosp = templat<DataSkTimBosp>({
       '</div>' +
       `<div class="c b" style="line-height: 1.5; margin: 6mm 0 4mm">SUSUNAN TIM BOSP ${SEKOLAH}<br>${WILAYAH}<br>TAHUN ANGGARAN ${d.tahun}</div>` +
       '<table class="grid" style="width: 100%"><thead><tr><th style="width: 9mm">No</th><th>Nama / NIP</th><th style="width: 38mm">Unsur</th>' +
-      '<th style="width: 38mm">Jabatan dalam Tim</th><th colspan="2" style="width: 30mm">Paraf</th></tr></thead><tbody>' +
-      d.anggota
-        .map((a, i) => {
+      '<th style="width: 38mm">Jabatan dalam Tim</th><th colspan="2" style="width: 30mm">Paraf</th></tr></thead>' +
+      badanBerpenutup(
+        6,
+        d.anggota.map((a, i) => {
           const n = i + 1
           const paraf = `${n}. ....`
           return (
@@ -242,10 +245,11 @@ export const lapSkTimBosp = templat<DataSkTimBosp>({
             `<td>${amanHtml(a.unsur ?? '')}</td><td>${amanHtml(a.jabatanTim)}</td>` +
             `<td style="width: 15mm">${n % 2 === 1 ? paraf : ''}</td><td style="width: 15mm">${n % 2 === 0 ? paraf : ''}</td></tr>`
           )
-        })
-        .join('') +
-      '</tbody></table>' +
-      penutupSk(k, d)
+        }),
+        '',
+        [penutupSk(k, d)],
+      ) +
+      '</table>'
     return halaman1 + halaman2
   },
 })

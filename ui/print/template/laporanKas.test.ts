@@ -1,5 +1,6 @@
 // The cash-book documents on a year's book holding every kind of row: what each prints,
 // in which column, and the closing statements.
+import { barisBadan } from '../uji/dom'
 import { describe, expect, it } from 'vitest'
 import { konteksContoh } from '../konteks'
 import { buatPeriode, bukuCetak } from '../periode'
@@ -23,7 +24,7 @@ function teks(el: Element | null): string {
   return potongan.join(' ').replace(/\s+/g, ' ').trim()
 }
 const barisTabel = (body: HTMLElement, pilih = 'table.grid') =>
-  [...body.querySelector(pilih)!.querySelectorAll('tbody tr')].map((tr) => [...tr.children].map((td) => teks(td)))
+  barisBadan(body.querySelector(pilih)!).map((tr) => [...tr.children].map((td) => teks(td)))
 
 describe('lap.bku', () => {
   const body = dok(lapBku.render(konteksContoh, bukuCetak(bukuMaret, maret)))

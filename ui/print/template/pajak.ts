@@ -1,7 +1,7 @@
 // The tax sub-ledger: tax collected and deposited per tax kind, with the tax still held
 // carried over from the start of the year.
 import type { BukuKas } from '../../api/transaksi'
-import { barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
+import { badanBerpenutup, barisNomorKolom, identitasSekolah, judulDokumen, kopSurat, ttdKepalaBendahara } from '../blok'
 import { formatAngka, jumlahkan } from '../../format/angka'
 import { tanggalAngka } from '../../format/tanggal'
 import { amanHtml } from '../format'
@@ -107,40 +107,37 @@ export const lapBukuPembantuPajak = templat<DataBukuPajak>({
 
     const kosong = (m: number) => '<td></td>'.repeat(m)
     let saldo = data.buku.saldoAwal
-    const isi = baris
-      .map((b, i) => {
-        const jumlah = c(b)
-        saldo += b.arah === 'pungut' ? jumlah : -jumlah
-        return (
-          `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(tanggalAngka(b.tanggal))}</td>` +
-          `<td>${amanHtml(b.noBukti)}</td><td class="pl">${amanHtml(b.uraian)}</td>` +
-          kolom.map(([kunci]) => `<td class="r">${formatAngka(nilai(b, kunci), true)}</td>`).join('') +
-          `<td class="r">${b.arah === 'pungut' ? formatAngka(jumlah) : ''}</td>` +
-          `<td class="r">${b.arah === 'setor' ? formatAngka(jumlah) : ''}</td>` +
-          `<td class="r">${formatAngka(saldo)}</td></tr>`
-        )
-      })
-      .join('')
+    const isi = baris.map((b, i) => {
+      const jumlah = c(b)
+      saldo += b.arah === 'pungut' ? jumlah : -jumlah
+      return (
+        `<tr><td class="c">${i + 1}</td><td class="nw">${amanHtml(tanggalAngka(b.tanggal))}</td>` +
+        `<td>${amanHtml(b.noBukti)}</td><td class="pl">${amanHtml(b.uraian)}</td>` +
+        kolom.map(([kunci]) => `<td class="r">${formatAngka(nilai(b, kunci), true)}</td>`).join('') +
+        `<td class="r">${b.arah === 'pungut' ? formatAngka(jumlah) : ''}</td>` +
+        `<td class="r">${b.arah === 'setor' ? formatAngka(jumlah) : ''}</td>` +
+        `<td class="r">${formatAngka(saldo)}</td></tr>`
+      )
+    })
+    const jumlah =
+      '<tr class="total"><td colspan="4" class="r">Jumlah</td>' +
+      kolom.map(([kunci]) => `<td class="r">${formatAngka(jumlahkan(baris, (b) => nilai(b, kunci)))}</td>`).join('') +
+      `<td class="r">${formatAngka(P)}</td><td class="r">${formatAngka(S)}</td>` +
+      `<td class="r">${formatAngka(data.buku.saldoAwal + P - S)}</td></tr>`
 
     const tabel =
       '<table class="grid kecil"><thead>' +
       kepala +
       barisNomorKolom(n) +
-      '</thead><tbody>' +
-      `<tr>${kosong(3)}<td class="b">Saldo awal</td>${kosong(kolom.length + 2)}<td class="r b">${formatAngka(data.buku.saldoAwal)}</td></tr>` +
-      isi +
-      '<tr class="total"><td colspan="4" class="r">Jumlah</td>' +
-      kolom.map(([kunci]) => `<td class="r">${formatAngka(jumlahkan(baris, (b) => nilai(b, kunci)))}</td>`).join('') +
-      `<td class="r">${formatAngka(P)}</td><td class="r">${formatAngka(S)}</td>` +
-      `<td class="r">${formatAngka(data.buku.saldoAwal + P - S)}</td></tr>` +
-      '</tbody></table>'
+      '</thead>' +
+      badanBerpenutup(
+        n,
+        [`<tr>${kosong(3)}<td class="b">Saldo awal</td>${kosong(kolom.length + 2)}<td class="r b">${formatAngka(data.buku.saldoAwal)}</td></tr>`, ...isi],
+        jumlah,
+        [ttdKepalaBendahara(k, y, data.periode.tahun)],
+      ) +
+      '</table>'
 
-    return (
-      kopSurat(k) +
-      judulDokumen('Buku Pembantu Pajak', { sub: subJudulPeriode(data.periode) }) +
-      identitasSekolah(k) +
-      tabel +
-      ttdKepalaBendahara(k, y, data.periode.tahun)
-    )
+    return kopSurat(k) + judulDokumen('Buku Pembantu Pajak', { sub: subJudulPeriode(data.periode) }) + identitasSekolah(k) + tabel
   },
 })

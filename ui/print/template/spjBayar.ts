@@ -2,7 +2,7 @@
 // list of recipients, the wage list of a service and the detail list of a combined receipt.
 // Whoever received more than 5.000.000 rupiah signs over a stamp-duty box.
 import { perjalananAtauTagihan } from '../../api/spj'
-import { blokTandaTangan, judulDokumen, kopSurat, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
+import { badanBerpenutup, blokTandaTangan, judulDokumen, kopSurat, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelRekening, penandaTanganPenyedia, tanggalDokumen } from '../blokSpj'
 import { formatAngka, formatVolume, jumlahHarga, jumlahkan, teksRp, terbilang } from '../../format/angka'
 import { amanHtml, utuh } from '../format'
@@ -250,8 +250,7 @@ export const spjDaftarHonor = templat<DaftarHonor>({
       '<th style="width: 16mm">Volume</th><th style="width: 24mm">Satuan</th>' +
       (pakaiPph ? '<th style="width: 24mm">Jumlah Bruto</th><th style="width: 20mm">PPh 21</th>' : '') +
       '<th style="width: 24mm">Yang Diterima</th><th colspan="2" style="width: 40mm">Tanda Tangan</th>'
-    const baris = H.baris
-      .map((b, i) => {
+    const baris = H.baris.map((b, i) => {
         const ttd = `${i + 1}. ${titik(11)}`
         return (
           `<tr style="height: 11mm"><td class="c">${i + 1}</td><td>${e(b.nama)}</td><td class="c">${utuh(b.nip || '-')}</td><td>${e(b.jabatan ?? '')}</td>` +
@@ -262,7 +261,6 @@ export const spjDaftarHonor = templat<DaftarHonor>({
           '</tr>'
         )
       })
-      .join('')
     const total =
       '<tr class="total">' +
       (U
@@ -272,8 +270,9 @@ export const spjDaftarHonor = templat<DaftarHonor>({
       `<td class="r">${teksRp(G - P)}</td><td colspan="2"></td></tr>`
     return (
       judulDokumen(`DAFTAR TERIMA ${H.judul.toUpperCase()}`, { polos: true, sub }) +
-      `<table class="grid"><thead><tr>${kepalaTabel}</tr></thead><tbody>${baris}${total}</tbody></table>` +
-      blokTandaTangan(k, [kepala(k, 'Mengetahui,'), bendahara(k)], { tanggal: H.tanggal })
+      `<table class="grid"><thead><tr>${kepalaTabel}</tr></thead>` +
+      badanBerpenutup(pakaiPph ? 11 : 9, baris, total, [blokTandaTangan(k, [kepala(k, 'Mengetahui,'), bendahara(k)], { tanggal: H.tanggal })]) +
+      '</table>'
     )
   },
 })
@@ -295,19 +294,22 @@ export const spjDaftarUpah = templat<TransaksiSPJ>({
       judulDokumen('Daftar Terima Upah', { sub }) +
       '<table class="grid"><thead><tr><th style="width: 8mm">No</th><th>Nama</th><th style="width: 34mm">Pekerjaan</th>' +
       '<th style="width: 16mm">Hari</th><th style="width: 26mm">Upah/Hari (Rp)</th><th style="width: 28mm">Jumlah Diterima (Rp)</th>' +
-      '<th style="width: 30mm">Paraf</th></tr></thead><tbody>' +
-      spj.items
-        .map(
+      '<th style="width: 30mm">Paraf</th></tr></thead>' +
+      badanBerpenutup(
+        7,
+        spj.items.map(
           (it, i) =>
             `<tr style="height: 10mm"><td class="c">${i + 1}</td><td>${e(it.nama)}</td><td>${e(it.spesifikasi ?? '')}</td>` +
             `<td class="c">${formatVolume(it.volume)} ${e(it.satuan)}</td><td class="r">${formatAngka(it.hargaSatuan)}</td>` +
             `<td class="r">${formatAngka(jumlah[i])}</td><td>${i % 2 === 1 ? NBSP4 : ''}${i + 1}. ${titik(8)}</td></tr>`,
-        )
-        .join('') +
-      `<tr class="total"><td colspan="5" class="c">JUMLAH</td><td class="r">${formatAngka(W)}</td><td></td></tr>` +
-      '</tbody></table>' +
-      `<p>Terbilang: <b><i>${e(terbilang(W))}</i></b></p>` +
-      blokTandaTangan(k, [kepala(k, 'Mengetahui,'), bendahara(k, 'Lunas dibayar,')], { tanggal: tanggalDokumen(spj, 'bayar') })
+        ),
+        `<tr class="total"><td colspan="5" class="c">JUMLAH</td><td class="r">${formatAngka(W)}</td><td></td></tr>`,
+        [
+          `<p>Terbilang: <b><i>${e(terbilang(W))}</i></b></p>`,
+          blokTandaTangan(k, [kepala(k, 'Mengetahui,'), bendahara(k, 'Lunas dibayar,')], { tanggal: tanggalDokumen(spj, 'bayar') }),
+        ],
+      ) +
+      '</table>'
     )
   },
 })
@@ -334,17 +336,18 @@ export const spjDaftarRincianKuitansi = templat<TransaksiSPJ>({
         '30mm',
       ) +
       '<table class="grid"><thead><tr><th style="width: 8mm">No</th><th style="width: 26mm">No. Bukti</th><th>Uraian</th>' +
-      '<th style="width: 30mm">Jumlah (Rp)</th><th style="width: 28mm">Paraf</th></tr></thead><tbody>' +
-      spj.items
-        .map(
+      '<th style="width: 30mm">Jumlah (Rp)</th><th style="width: 28mm">Paraf</th></tr></thead>' +
+      badanBerpenutup(
+        5,
+        spj.items.map(
           (it, i) =>
             `<tr style="height: 9mm"><td class="c">${i + 1}</td><td class="c">${e(it.spesifikasi ?? '')}</td><td>${e(it.nama)}</td>` +
             `<td class="r">${formatAngka(jumlah[i])}</td><td>${i + 1}. ${titik(8)}</td></tr>`,
-        )
-        .join('') +
-      `<tr class="total"><td colspan="3" class="c">JUMLAH</td><td class="r">${formatAngka(S)}</td><td></td></tr>` +
-      '</tbody></table>' +
-      blokTandaTangan(k, [kepala(k, 'Mengetahui,'), bendahara(k)], { tanggal: tanggalDokumen(spj, 'bayar') })
+        ),
+        `<tr class="total"><td colspan="3" class="c">JUMLAH</td><td class="r">${formatAngka(S)}</td><td></td></tr>`,
+        [blokTandaTangan(k, [kepala(k, 'Mengetahui,'), bendahara(k)], { tanggal: tanggalDokumen(spj, 'bayar') })],
+      ) +
+      '</table>'
     )
   },
 })

@@ -4,7 +4,7 @@
 // SPJ save assigned; a number not yet assigned prints as a dotted blank.
 import { perjalananAtauTagihan } from '../../api/spj'
 import { npwpTampil } from '../../api/penyedia'
-import { blokTandaTangan, judulDokumen, kopSurat, kopToko, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
+import { badanBerpenutup, blokTandaTangan, judulDokumen, kopSurat, kopToko, kotakTerbilang, pengurusAtauBendahara, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { hitungTotalSpj, labelDana, labelKegiatan, labelRekening, penandaTanganPenyedia, tabelBarang, tanggalDokumen } from '../blokSpj'
 import { formatVolume, teksRp, terbilang } from '../../format/angka'
 import { tanggalKalimat, tanggalPanjang } from '../../format/tanggal'
@@ -119,9 +119,10 @@ export const spjDokumenPerencanaan = templat<TransaksiSPJ>({
       '<p class="b" style="margin-top: 2.5mm">B. Latar Belakang &amp; Tujuan</p>' +
       `<p class="just pl">${e(latar)}</p>` +
       '<p class="b">C. Rincian Kebutuhan dan Harga Perkiraan</p>' +
-      tabelBarang(spj) +
-      '<p class="b">D. Jadwal Pelaksanaan</p>' +
-      '<div style="display: grid; grid-template-columns: 1fr 1fr; gap: 0 8mm">' +
+      tabelBarang(spj, {
+        penutup: [
+          '<p class="b">D. Jadwal Pelaksanaan</p>' +
+            '<div style="display: grid; grid-template-columns: 1fr 1fr; gap: 0 8mm">' +
       tabelInfo(
         [
           ['1. Perencanaan & HPS', tgl('perencanaan')],
@@ -136,9 +137,11 @@ export const spjDokumenPerencanaan = templat<TransaksiSPJ>({
         ],
         '50mm',
       ) +
-      '</div>' +
-      blokTandaTangan(k, [kepala(k, 'Menyetujui,'), { ...pengurusAtauBendahara(k), label: 'Disusun oleh,' }], {
-        tanggal: tanggalDokumen(spj, 'perencanaan'),
+            '</div>',
+          blokTandaTangan(k, [kepala(k, 'Menyetujui,'), { ...pengurusAtauBendahara(k), label: 'Disusun oleh,' }], {
+            tanggal: tanggalDokumen(spj, 'perencanaan'),
+          }),
+        ],
       })
     )
   },
@@ -160,13 +163,16 @@ export const spjSuratPesanan = templat<TransaksiSPJ>({
       judulDokumen('Surat Pesanan Barang', { nomor: spj.nomor.pesanan ?? '' }) +
       `<p>Kepada Yth.<br><b>${namaBarisPenyedia(spj)}</b><br>${e(spj.penyedia.alamat ?? '')}<br>di Tempat</p>` +
       `<p class="just">Dengan hormat,<br>Sehubungan dengan pelaksanaan kegiatan <b>${labelKegiatan(spj)}</b> yang dibiayai dari ${e(labelDana(k, spj))}, bersama ini kami bermaksud memesan barang dengan rincian sebagai berikut:</p>` +
-      tabelBarang(spj) +
-      `<p>Terbilang: <i>${e(terbilang(T))}</i></p>` +
-      `<p class="just">Barang agar dikirim ke ${e(sekolah(k))} dalam keadaan baik dan sesuai spesifikasi` +
+      tabelBarang(spj, {
+        penutup: [
+          `<p>Terbilang: <i>${e(terbilang(T))}</i></p>` +
+            `<p class="just">Barang agar dikirim ke ${e(sekolah(k))} dalam keadaan baik dan sesuai spesifikasi` +
       (n !== undefined ? ` paling lambat ${n} (${angkaKata(n)}) hari kalender sejak surat ini diterima` : '') +
       `. Pembayaran dilakukan setelah barang diterima dan diperiksa${spj.metode ? `, melalui ${e(spj.metode)}` : ''}.</p>` +
-      '<p class="just">Demikian surat pesanan ini kami sampaikan. Atas perhatian dan kerja samanya kami ucapkan terima kasih.</p>' +
-      blokTandaTangan(k, [kepala(k, 'Pemesan,')], { tanggal: tanggalDokumen(spj, 'pesanan') })
+            '<p class="just">Demikian surat pesanan ini kami sampaikan. Atas perhatian dan kerja samanya kami ucapkan terima kasih.</p>',
+          blokTandaTangan(k, [kepala(k, 'Pemesan,')], { tanggal: tanggalDokumen(spj, 'pesanan') }),
+        ],
+      })
     )
   },
 })
@@ -187,11 +193,14 @@ export const spjSuratBalasan = templat<TransaksiSPJ>({
       judulDokumen('Surat Balasan Kesanggupan', { nomor: spj.nomor.balasan ?? '' }) +
       `<p>Kepada Yth.<br><b>Kepala ${e(sekolah(k))}</b><br>${e(k.sekolah.alamat)}<br>di Tempat</p>` +
       `<p class="just">Dengan hormat,<br>Menindaklanjuti Surat Pesanan Barang Nomor <b>${nomorAtau(spj.nomor.pesanan, 20)}</b> tanggal ${e(tanggalPanjang(tanggalDokumen(spj, 'pesanan')))}, dengan ini kami menyatakan <b>sanggup</b> menyediakan barang sesuai pesanan dengan rincian dan harga sebagai berikut:</p>` +
-      tabelBarang(spj) +
-      `<p>Terbilang: <i>${e(terbilang(T))}</i></p>` +
-      `<p class="just">Barang akan kami serahkan dalam keadaan baik, baru, dan sesuai spesifikasi${n !== undefined ? ` dalam waktu ${n} hari kalender` : ''}. Harga tersebut sudah termasuk biaya pengiriman sampai di lokasi sekolah.</p>` +
-      '<p class="just">Demikian surat ini kami sampaikan, atas kepercayaannya kami ucapkan terima kasih.</p>' +
-      blokTandaTangan(k, [penandaTanganPenyedia(spj.penyedia, 'Hormat kami,')], { tanggal: tanggalDokumen(spj, 'balasan') })
+      tabelBarang(spj, {
+        penutup: [
+          `<p>Terbilang: <i>${e(terbilang(T))}</i></p>` +
+            `<p class="just">Barang akan kami serahkan dalam keadaan baik, baru, dan sesuai spesifikasi${n !== undefined ? ` dalam waktu ${n} hari kalender` : ''}. Harga tersebut sudah termasuk biaya pengiriman sampai di lokasi sekolah.</p>` +
+            '<p class="just">Demikian surat ini kami sampaikan, atas kepercayaannya kami ucapkan terima kasih.</p>',
+          blokTandaTangan(k, [penandaTanganPenyedia(spj.penyedia, 'Hormat kami,')], { tanggal: tanggalDokumen(spj, 'balasan') }),
+        ],
+      })
     )
   },
 })
@@ -221,20 +230,23 @@ export const spjFaktur = templat<TransaksiSPJ>({
       '</div>' +
       `<div class="kotak">Kepada Yth.<br><b>Bendahara BOSP ${e(sekolah(k))}</b><br>${e(`${k.sekolah.alamat}, ${k.sekolah.kecamatan}`)}</div>` +
       '</div>' +
-      tabelBarang(spj) +
-      '<p class="mt">Terbilang:</p>' +
-      kotakTerbilang(T) +
-      (p.noRekening
-        ? `<p style="font-size: .9em">Pembayaran melalui transfer ke rekening ${e(p.bank ?? '')} No. <b>${e(p.noRekening)}</b> a.n. ${e(p.pemilik ?? p.nama)}</p>`
-        : '') +
-      blokTandaTangan(
-        k,
-        [
-          { jabatan: `Bendahara ${sekolah(k)}`, nama: k.bendahara.nama, nip: k.bendahara.nip ?? null, label: 'Penerima,' },
-          penandaTanganPenyedia(p, 'Hormat kami,'),
+      tabelBarang(spj, {
+        penutup: [
+          '<p class="mt">Terbilang:</p>' +
+            kotakTerbilang(T) +
+            (p.noRekening
+              ? `<p style="font-size: .9em">Pembayaran melalui transfer ke rekening ${e(p.bank ?? '')} No. <b>${e(p.noRekening)}</b> a.n. ${e(p.pemilik ?? p.nama)}</p>`
+              : ''),
+          blokTandaTangan(
+            k,
+            [
+              { jabatan: `Bendahara ${sekolah(k)}`, nama: k.bendahara.nama, nip: k.bendahara.nip ?? null, label: 'Penerima,' },
+              penandaTanganPenyedia(p, 'Hormat kami,'),
+            ],
+            { tanggal: tanggalDokumen(spj, 'faktur'), slotTanggal: 1 },
+          ),
         ],
-        { tanggal: tanggalDokumen(spj, 'faktur'), slotTanggal: 1 },
-      )
+      })
     )
   },
 })
@@ -265,11 +277,18 @@ export const spjBaPemeriksaanPenerimaan = templat<TransaksiSPJ>({
       `<p class="just">Pada hari ini <b>${e(tanggalKalimat(tanggalDokumen(spj, 'pemeriksaan')))}</b>, kami yang bertanda tangan di bawah ini:</p>` +
       tabelPemeriksa(daftar) +
       `<p class="just">telah melakukan pemeriksaan atas barang yang diserahkan oleh <b>${e(p.nama)}</b>${p.alamat ? `, ${e(p.alamat)}` : ''}, berdasarkan Surat Pesanan Nomor ${nomorAtau(spj.nomor.pesanan, 10)} tanggal ${e(tanggalPanjang(tanggalDokumen(spj, 'pesanan')))}, dengan hasil sebagai berikut:</p>` +
-      tabelBarang(spj, { harga: false, kolomKondisi: true, kolomKet: 'Keterangan', ketDefault: 'Sesuai' }) +
-      '<p class="just">Berdasarkan hasil pemeriksaan tersebut, barang dinyatakan <b>baik, lengkap, dan sesuai</b> dengan pesanan, sehingga <b>DITERIMA</b> untuk selanjutnya dicatat dan dipergunakan sebagaimana mestinya.</p>' +
-      '<p class="just">Demikian berita acara ini dibuat untuk dapat dipergunakan sebagaimana mestinya.</p>' +
-      blokTandaTangan(k, [penandaTanganPenyedia(p, 'Yang menyerahkan,'), { ...daftar[0]!, label: 'Yang memeriksa/menerima,' }]) +
-      blokTandaTangan(k, [kepala(k, 'Mengetahui,')], { tengah: true })
+      tabelBarang(spj, {
+        harga: false,
+        kolomKondisi: true,
+        kolomKet: 'Keterangan',
+        ketDefault: 'Sesuai',
+        penutup: [
+          '<p class="just">Berdasarkan hasil pemeriksaan tersebut, barang dinyatakan <b>baik, lengkap, dan sesuai</b> dengan pesanan, sehingga <b>DITERIMA</b> untuk selanjutnya dicatat dan dipergunakan sebagaimana mestinya.</p>' +
+            '<p class="just">Demikian berita acara ini dibuat untuk dapat dipergunakan sebagaimana mestinya.</p>',
+          blokTandaTangan(k, [penandaTanganPenyedia(p, 'Yang menyerahkan,'), { ...daftar[0]!, label: 'Yang memeriksa/menerima,' }]) +
+            blokTandaTangan(k, [kepala(k, 'Mengetahui,')], { tengah: true }),
+        ],
+      })
     )
   },
 })
@@ -346,9 +365,7 @@ export const spjSpk = templat<TransaksiSPJ>({
         '36mm',
       ) +
       '<p class="b mt">Rincian Pekerjaan dan Harga:</p>' +
-      tabelBarang(spj) +
-      `<p>Terbilang: <i>${e(terbilang(T))}</i></p>` +
-      blokTandaTangan(k, penanda)
+      tabelBarang(spj, { penutup: [`<p>Terbilang: <i>${e(terbilang(T))}</i></p>`, blokTandaTangan(k, penanda)] })
     )
   },
 })
@@ -378,19 +395,22 @@ export const spjHasilPemeriksaan = templat<TransaksiSPJ>({
       `<p class="just">telah melakukan pemeriksaan terhadap ${O} yang dilaksanakan oleh <b>${e(spj.penyedia.nama)}</b> berdasarkan ${dasar}, dengan hasil:</p>` +
       '<table class="grid"><thead><tr>' +
       `<th style="width: 9mm">No</th><th>Uraian ${Ob}</th><th style="width: 16mm">Vol</th><th style="width: 18mm">Satuan</th>` +
-      '<th style="width: 26mm">Progres</th><th style="width: 32mm">Hasil Pemeriksaan</th></tr></thead><tbody>' +
-      spj.items
-        .map(
+      '<th style="width: 26mm">Progres</th><th style="width: 32mm">Hasil Pemeriksaan</th></tr></thead>' +
+      badanBerpenutup(
+        6,
+        spj.items.map(
           (it, i) =>
             `<tr><td class="c">${i + 1}</td><td>${e(it.nama)}</td><td class="c">${formatVolume(it.volume)}</td><td class="c">${e(it.satuan)}</td>` +
             '<td class="c">100%</td><td class="c">Baik / Sesuai</td></tr>',
-        )
-        .join('') +
-      '</tbody></table>' +
-      `<p class="just">Berdasarkan pemeriksaan tersebut, ${O} dinyatakan <b>telah selesai 100% dan sesuai</b> dengan ketentuan, sehingga dapat dilanjutkan dengan serah terima dan proses pembayaran.</p>` +
-      '<p class="just">Demikian surat hasil pemeriksaan ini dibuat dengan sebenar-benarnya untuk dipergunakan sebagaimana mestinya.</p>' +
-      blokTandaTangan(k, tim, { tanggal: tanggalDokumen(spj, 'pemeriksaan') }) +
-      blokTandaTangan(k, [kepala(k, 'Mengetahui,')], { tengah: true })
+        ),
+        '',
+        [
+          `<p class="just">Berdasarkan pemeriksaan tersebut, ${O} dinyatakan <b>telah selesai 100% dan sesuai</b> dengan ketentuan, sehingga dapat dilanjutkan dengan serah terima dan proses pembayaran.</p>` +
+            '<p class="just">Demikian surat hasil pemeriksaan ini dibuat dengan sebenar-benarnya untuk dipergunakan sebagaimana mestinya.</p>',
+          blokTandaTangan(k, tim, { tanggal: tanggalDokumen(spj, 'pemeriksaan') }) + blokTandaTangan(k, [kepala(k, 'Mengetahui,')], { tengah: true }),
+        ],
+      ) +
+      '</table>'
     )
   },
 })
@@ -434,10 +454,13 @@ export const spjBaSerahTerima = templat<TransaksiSPJ>({
       ) +
       'selanjutnya disebut <b>PIHAK KEDUA</b> (yang menerima).</li></ol>' +
       `<p class="just">PIHAK PERTAMA telah menyerahkan kepada PIHAK KEDUA, dan PIHAK KEDUA telah menerima dari PIHAK PERTAMA, ${P} ${dasar} dalam keadaan baik dan lengkap, dengan rincian:</p>` +
-      tabelBarang(spj) +
-      `<p>Dengan nilai sebesar <b>${teksRp(T)}</b> (<i>${e(terbilang(T))}</i>).</p>` +
-      `<p class="just">Dengan ditandatanganinya berita acara ini, maka tanggung jawab atas ${P} tersebut beralih dari PIHAK PERTAMA kepada PIHAK KEDUA. Berita acara ini dibuat rangkap secukupnya untuk dipergunakan sebagaimana mestinya.</p>` +
-      blokTandaTangan(k, [kepala(k, 'PIHAK KEDUA,'), penandaTanganPenyedia(p, 'PIHAK PERTAMA,')])
+      tabelBarang(spj, {
+        penutup: [
+          `<p>Dengan nilai sebesar <b>${teksRp(T)}</b> (<i>${e(terbilang(T))}</i>).</p>` +
+            `<p class="just">Dengan ditandatanganinya berita acara ini, maka tanggung jawab atas ${P} tersebut beralih dari PIHAK PERTAMA kepada PIHAK KEDUA. Berita acara ini dibuat rangkap secukupnya untuk dipergunakan sebagaimana mestinya.</p>`,
+          blokTandaTangan(k, [kepala(k, 'PIHAK KEDUA,'), penandaTanganPenyedia(p, 'PIHAK PERTAMA,')]),
+        ],
+      })
     )
   },
 })

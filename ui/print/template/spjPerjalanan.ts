@@ -1,7 +1,7 @@
 // Travel and utility-bill documents of an SPJ: the letter of assignment, the travel order
 // (front and back per traveller), the travel cost list and the list of bills paid, plus the
 // bill table that the bill recap shares.
-import { blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
+import { badanBerpenutup, blokTandaTangan, judulDokumen, kopSurat, penandaPejabat, tabelInfo, type Penandatangan } from '../blok'
 import { tanggalDokumen } from '../blokSpj'
 import { formatAngka, jumlahkan, terbilang } from '../../format/angka'
 import { bulanTampil, tanggalAngka, tanggalPanjang } from '../../format/tanggal'
@@ -73,7 +73,8 @@ export function judulJenisTagihan(tagihan: readonly Pick<TagihanCetak, 'jenis'>[
   return jenis.length === 1 ? labelJenisTagihan(jenis[0]!) : 'Listrik dan Internet'
 }
 
-export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: boolean } = {}): string {
+/** `penutup`: what follows the table to the end of the document, carried in its last body. */
+export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: boolean; penutup?: readonly string[] } = {}): string {
   const bukti = !!opsi.bukti
   const E = tagihan.some((b) => b.jenis === 'listrik')
   const R = tagihan.some((b) => b.noRef)
@@ -89,8 +90,7 @@ export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: b
   kolom.push(['Tagihan (Rp)', '24mm'], ['Admin (Rp)', '18mm'], ['Jumlah (Rp)', '24mm'])
   const lebar = kolom.length - 3
 
-  const baris = tagihan
-    .map((b, i) => {
+  const baris = tagihan.map((b, i) => {
       let html = `<tr><td class="c">${i + 1}</td>`
       if (bukti) html += `<td class="c">${e(tanggalAngka(b.tanggalBayar))}</td><td class="c">${e(b.noBukti ?? '')}</td>`
       html += `<td class="nw">${e(labelBulanTagihan(b.periode))}</td>`
@@ -106,7 +106,6 @@ export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: b
         `<td class="r">${formatAngka(jumlahTagihan(b))}</td></tr>`
       return html
     })
-    .join('')
   const total =
     `<tr class="total"><td colspan="${lebar}" class="c">JUMLAH</td>` +
     `<td class="r">${formatAngka(jumlahkan(tagihan, (b) => b.nominalTagihan))}</td>` +
@@ -116,7 +115,9 @@ export function tabelTagihan(tagihan: readonly TagihanCetak[], opsi: { bukti?: b
   return (
     '<table class="grid kecil"><thead><tr>' +
     kolom.map(([t, w]) => `<th${w ? ` style="width: ${w}"` : ''}>${e(t)}</th>`).join('') +
-    `</tr></thead><tbody>${baris}${total}</tbody></table>`
+    '</tr></thead>' +
+    (opsi.penutup ? badanBerpenutup(kolom.length, baris, total, opsi.penutup) : `<tbody>${baris.join('')}${total}</tbody>`) +
+    '</table>'
   )
 }
 
@@ -281,19 +282,22 @@ export const spjRincianTugas = templat<TransaksiSPJ>({
       ) +
       '<table class="grid"><thead><tr><th style="width: 8mm">No</th><th>Nama</th><th style="width: 22mm">Gol./Ruang</th>' +
       '<th style="width: 30mm">Jabatan</th><th style="width: 26mm">Jumlah Biaya (Rp)</th><th style="width: 26mm">Jumlah yang Diterima (Rp)</th>' +
-      '<th style="width: 22mm">Paraf</th></tr></thead><tbody>' +
-      j.peserta
-        .map(
+      '<th style="width: 22mm">Paraf</th></tr></thead>' +
+      badanBerpenutup(
+        7,
+        j.peserta.map(
           (p, i) =>
             `<tr style="height: 10mm"><td class="c">${i + 1}</td><td>${e(p.nama)}</td><td class="c">${e(p.pangkatGol ?? '')}</td>` +
             `<td>${e(p.jabatan ?? '')}</td><td class="r">${formatAngka(p.biaya)}</td><td class="r">${formatAngka(p.biaya)}</td>` +
             `<td>${i + 1}. ${titik(6)}</td></tr>`,
-        )
-        .join('') +
-      `<tr class="total"><td colspan="4" class="c">JUMLAH</td><td class="r">${formatAngka(C)}</td><td class="r">${formatAngka(C)}</td><td></td></tr>` +
-      '</tbody></table>' +
-      `<p>Terbilang: <b><i>${e(terbilang(C))}</i></b></p>` +
-      blokTandaTangan(k, [kepalaPemberiTugas(k), penandaPejabat(k.bendahara, 'Lunas dibayar,')], { tanggal: tanggalDokumen(spj, 'bayar') })
+        ),
+        `<tr class="total"><td colspan="4" class="c">JUMLAH</td><td class="r">${formatAngka(C)}</td><td class="r">${formatAngka(C)}</td><td></td></tr>`,
+        [
+          `<p>Terbilang: <b><i>${e(terbilang(C))}</i></b></p>`,
+          blokTandaTangan(k, [kepalaPemberiTugas(k), penandaPejabat(k.bendahara, 'Lunas dibayar,')], { tanggal: tanggalDokumen(spj, 'bayar') }),
+        ],
+      ) +
+      '</table>'
     )
   },
 })
@@ -323,10 +327,13 @@ export const spjRincianTagihan = templat<TransaksiSPJ>({
         ],
         '30mm',
       ) +
-      tabelTagihan(tagihan) +
-      `<p>Terbilang: <b><i>${e(terbilang(B))}</i></b></p>` +
-      '<p class="i" style="margin-top: 4mm">Struk/bukti pembayaran asli dari loket/bank terlampir.</p>' +
-      blokTandaTangan(k, [penandaTanganMengetahui(k), penandaPejabat(k.bendahara)], { tanggal: bayar })
+      tabelTagihan(tagihan, {
+        penutup: [
+          `<p>Terbilang: <b><i>${e(terbilang(B))}</i></b></p>` +
+            '<p class="i" style="margin-top: 4mm">Struk/bukti pembayaran asli dari loket/bank terlampir.</p>',
+          blokTandaTangan(k, [penandaTanganMengetahui(k), penandaPejabat(k.bendahara)], { tanggal: bayar }),
+        ],
+      })
     )
   },
 })

@@ -11,6 +11,8 @@ export function teks(el: Element | null | undefined): string {
   return potongan.join(' ').replace(/\s+/g, ' ').replace(/ ([:,])/g, '$1').trim()
 }
 
+/** The rows of a table's own bodies, without the closing rows that carry what follows the table. */
+export const barisBadan = (tabel: Element) => [...tabel.querySelectorAll(':scope > tbody > tr:not(.baris-penutup)')]
+
 /** The cells of the body rows of the i-th grid table. */
-export const barisGrid = (body: HTMLElement, i = 0) =>
-  [...body.querySelectorAll('table.grid')[i]!.querySelectorAll('tbody tr')].map((tr) => [...tr.children].map((td) => teks(td)))
+export const barisGrid = (body: HTMLElement, i = 0) => barisBadan(body.querySelectorAll('table.grid')[i]!).map((tr) => [...tr.children].map((td) => teks(td)))
