@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "dasar/log.hpp"
+#include "db/berkas.hpp"
 #include "db/migrasi/migrasi.hpp"
 
 namespace lumbira::db {
@@ -44,13 +45,14 @@ constexpr std::string_view SARAN_PULIHKAN =
     "Jangan membuat data baru: pulihkan data dari file backup terakhir lewat \"Pulihkan dari Backup\".";
 
 // Only the engine's "not a database" means the key does not fit. Damaged
-// content passes unchanged, so the opening can name it. A file it cannot
-// read or write (permissions, a read-only medium, an I/O error) says so
-// and advises no restore: the key and the data may be fine.
+// content passes unchanged, so the opening can name it, and so does a full
+// disk, whose own text says what to do. A file it cannot read or write
+// (permissions, a read-only medium, an I/O error) says so and advises no
+// restore: the key and the data may be fine.
 GalatAplikasi galat_uji_kunci(const GalatAplikasi& g) {
     if (g.jenis() != GalatAplikasi::Jenis::Sql || (g.sql().kode & 0xff) == 26 /* SQLITE_NOTADB */)
         return GalatAplikasi::kunci_salah();
-    if (galat_isi_rusak(g)) return g;
+    if (galat_isi_rusak(g) || g.disk_penuh()) return g;
     return GalatAplikasi::validasi("File data tidak bisa dibaca (" + g.sql().pesan +
                                    "). Periksa izin folder data dan media penyimpanannya; kunci dan data tidak "
                                    "perlu dipulihkan dari backup.");
@@ -163,9 +165,7 @@ Hasil<void> cadangkan_sebelum_migrasi(Koneksi& k, const std::filesystem::path& p
     LUMBIRA_COBA(k.jalankan("PRAGMA wal_checkpoint(TRUNCATE);"));
     auto salinan = path_db;
     salinan.replace_filename("lumbira.db.sebelum-v" + std::to_string(versi + 1) + ".bak");
-    std::error_code ec;
-    std::filesystem::copy_file(path_db, salinan, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return std::unexpected(GalatAplikasi(GalatIo::dari_kode(ec)));
+    LUMBIRA_COBA(salin_berkas(path_db, salinan, true));
     log::info("lumbira_lib::db", "Cadangan sebelum migrasi: " + salinan.string());
     return {};
 }
