@@ -7,11 +7,17 @@
 // backup and the damaged files are written once for the suite.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <regex>
 #include <thread>
 #include <vector>
@@ -43,6 +49,12 @@ const std::string BUKAN = "File ini bukan backup Lumbira.";
 const std::string LEBIH_BARU = "Backup ini dibuat oleh Lumbira versi yang lebih baru. Perbarui aplikasi dulu.";
 const std::string PERIKSA_DULU = "Pilih file backup dan periksa dulu sebelum memulihkan.";
 const std::string KODE_LAIN = "2222-3333-4444-5555-6666-7777";
+const std::string PENUH =
+    "Ruang disk penuh, jadi data tidak bisa ditulis. Kosongkan ruang disk (hapus atau pindahkan file yang tidak perlu), "
+    "lalu ulangi.";
+const std::string PERANGKAT =
+    "Disk gagal dibaca atau ditulis (kerusakan perangkat). Cabut lalu pasang lagi flashdisk atau periksa disk, lalu "
+    "ulangi; bila terus terjadi, buat backup ke disk lain.";
 
 std::string satu(db::Koneksi& k, const std::string& sql) { return uji::teks_pertama(k, sql); }
 
@@ -685,9 +697,11 @@ TEST(BackupPeriksa, StrukturRusakDenganHalamanUtuhDitolak) {
     EXPECT_FALSE(fs::exists(d.keadaan().folder_data / "pulih-sementara.lumbira"));
 }
 
-// The check's copy cut short (a full disk) leaves nothing behind: neither a
-// partial copy that the restore would call damaged, nor the copy of an
-// earlier check standing in for the file just chosen.
+// The check's copy cut short leaves nothing behind: neither a partial copy
+// that the restore would call damaged, nor the copy of an earlier check
+// standing in for the file just chosen. A disk that fills up says so,
+// whether its last write took part of the bytes or none; only a failing
+// device is called one.
 TEST(BackupPeriksa, SalinanGagalTidakMeninggalkanSisa) {
     uji::FolderSementara f;
     uji::DbUji d;
@@ -695,26 +709,89 @@ TEST(BackupPeriksa, SalinanGagalTidakMeninggalkanSisa) {
     const fs::path backup = f.path / "b.lumbira";
     ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", backup.string()}}).sukses);
     const fs::path folder = d.keadaan().folder_data;
-    ASSERT_TRUE(d.panggil("periksa_backup", {{"path", backup.string()}, {"kode", kode}}).sukses);
-    ASSERT_TRUE(fs::exists(folder / "pulih-sementara.lumbira"));
-
-    bk::KaitanBackup penuh{.salin = [] {
-        return std::optional(db::GalatAplikasi(db::GalatIo::dari_kode(std::make_error_code(std::errc::no_space_on_device))));
-    }};
-    auto r = bk::periksa_backup(d.keadaan(), backup.string(), kode, &penuh);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File);
-    for (const auto& e : fs::directory_iterator(folder))
-        EXPECT_FALSE(e.path().filename().string().starts_with("pulih-sementara")) << e.path();
-    EXPECT_EQ(d.galat("pulihkan_backup", {{"kode", kode}}), PERIKSA_DULU);
+    struct Disk {
+        const char* nama;
+        db::TulisBerkas tulis;
+        std::string pesan;
+    };
+    // Takes half of the first write, then what the disk answers after it.
+    auto setengah_lalu = [](ssize_t lalu, int e) {
+        return [lalu, e, n = 0](int fd, const void* p, std::size_t len) mutable -> ssize_t {
+            if (n++ == 0) return ::write(fd, p, len / 2);
+            errno = e;
+            return lalu;
+        };
+    };
+    const std::vector<Disk> disk = {
+        {"penuh, tulisan terakhir kosong", setengah_lalu(0, 0), "Gagal membaca/menulis file: " + PENUH + " (No space left on device (os error 28))"},
+        {"penuh, ENOSPC", setengah_lalu(-1, ENOSPC), "Gagal membaca/menulis file: " + PENUH + " (No space left on device (os error 28))"},
+        {"kuota habis", setengah_lalu(-1, EDQUOT), "Gagal membaca/menulis file: " + PENUH + " (Disk quota exceeded (os error 122))"},
+        {"perangkat rusak", setengah_lalu(-1, EIO), "Gagal membaca/menulis file: " + PERANGKAT + " (Input/output error (os error 5))"},
+    };
+    for (const auto& c : disk) {
+        SCOPED_TRACE(c.nama);
+        ASSERT_TRUE(d.panggil("periksa_backup", {{"path", backup.string()}, {"kode", kode}}).sukses);
+        ASSERT_TRUE(fs::exists(folder / "pulih-sementara.lumbira"));
+        bk::KaitanBackup kaitan{.tulis_salinan = c.tulis};
+        auto r = bk::periksa_backup(d.keadaan(), backup.string(), kode, &kaitan);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().pesan(), c.pesan);
+        for (const auto& e : fs::directory_iterator(folder))
+            EXPECT_FALSE(e.path().filename().string().starts_with("pulih-sementara")) << e.path();
+        EXPECT_EQ(d.galat("pulihkan_backup", {{"kode", kode}}), PERIKSA_DULU);
+    }
     // With room again the same file checks and restores.
     ASSERT_TRUE(d.panggil("periksa_backup", {{"path", backup.string()}, {"kode", kode}}).sukses);
     EXPECT_TRUE(d.panggil("pulihkan_backup", {{"kode", kode}}).sukses);
 }
 
-// A second process on the folder holds the write lock for a while: the
-// backup waits for it, and one that gives up leaves no file at its target
-// and no history row.
+namespace {
+
+// A thread's signal to another: set once, waited for.
+struct Tanda {
+    std::mutex m;
+    std::condition_variable cv;
+    bool nyala = false;
+    void nyalakan() {
+        {
+            std::lock_guard g(m);
+            nyala = true;
+        }
+        cv.notify_all();
+    }
+    void tunggu() {
+        std::unique_lock g(m);
+        cv.wait(g, [&] { return nyala; });
+    }
+};
+
+// Another process's save on the same folder: it takes the write lock and
+// holds it until `lepas` is given.
+struct PenulisLain {
+    Tanda mulai, lepas;
+    std::thread t;
+    explicit PenulisLain(db::Koneksi& lain)
+        : t([this, &lain] {
+              sql(lain, "BEGIN IMMEDIATE; INSERT INTO pengaturan (kunci, nilai) VALUES ('tempat_ttd', 'Woha')"
+                        " ON CONFLICT (kunci) DO UPDATE SET nilai = substr(excluded.nilai || '.', 1, 40);");
+              mulai.nyalakan();
+              lepas.tunggu();
+              sql(lain, "COMMIT;");
+          }) {
+        mulai.tunggu();
+    }
+    ~PenulisLain() {
+        lepas.nyalakan();
+        t.join();
+    }
+};
+
+}  // namespace
+
+// A second process on the folder holds the write lock: the backup waits for
+// it, and one that gives up leaves no file at its target and no history
+// row. Each hold ends on an event (the backup seen waiting, the backup's
+// answer), never after a time, so a slow export changes nothing.
 TEST(BackupTulis, MenungguDatabaseSibukDanGagalTanpaSisa) {
     uji::FolderSementara f;
     uji::DbUji d;
@@ -725,63 +802,76 @@ TEST(BackupTulis, MenungguDatabaseSibukDanGagalTanpaSisa) {
     auto lain = db::buka_dengan_kunci(folder / "lumbira.db", *kunci);
     ASSERT_TRUE(lain) << lain.error().pesan();
 
-    // The other writer starts its transaction after the backup has read the
-    // data and lets go after `tahan`.
-    auto tulis_sambil_sibuk = [&](const fs::path& tujuan, int tahan_ms) {
-        std::atomic<bool> mulai{false};
-        std::thread t([&] {
-            sql(*lain, "BEGIN IMMEDIATE; INSERT INTO pengaturan (kunci, nilai) VALUES ('tempat_ttd', 'Woha')"
-                       " ON CONFLICT (kunci) DO UPDATE SET nilai = excluded.nilai || '.';");
-            mulai = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(tahan_ms));
-            sql(*lain, "COMMIT;");
-        });
-        while (!mulai) std::this_thread::yield();
-        auto h = d.panggil("buat_backup", {{"tujuan", tujuan.string()}});
-        t.join();
-        return h;
-    };
-    auto h = tulis_sambil_sibuk(f.path / "tunggu.lumbira", 1500);
-    ASSERT_TRUE(h.sukses) << h.galat();
+    // Whether the backup has met another writer's lock and is asking again;
+    // the test's own busy handler, retrying as the engine's timeout would.
+    struct Sibuk {
+        std::atomic<bool> terlihat{false};
+        Tanda* lepas = nullptr;
+    } sibuk;
+    {
+        auto k = d.koneksi();
+        sqlite3_busy_handler(
+            k->mentah(),
+            [](void* p, int kali) {
+                auto* s = static_cast<Sibuk*>(p);
+                if (!s->terlihat.exchange(true) && s->lepas) s->lepas->nyalakan();
+                sqlite3_sleep(1);
+                return kali < 60000 ? 1 : 0;
+            },
+            &sibuk);
+    }
+
+    // The other writer lets go once the backup has met its lock: the backup
+    // waited and then succeeded.
+    {
+        PenulisLain penulis(*lain);
+        sibuk.lepas = &penulis.lepas;
+        auto h = d.panggil("buat_backup", {{"tujuan", (f.path / "tunggu.lumbira").string()}});
+        sibuk.lepas = nullptr;
+        ASSERT_TRUE(h.sukses) << h.galat();
+        EXPECT_TRUE(sibuk.terlihat);
+    }
     EXPECT_TRUE(fs::exists(f.path / "tunggu.lumbira"));
     EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 1u);
 
-    // Short saves one after another all through the backup.
-    {
-        std::atomic<bool> selesai{false};
+    // Short saves one after another all through the export and the checks,
+    // until the backup waits for its history row.
+    for (int i = 0; i < 3; ++i) {
+        sibuk.terlihat = false;
         std::thread t([&] {
-            while (!selesai) {
+            while (!sibuk.terlihat)
                 sql(*lain, "BEGIN IMMEDIATE; INSERT INTO pengaturan (kunci, nilai) VALUES ('tempat_ttd', 'Woha')"
                            " ON CONFLICT (kunci) DO UPDATE SET nilai = substr(excluded.nilai || '.', 1, 40); COMMIT;");
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
         });
-        for (int i = 0; i < 3; ++i) {
-            h = d.panggil("buat_backup", {{"tujuan", (f.path / ("ramai-" + std::to_string(i) + ".lumbira")).string()}});
-            EXPECT_TRUE(h.sukses) << h.galat();
-        }
-        selesai = true;
+        auto h = d.panggil("buat_backup", {{"tujuan", (f.path / ("ramai-" + std::to_string(i) + ".lumbira")).string()}});
+        sibuk.terlihat = true;
         t.join();
+        EXPECT_TRUE(h.sukses) << h.galat();
     }
     EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 4u);
 
-    // Waiting is bounded: a writer that holds on past it makes the backup
-    // fail, and the failure leaves nothing behind.
+    // Waiting is bounded: a writer that holds on until the backup has
+    // answered makes it fail, and the failure leaves nothing behind.
     {
         auto k = d.koneksi();
         sql(*k, "PRAGMA busy_timeout = 300;");
     }
-    h = tulis_sambil_sibuk(f.path / "gagal.lumbira", 1500);
-    ASSERT_FALSE(h.sukses);
-    EXPECT_NE(h.galat().find("locked"), std::string::npos) << h.galat();
+    {
+        PenulisLain penulis(*lain);
+        auto h = d.panggil("buat_backup", {{"tujuan", (f.path / "gagal.lumbira").string()}});
+        ASSERT_FALSE(h.sukses);
+        EXPECT_NE(h.galat().find("locked"), std::string::npos) << h.galat();
+    }
     for (const auto& e : fs::directory_iterator(f.path))
         EXPECT_FALSE(e.path().filename().string().starts_with("gagal")) << e.path();
     EXPECT_EQ(d.hasil("info_backup")["riwayat"].size(), 4u);
 }
 
-// The same on a really full disk, where the machine lets a test mount a
-// small tmpfs for the data folder (root only): the copy breaks off part way.
-TEST(BackupPeriksa, DiskPenuhSaatMenyalinTidakMeninggalkanSisa) {
+// A really full disk, where the machine lets a test mount a small tmpfs for
+// the data folder (root only): the check's copy, the restore's safety copy
+// and the opening each break off, say the disk is full, and leave nothing
+// half written behind.
+TEST(BackupPeriksa, DiskPenuhDisebutPenuhTanpaSisa) {
     uji::FolderSementara f;
     const fs::path backup = f.path / "b.lumbira";
     std::string kode;
@@ -800,23 +890,170 @@ TEST(BackupPeriksa, DiskPenuhSaatMenyalinTidakMeninggalkanSisa) {
         fs::path p;
         ~Lepas() { (void)uji::jalankan_proses("umount '" + p.string() + "'"); }
     } lepas{titik};
+    const fs::path data = titik / "data";
+    // Fills the disk until less than `sisa` bytes are free.
+    auto isi_sampai = [&](std::uintmax_t sisa) {
+        std::ofstream isi(titik / "pengisi", std::ios::binary | std::ios::app);
+        const std::string blok(4096, 'x');
+        while (fs::space(titik).available > sisa && isi.write(blok.data(), blok.size())) isi.flush();
+    };
+    auto tanpa_sisa = [&](std::string_view awalan) {
+        for (const auto& e : fs::directory_iterator(data))
+            EXPECT_FALSE(e.path().filename().string().starts_with(awalan)) << e.path();
+    };
+    auto pelindung = platform::buat_pelindung_memori();
     {
-        auto pelindung = platform::buat_pelindung_memori();
-        auto s = db::buka_keadaan_database(titik / "data", *pelindung, platform::isi_acak);
+        auto s = db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
         ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
-        // Fill the disk until less than half the backup fits.
-        {
-            std::ofstream isi(titik / "pengisi", std::ios::binary);
-            const std::string blok(4096, 'x');
-            while (fs::space(titik).available > ukuran / 2 && isi.write(blok.data(), blok.size())) isi.flush();
-        }
+        isi_sampai(ukuran / 2);
         auto r = bk::periksa_backup(*s, backup.string(), kode);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::File) << r.error().pesan();
-        for (const auto& e : fs::directory_iterator(titik / "data"))
-            EXPECT_FALSE(e.path().filename().string().starts_with("pulih-sementara")) << e.path();
-        // With room again the check goes through.
+        EXPECT_EQ(r.error().pesan(), "Gagal membaca/menulis file: " + PENUH + " (No space left on device (os error 28))");
+        tanpa_sisa("pulih-sementara");
+        // With room again the check goes through; the restore's safety copy
+        // of the data file then finds the disk full.
         fs::remove(titik / "pengisi");
-        EXPECT_TRUE(bk::periksa_backup(*s, backup.string(), kode));
+        ASSERT_TRUE(bk::periksa_backup(*s, backup.string(), kode));
+        isi_sampai(fs::file_size(data / "lumbira.db") / 2);
+        auto p = bk::pulihkan_backup(*s, kode);
+        ASSERT_FALSE(p);
+        EXPECT_NE(p.error().pesan().find(PENUH), std::string::npos) << p.error().pesan();
+        tanpa_sisa("lumbira.db.sebelum-pulih-");
+        tanpa_sisa("lumbira-pulih");
+        auto k = s->ambil_koneksi();
+        ASSERT_TRUE(k) << k.error().pesan();
+        EXPECT_EQ(uji::teks_pertama(**k, "PRAGMA integrity_check"), "ok");
     }
+    // The opening of a data file on the full disk: closed with room first,
+    // so that the opening has to make its shared-memory file anew.
+    fs::remove(titik / "pengisi");
+    (void)db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
+    ASSERT_FALSE(fs::exists(data / "lumbira.db-shm"));
+    isi_sampai(0);
+    {
+        auto s = db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
+        ASSERT_TRUE(s->galat_buka());
+        EXPECT_NE(s->galat_buka()->pesan().find(PENUH), std::string::npos) << s->galat_buka()->pesan();
+    }
+    fs::remove(titik / "pengisi");
+    auto s = db::buka_keadaan_database(data, *pelindung, platform::isi_acak);
+    ASSERT_FALSE(s->galat_buka()) << s->galat_buka()->pesan();
+    EXPECT_TRUE(bk::pulihkan_backup(*s, kode));
+}
+
+namespace {
+
+// Makes the live connection's commit of a new history row fail as the
+// engine fails a refused commit (it rolls the transaction back); every
+// other commit goes through.
+class CommitRiwayatDitolak {
+public:
+    explicit CommitRiwayatDitolak(db::Koneksi& k) : db_(k.mentah()) {
+        sqlite3_update_hook(
+            db_,
+            [](void* p, int op, const char* basis, const char* tabel, sqlite3_int64) {
+                if (op == SQLITE_INSERT && std::string_view(basis) == "main" && std::string_view(tabel) == "backup_riwayat")
+                    static_cast<CommitRiwayatDitolak*>(p)->ada_baris_ = true;
+            },
+            this);
+        sqlite3_commit_hook(
+            db_, [](void* p) { return static_cast<CommitRiwayatDitolak*>(p)->ada_baris_ ? 1 : 0; }, this);
+        sqlite3_rollback_hook(db_, [](void* p) { static_cast<CommitRiwayatDitolak*>(p)->ada_baris_ = false; }, this);
+    }
+    ~CommitRiwayatDitolak() {
+        sqlite3_update_hook(db_, nullptr, nullptr);
+        sqlite3_commit_hook(db_, nullptr, nullptr);
+        sqlite3_rollback_hook(db_, nullptr, nullptr);
+    }
+    CommitRiwayatDitolak(const CommitRiwayatDitolak&) = delete;
+    CommitRiwayatDitolak& operator=(const CommitRiwayatDitolak&) = delete;
+
+private:
+    sqlite3* db_;
+    bool ada_baris_ = false;
+};
+
+}  // namespace
+
+// A backup whose history row cannot be committed leaves the target as it
+// was before: an earlier backup of that name byte for byte, no file where
+// there was none, and neither its temporary nor its side file. A side file
+// left by a run cut off between its renames is the earlier backup itself
+// and comes back under its name.
+TEST(BackupTulis, CommitGagalMeninggalkanFileSebelumnyaUtuh) {
+    uji::FolderSementara f;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path tujuan = f.path / "sekolah.lumbira";
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", tujuan.string()}}).sukses);
+    const std::string sebelumnya = baca_file(tujuan);
+    {
+        auto k = d.koneksi();
+        sql(*k, "INSERT INTO pegawai (nama) VALUES ('Wayan')");
+    }
+    struct Kasus {
+        const char* nama;
+        std::optional<std::string> target, lama;  // files before the backup
+        std::optional<std::string> sesudah;       // the target after it failed
+    };
+    const Kasus kasus[] = {
+        {"tanpa file sebelumnya", std::nullopt, std::nullopt, std::nullopt},
+        {"menimpa backup sebelumnya", sebelumnya, std::nullopt, sebelumnya},
+        {"sisa pindahan yang terputus", std::nullopt, sebelumnya, sebelumnya},
+        {"sisa tautan yang terputus", sebelumnya, sebelumnya, sebelumnya},
+    };
+    const fs::path lama = f.path / "sekolah.lumbira.lama";
+    for (const auto& c : kasus) {
+        SCOPED_TRACE(c.nama);
+        fs::remove(tujuan);
+        fs::remove(lama);
+        if (c.target) tulis_file(tujuan, *c.target);
+        if (c.lama) tulis_file(lama, *c.lama);
+        const auto baris = d.hitung("backup_riwayat");
+        {
+            std::optional<CommitRiwayatDitolak> tolak;
+            {
+                auto k = d.koneksi();
+                tolak.emplace(*k);
+            }
+            EXPECT_FALSE(d.panggil("buat_backup", {{"tujuan", tujuan.string()}}).sukses);
+            auto k = d.koneksi();
+            tolak.reset();
+        }
+        EXPECT_EQ(d.hitung("backup_riwayat"), baris);
+        EXPECT_EQ(fs::exists(tujuan), c.sesudah.has_value());
+        if (c.sesudah) {
+            EXPECT_TRUE(baca_file(tujuan) == *c.sesudah);
+        }
+        std::vector<std::string> ada;
+        for (const auto& e : fs::directory_iterator(f.path)) ada.push_back(e.path().filename().string());
+        EXPECT_EQ(ada, c.sesudah ? std::vector<std::string>{"sekolah.lumbira"} : std::vector<std::string>{});
+    }
+    // The same backup with its commit through replaces the earlier file.
+    tulis_file(tujuan, sebelumnya);
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", tujuan.string()}}).sukses);
+    EXPECT_FALSE(fs::exists(lama));
+    EXPECT_TRUE(baca_file(tujuan) != sebelumnya);
+    auto id = bk::periksa_isi_backup(tujuan, kode);
+    ASSERT_TRUE(id) << id.error().pesan();
+}
+
+// A target that names a folder is refused before anything is written, in
+// the treasurer's language; the folder and its content stay.
+TEST(BackupTulis, TujuanBerupaFolderDitolak) {
+    uji::FolderSementara f;
+    uji::DbUji d;
+    ASSERT_TRUE(d.panggil("buat_kode_pemulihan", {{"ganti", false}}).sukses);
+    const fs::path folder = f.path / "Backup.lumbira";
+    fs::create_directories(folder);
+    tulis_file(folder / "catatan.txt", "milik guru");
+    EXPECT_EQ(d.galat("buat_backup", {{"tujuan", folder.string()}}),
+              "Di lokasi itu sudah ada folder bernama \"Backup.lumbira\", jadi backup tidak bisa disimpan dengan nama "
+              "itu. Pilih nama file lain.");
+    EXPECT_EQ(d.hitung("backup_riwayat"), 0);
+    std::vector<std::string> ada;
+    for (const auto& e : fs::recursive_directory_iterator(f.path)) ada.push_back(fs::relative(e.path(), f.path).string());
+    std::sort(ada.begin(), ada.end());
+    EXPECT_EQ(ada, (std::vector<std::string>{"Backup.lumbira", "Backup.lumbira/catatan.txt"}));
 }

@@ -23,7 +23,8 @@ TEST(Galat, TeksTampilanSetiapVarian) {
         std::string teks;
     };
     const Kasus kasus[] = {
-        {GalatAplikasi::database("DPAPI gagal: x"), "Database tidak bisa dibuka: DPAPI gagal: x"},
+        {GalatAplikasi::database("Perlindungan kunci database gagal: x"),
+         "Database tidak bisa dibuka: Perlindungan kunci database gagal: x"},
         {GalatAplikasi::terkunci(), "Aplikasi terkunci. Masukkan PIN untuk membuka."},
         {GalatAplikasi::validasi("A wajib diisi.\nB wajib diisi.\nC."), "A wajib diisi.\nB wajib diisi.\nC."},
         {GalatAplikasi::kunci_hilang(),
@@ -116,8 +117,9 @@ TEST(Galat, GangguanDiskDijelaskanDenganTeksSistemDalamKurung) {
 TEST(Galat, AwalanDatabaseHanyaSekali) {
     // A kept opening failure is handed to every command as Database of its
     // display text; one that was Database already keeps a single prefix.
-    const auto simpan = GalatAplikasi::database("DPAPI gagal: x");
-    EXPECT_EQ(GalatAplikasi::database(simpan.pesan()).pesan(), "Database tidak bisa dibuka: DPAPI gagal: x");
+    const auto simpan = GalatAplikasi::database("Perlindungan kunci database gagal: x");
+    EXPECT_EQ(GalatAplikasi::database(simpan.pesan()).pesan(),
+              "Database tidak bisa dibuka: Perlindungan kunci database gagal: x");
     EXPECT_EQ(GalatAplikasi::database(GalatAplikasi::kunci_salah().pesan()).pesan(),
               "Database tidak bisa dibuka: " + GalatAplikasi::kunci_salah().pesan());
 }

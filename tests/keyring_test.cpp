@@ -86,3 +86,27 @@ TEST(Keyring, KeyringTerkunciDikenaliTanpaJendelaPrompt) {
     EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "lumbira.db"));
     EXPECT_TRUE(std::filesystem::exists(f.path / "lama" / "kunci.bin"));
 }
+
+TEST(Keyring, KunciPembungkusRusakDisebutTanpaNamaSistemLain) {
+    // A wrapping key in the keyring that is no key: a first start cannot
+    // protect its new key and says so in words true on this system, with
+    // nothing written. A private keyring of its own, so the shared one
+    // keeps its good wrapping key.
+    if (!std::getenv("LUMBIRA_KEYRING_AKTIF")) GTEST_SKIP() << "jalankan lewat scripts/with-keyring";
+    uji::FolderSementara f;
+    const std::string alat = std::string(LUMBIRA_BIN) + "/lumbira-perintah";
+    const std::string baru = (f.path / "baru").string();
+    const std::string skrip =
+        "printf rusak | secret-tool store --label=uji xdg:schema " LUMBIRA_APP_ID ".KunciPembungkus aplikasi "
+        LUMBIRA_APP_ID " label " + std::string(platform::LABEL_ENTROPI) + " && echo '== baru' && " + alat +
+        " --data '" + baru + "' status_aplikasi 2>/dev/null; echo '== selesai'";
+    std::ofstream(f.path / "rusak.sh") << skrip << "\n";
+    auto h = uji::jalankan_proses("env -u LUMBIRA_KEYRING_AKTIF " LUMBIRA_SUMBER "/scripts/with-keyring sh '" +
+                                  (f.path / "rusak.sh").string() + "' 2>&1");
+    EXPECT_NE(h.teks.find("== baru\n\"Database tidak bisa dibuka: Perlindungan kunci database gagal: kunci pembungkus "
+                          "di keyring rusak\"\n== selesai\n"),
+              std::string::npos)
+        << h.teks;
+    EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "kunci.bin"));
+    EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "lumbira.db"));
+}

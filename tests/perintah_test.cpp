@@ -2,6 +2,8 @@
 // refused arguments, lock and open-failure answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -531,4 +533,46 @@ TEST(Argumen, JalurBerkarakterKendaliDitolakTanpaMenulisApaPun) {
     const fs::path biasa = folder / "Cadangan\xc2\xa0Sekolah \xc3\xa9.lumbira";
     ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", biasa.string()}}).sukses);
     EXPECT_TRUE(d.panggil("periksa_backup", {{"path", biasa.string()}, {"kode", kode}}).sukses);
+}
+
+TEST(Argumen, JalurDinilaiPersisSepertiDipakai) {
+    // A chosen file is used by its whole name, so its whole name is judged:
+    // "A.lumbira\t" judged as "A.lumbira" would be checked, restored and
+    // recorded under a name no one judged. A target is used without the
+    // blanks at its ends, and written and recorded under that very text.
+    namespace fs = std::filesystem;
+    uji::DbUji d;
+    auto kode = d.hasil("buat_kode_pemulihan", {{"ganti", false}}).get<std::string>();
+    const fs::path folder = d.folder.path / "backup";
+    const fs::path asli = folder / "asli.lumbira";
+    ASSERT_TRUE(d.panggil("buat_backup", {{"tujuan", asli.string()}}).sukses);
+    const std::string pesan(perintah::PESAN_JALUR_TIDAK_SAH);
+    const std::vector<std::string> akhiran = {"\t", "\n", "\r", "\xc2\x85", "\v", "\f"};
+    for (const auto& a : akhiran) {
+        const fs::path p = folder / ("A.lumbira" + a);
+        fs::copy_file(asli, p);
+        EXPECT_EQ(d.galat("periksa_backup", {{"path", p.string()}, {"kode", kode}}), pesan) << json(a).dump();
+        EXPECT_EQ(d.galat("pulihkan_backup", {{"kode", kode}}), "Pilih file backup dan periksa dulu sebelum memulihkan.")
+            << json(a).dump();
+        // Blanks before the name are part of it as well.
+        EXPECT_EQ(d.galat("periksa_backup", {{"path", a + asli.string()}, {"kode", kode}}), pesan) << json(a).dump();
+    }
+    EXPECT_EQ(d.hitung("backup_riwayat"), 1);
+    for (const auto& a : akhiran) {
+        auto r = d.hasil("buat_backup", {{"tujuan", a + (folder / "B.lumbira").string() + a}});
+        EXPECT_EQ(r["lokasi"], (folder / "B.lumbira").string()) << json(a).dump();
+        EXPECT_EQ(r["namaFile"], "B.lumbira") << json(a).dump();
+    }
+    std::vector<std::string> ada;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (!e.path().filename().string().starts_with("A.lumbira")) ada.push_back(e.path().filename().string());
+    std::sort(ada.begin(), ada.end());
+    EXPECT_EQ(ada, (std::vector<std::string>{"B.lumbira", "asli.lumbira"}));
+    // A space is no control character: a file that ends in one is judged
+    // and used by that same name.
+    const fs::path spasi = folder / "C.lumbira ";
+    fs::copy_file(asli, spasi);
+    ASSERT_TRUE(d.panggil("periksa_backup", {{"path", spasi.string()}, {"kode", kode}}).sukses);
+    ASSERT_TRUE(d.panggil("pulihkan_backup", {{"kode", kode}}).sukses);
+    EXPECT_EQ(d.hasil("info_backup")["riwayat"][0]["lokasi"], spasi.string());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -279,6 +280,24 @@ TEST(Pulih, KegagalanDisuntikkanMengembalikanDataLama) {
         h.u.buka_ulang();
         EXPECT_EQ(h.kertas(), "F4");
     }
+}
+
+// A disk that fills up under the safety copy: the restore says the disk is
+// full, keeps no half copy and leaves the old data open.
+TEST(Pulih, DiskPenuhSaatSalinPengamanDisebutPenuh) {
+    Hidup h;
+    db::KaitanPulih penuh;
+    penuh.tulis_salinan = [n = 0](int fd, const void* p, std::size_t len) mutable -> ssize_t {
+        return n++ == 0 ? ::write(fd, p, len / 2) : 0;
+    };
+    auto r = pulihkan(h.u.keadaan(), backup_f4(), KODE, &penuh);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().pesan(),
+              "Gagal membaca/menulis file: Ruang disk penuh, jadi data tidak bisa ditulis. Kosongkan ruang disk (hapus "
+              "atau pindahkan file yang tidak perlu), lalu ulangi. (No space left on device (os error 28))");
+    EXPECT_TRUE(h.salinan_pulih().empty());
+    EXPECT_FALSE(fs::exists(h.folder / "lumbira-pulih.db"));
+    EXPECT_EQ(h.kertas(), "A4");
 }
 
 TEST(Pulih, PesanKegagalanSampaiKePemanggil) {

@@ -2,6 +2,7 @@
 // and the trimming of typed text.
 #include <gtest/gtest.h>
 
+#include "db/sqlite.hpp"
 #include "repo/validasi.hpp"
 
 using namespace lumbira::repo::validasi;
@@ -61,6 +62,24 @@ TEST(Validasi, Perapi) {
     // Case folds for ASCII only, as the engine's own lower() does.
     EXPECT_EQ(teks_cari("  50%_A\\b \xC3\x89  "), "50%_a\\b \xC3\x89");
     EXPECT_EQ(teks_cari("   "), "");
+}
+
+// Searches compare the typed text with the engine's lower() of a column, so
+// the two must fold every character alike: A and Z and the signs just
+// outside them ('@', '[') are where a slip of one shows.
+TEST(Validasi, TeksCariMelipatSepertiLowerMesin) {
+    auto k = lumbira::db::Koneksi::buka(":memory:");
+    ASSERT_TRUE(k);
+    auto st = k->siapkan("SELECT lower(?1)");
+    ASSERT_TRUE(st);
+    for (int c = 1; c < 128; ++c) {
+        const std::string t = std::string("a") + static_cast<char>(c) + "a";
+        st->reset();
+        st->ikat_teks(1, t);
+        ASSERT_TRUE(st->langkah().value_or(false));
+        EXPECT_EQ(teks_cari(t), st->teks(0)) << "karakter " << c;
+    }
+    EXPECT_EQ(teks_cari("ZAINAL ABIDIN"), "zainal abidin");
 }
 
 // The month ends the cash book's monthly ranges close on, beside the dates the

@@ -49,22 +49,22 @@ Panggilan::Arg<std::optional<std::string>> Panggilan::teks_opsional(std::string_
     return std::move(*r);
 }
 
-namespace {
-// Blanks at either end are trimmed by the commands (a blank target is the
-// default place), so only what stays of the path is judged.
-bool jalur_tidak_sah(std::string_view jalur) { return jalur_berkarakter_kendali(repo::validasi::pangkas(jalur)); }
-}  // namespace
-
+// A path is judged exactly as the command will use it: a file that was
+// chosen by its whole name (a tab, line break or U+0085 at its end
+// included), a target without the blanks at either end that mean nothing
+// there (a blank one is the default place).
 Panggilan::Arg<std::string> Panggilan::jalur(std::string_view kunci) const {
     auto r = teks(kunci);
-    if (r && jalur_tidak_sah(*r)) return std::unexpected(gagal_teks(PESAN_JALUR_TIDAK_SAH));
+    if (r && jalur_berkarakter_kendali(*r)) return std::unexpected(gagal_teks(PESAN_JALUR_TIDAK_SAH));
     return r;
 }
 
 Panggilan::Arg<std::optional<std::string>> Panggilan::jalur_opsional(std::string_view kunci) const {
     auto r = teks_opsional(kunci);
-    if (r && *r && jalur_tidak_sah(**r)) return std::unexpected(gagal_teks(PESAN_JALUR_TIDAK_SAH));
-    return r;
+    if (!r || !*r) return r;
+    std::string dipakai(repo::validasi::pangkas(**r));
+    if (jalur_berkarakter_kendali(dipakai)) return std::unexpected(gagal_teks(PESAN_JALUR_TIDAK_SAH));
+    return std::optional<std::string>(std::move(dipakai));
 }
 
 Panggilan::Arg<std::map<std::string, std::string>> Panggilan::peta_teks(std::string_view kunci) const {

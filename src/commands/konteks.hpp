@@ -44,6 +44,8 @@ struct Panggilan {
     [[nodiscard]] Arg<std::optional<std::string>> teks_opsional(std::string_view kunci) const;
     // A file path: a text without control characters; one that holds any
     // is refused with PESAN_JALUR_TIDAK_SAH before the command does anything.
+    // The required path is judged and answered whole; the optional one
+    // (a target) without the blanks at either end.
     [[nodiscard]] Arg<std::string> jalur(std::string_view kunci) const;
     [[nodiscard]] Arg<std::optional<std::string>> jalur_opsional(std::string_view kunci) const;
     // For a PIN or a code: a value of the wrong kind is refused by its kind

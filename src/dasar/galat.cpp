@@ -34,6 +34,7 @@ struct Gangguan {
     std::string_view teks;
 };
 
+// The first row is the full disk.
 constexpr Gangguan GANGGUAN[] = {
     {{ENOSPC, EDQUOT}, SQLITE_FULL,
      "Ruang disk penuh, jadi data tidak bisa ditulis. Kosongkan ruang disk (hapus atau pindahkan file yang tidak "
@@ -119,6 +120,11 @@ GalatAplikasi GalatAplikasi::migrasi(std::uint32_t versi, std::string pesan) {
     g.angka1_ = versi;
     g.teks_ = std::move(pesan);
     return g;
+}
+
+bool GalatAplikasi::disk_penuh() const {
+    const Gangguan* g = jenis_ == Jenis::File ? gangguan_io(io_) : jenis_ == Jenis::Sql ? gangguan_sql(sql_) : nullptr;
+    return g == &GANGGUAN[0];
 }
 
 std::string GalatAplikasi::pesan() const {

@@ -61,6 +61,10 @@ public:
     [[nodiscard]] const GalatSql& sql() const { return sql_; }
     [[nodiscard]] const GalatIo& io() const { return io_; }
 
+    // A full disk (or a used-up quota), by the system's error number or the
+    // engine's code: the one failure that more room mends.
+    [[nodiscard]] bool disk_penuh() const;
+
     // What the user sees.
     [[nodiscard]] std::string pesan() const;
     // For log records: variant name with its data.

@@ -14,9 +14,10 @@ namespace lumbira::platform {
 class PelindungData {
 public:
     virtual ~PelindungData() = default;
-    // Failure: Database("DPAPI gagal: …"); a keyring that is locked or
-    // cannot be reached names that cause instead (Validasi), so the start
-    // tells the user to unlock it rather than that something is broken.
+    // Failure: Database("Perlindungan kunci database gagal: …"); a keyring
+    // that is locked or cannot be reached names that cause instead
+    // (Validasi), so the start tells the user to unlock it rather than that
+    // something is broken.
     [[nodiscard]] virtual db::Hasil<std::vector<std::uint8_t>> lindungi(std::span<const std::uint8_t> data) = 0;
     // Failure: KunciSalah when the blob does not open (damaged, another
     // user, machine or label); the keyring's own failures (locked, not

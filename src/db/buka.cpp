@@ -19,6 +19,7 @@
 #include "dasar/log.hpp"
 #include "db/baris_pin.hpp"
 #include "db/jam.hpp"
+#include "db/berkas.hpp"
 #include "db/migrasi/migrasi.hpp"
 
 namespace lumbira::db {
@@ -53,13 +54,14 @@ constexpr std::string_view SARAN_PULIHKAN =
     "Jangan membuat data baru: pulihkan data dari file backup terakhir lewat \"Pulihkan dari Backup\".";
 
 // Only the engine's "not a database" means the key does not fit. Damaged
-// content passes unchanged, so the opening can name it. A file it cannot
-// read or write (permissions, a read-only medium, an I/O error) says so
-// and advises no restore: the key and the data may be fine.
+// content passes unchanged, so the opening can name it, and so does a full
+// disk, whose own text says what to do. A file it cannot read or write
+// (permissions, a read-only medium, an I/O error) says so and advises no
+// restore: the key and the data may be fine.
 GalatAplikasi galat_uji_kunci(const GalatAplikasi& g) {
     if (g.jenis() != GalatAplikasi::Jenis::Sql || (g.sql().kode & 0xff) == 26 /* SQLITE_NOTADB */)
         return GalatAplikasi::kunci_salah();
-    if (galat_isi_rusak(g)) return g;
+    if (galat_isi_rusak(g) || g.disk_penuh()) return g;
     return GalatAplikasi::validasi("File data tidak bisa dibaca (" + g.sql().pesan +
                                    "). Periksa izin folder data dan media penyimpanannya; kunci dan data tidak "
                                    "perlu dipulihkan dari backup.");
@@ -228,11 +230,7 @@ Hasil<bool> log_milik_file(const fs::path& folder, const fs::path& path_db, cons
             for (const auto& p : d) fs::remove(p, e);
         }
     };
-    auto salin = [&](const fs::path& dari, const fs::path& ke) -> Hasil<void> {
-        fs::copy_file(dari, ke, fs::copy_options::overwrite_existing, ec);
-        if (ec) return std::unexpected(GalatAplikasi(GalatIo::dari_kode(ec)));
-        return {};
-    };
+    auto salin = [](const fs::path& dari, const fs::path& ke) { return salin_berkas(dari, ke, true); };
     Sapu sapu{{uji, uji_wal, uji_shm}};
     hapus_berkas({uji, uji_wal, uji_shm});
     LUMBIRA_COBA(salin(path_db, uji));
@@ -277,7 +275,7 @@ Hasil<std::string> cap_waktu_lokal() {
 }
 
 Hasil<fs::path> simpan_di_samping(const fs::path& asal, const fs::path& folder, std::string_view jenis,
-                                  const std::string& waktu) {
+                                  const std::string& waktu, const TulisBerkas* tulis) {
     for (int n = 1;; ++n) {
         std::string nama = std::string(NAMA_DB) + "." + std::string(jenis) + "-" + waktu;
         if (n > 1) {
@@ -286,14 +284,14 @@ Hasil<fs::path> simpan_di_samping(const fs::path& asal, const fs::path& folder, 
         }
         nama += ".bak";
         auto tujuan = folder / nama;
-        std::error_code ec;
-        if (fs::copy_file(asal, tujuan, fs::copy_options::none, ec)) {
+        auto r = salin_berkas(asal, tujuan, false, tulis);
+        if (r) {
             LUMBIRA_COBA(flush_ke_disk(tujuan, false));
             LUMBIRA_COBA(flush_ke_disk(folder, true));
             return tujuan;
         }
-        if (ec == std::errc::file_exists) continue;
-        return std::unexpected(GalatAplikasi(GalatIo::dari_kode(ec)));
+        if (r.error().jenis() == GalatAplikasi::Jenis::File && r.error().io().kode == std::errc::file_exists) continue;
+        return std::unexpected(std::move(r).error());
     }
 }
 
@@ -370,9 +368,7 @@ Hasil<void> cadangkan_sebelum_migrasi(Koneksi& k, const std::filesystem::path& p
     LUMBIRA_COBA(k.jalankan("PRAGMA wal_checkpoint(TRUNCATE);"));
     auto salinan = path_db;
     salinan.replace_filename("lumbira.db.sebelum-v" + std::to_string(versi + 1) + ".bak");
-    std::error_code ec;
-    std::filesystem::copy_file(path_db, salinan, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return std::unexpected(GalatAplikasi(GalatIo::dari_kode(ec)));
+    LUMBIRA_COBA(salin_berkas(path_db, salinan, true));
     log::info("lumbira_lib::db", "Cadangan sebelum migrasi: " + salinan.string());
     return {};
 }

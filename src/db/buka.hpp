@@ -10,6 +10,7 @@
 #include "dasar/acak.hpp"
 #include "dasar/galat.hpp"
 #include "dasar/pelindung.hpp"
+#include "db/berkas.hpp"
 #include "db/kunci.hpp"
 #include "db/sqlite.hpp"
 
@@ -43,10 +44,12 @@ enum class MasalahFileData : std::uint8_t { Tidak, Rusak, Kosong, Hilang, Asing 
 [[nodiscard]] Hasil<std::string> cap_waktu_lokal();
 // Copies a data file aside to lumbira.db.{jenis}-{waktu}.bak in the folder,
 // under a name no earlier copy has (-2, -3, … appended), flushed with its
-// folder. Answers the copy's path.
+// folder. Answers the copy's path; a full disk is reported as full (`tulis`
+// replaces the copy's write in fault tests).
 [[nodiscard]] Hasil<std::filesystem::path> simpan_di_samping(const std::filesystem::path& asal,
                                                             const std::filesystem::path& folder,
-                                                            std::string_view jenis, const std::string& waktu);
+                                                            std::string_view jenis, const std::string& waktu,
+                                                            const TulisBerkas* tulis = nullptr);
 // Marks the folder for a new, empty database with its present key file: the
 // next opening creates it instead of reporting the data file missing.
 [[nodiscard]] Hasil<void> tandai_mulai_baru(const std::filesystem::path& folder);

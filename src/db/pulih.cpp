@@ -62,13 +62,14 @@ Hasil<void> flush(const fs::path& p, bool folder) { return flush_ke_disk(p, fold
 
 // A free name: two restores within one second must not overwrite the first
 // safety copy.
-Hasil<fs::path> salin_pengaman(const fs::path& asal, const fs::path& folder, const std::string& waktu) {
-    return simpan_di_samping(asal, folder, "sebelum-pulih", waktu);
+Hasil<fs::path> salin_pengaman(const fs::path& asal, const fs::path& folder, const std::string& waktu,
+                               const TulisBerkas* tulis) {
+    return simpan_di_samping(asal, folder, "sebelum-pulih", waktu, tulis);
 }
 
 // The log beside a data file that is copied aside without a checkpoint
 // holds its latest commits: it goes with it, under the copy's name.
-Hasil<void> salin_log(const fs::path& asal_db, const fs::path& tujuan_db) {
+Hasil<void> salin_log(const fs::path& asal_db, const fs::path& tujuan_db, const TulisBerkas* tulis) {
     fs::path asal = asal_db;
     asal += "-wal";
     std::error_code ec;
@@ -76,19 +77,18 @@ Hasil<void> salin_log(const fs::path& asal_db, const fs::path& tujuan_db) {
     if (ec || ukuran == 0) return {};
     fs::path tujuan = tujuan_db;
     tujuan += "-wal";
-    fs::copy_file(asal, tujuan, fs::copy_options::overwrite_existing, ec);
-    if (ec) return std::unexpected(galat_fs(ec));
+    LUMBIRA_COBA(salin_berkas(asal, tujuan, true, tulis));
     return flush(tujuan, false);
 }
 
 // The old data back in place in one rename: a crash leaves either the
 // failed file or the whole old one, never half a copy.
-Hasil<void> salin_balik(const fs::path& pengaman, const fs::path& path_db) {
+Hasil<void> salin_balik(const fs::path& pengaman, const fs::path& path_db, const TulisBerkas* tulis) {
     fs::path sementara = path_db;
     sementara += ".kembali";
     std::error_code ec;
-    fs::copy_file(pengaman, sementara, fs::copy_options::overwrite_existing, ec);
-    auto r = ec ? Hasil<void>(std::unexpected(galat_fs(ec))) : flush(sementara, false);
+    auto r = salin_berkas(pengaman, sementara, true, tulis);
+    if (r) r = flush(sementara, false);
     if (r) {
         fs::rename(sementara, path_db, ec);
         if (ec) r = std::unexpected(galat_fs(ec));
@@ -121,6 +121,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     Koneksi& koneksi = keadaan.koneksi_mentah();
     const fs::path& folder = keadaan.folder_data;
     const fs::path path_db = folder / NAMA_DB;
+    const TulisBerkas* tulis = kaitan ? &kaitan->tulis_salinan : nullptr;
 
     if (!sumber.ekspor) return gagal_validasi("Tidak ada file backup yang bisa dipulihkan.");
     if (sumber.periksa) LUMBIRA_COBA(sumber.periksa(tanpa_data ? nullptr : &koneksi));
@@ -139,8 +140,8 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     if (ec_ada) return std::unexpected(galat_fs(ec_ada));
     std::optional<fs::path> path_pengaman;
     if (ada_file || !tanpa_data) {
-        LUMBIRA_AMBIL(p, salin_pengaman(path_db, folder, waktu));
-        if (log_tertinggal) LUMBIRA_COBA(salin_log(path_db, p));
+        LUMBIRA_AMBIL(p, salin_pengaman(path_db, folder, waktu, tulis));
+        if (log_tertinggal) LUMBIRA_COBA(salin_log(path_db, p, tulis));
         path_pengaman = std::move(p);
     }
     const std::string teks_pengaman = path_pengaman ? path_pengaman->string() : std::string();
@@ -195,8 +196,8 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
                 if (ec) return std::unexpected(galat_fs(ec));
                 return flush(folder, true);
             }
-            LUMBIRA_COBA(salin_log(*path_pengaman, path_db));
-            return salin_balik(*path_pengaman, path_db);
+            LUMBIRA_COBA(salin_log(*path_pengaman, path_db, tulis));
+            return salin_balik(*path_pengaman, path_db, tulis);
         }();
         if (!kembali) {
             log::galat(TARGET, "File data lama tidak bisa dikembalikan: " + kembali.error().diagnostik() +
@@ -207,7 +208,7 @@ Hasil<std::string> pulihkan_database(KeadaanDatabase& keadaan, const SumberPulih
     }
     auto kembali = [&]() -> Hasil<Koneksi> {
         if (auto g = tanya(kaitan, &KaitanPulih::salin_balik)) return std::unexpected(std::move(*g));
-        LUMBIRA_COBA(salin_balik(*path_pengaman, path_db));
+        LUMBIRA_COBA(salin_balik(*path_pengaman, path_db, tulis));
         if (auto g = tanya(kaitan, &KaitanPulih::buka_kembali)) return std::unexpected(std::move(*g));
         return buka_database(folder, keadaan.pelindung, keadaan.acak);
     }();

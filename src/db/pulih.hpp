@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "dasar/galat.hpp"
+#include "db/berkas.hpp"
 #include "db/keadaan.hpp"
 
 namespace lumbira::db {
@@ -34,6 +35,7 @@ struct KaitanPulih {
     std::function<std::optional<GalatAplikasi>()> buka_ulang;      // opening the restored file
     std::function<std::optional<GalatAplikasi>()> salin_balik;     // recovery: copying the old data back
     std::function<std::optional<GalatAplikasi>()> buka_kembali;    // recovery: opening the old data
+    TulisBerkas tulis_salinan;                                     // each write of the swap's file copies
 };
 
 // Answers the full path of the safety copy of the replaced data; empty when

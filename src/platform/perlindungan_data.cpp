@@ -20,7 +20,10 @@ namespace {
 
 using Kunci = std::array<std::uint8_t, 32>;
 
-db::GalatAplikasi galat_dpapi(std::string teks) { return db::GalatAplikasi::database("DPAPI gagal: " + teks); }
+// Wrapping a new key failed here, not in the keyring's reach or lock.
+db::GalatAplikasi galat_perlindungan(std::string teks) {
+    return db::GalatAplikasi::database("Perlindungan kunci database gagal: " + teks);
+}
 
 // The keyring could not be asked (locked, no D-Bus, no Secret Service): the
 // key file and the data may be perfectly fine, so nothing here points to a
@@ -43,7 +46,7 @@ db::GalatAplikasi galat_keyring_tak_terjangkau(const std::string& sebab) {
 
 db::Hasil<std::vector<std::uint8_t>> segel(const Kunci& k, std::string_view label, std::span<const std::uint8_t> data) {
     std::array<std::uint8_t, 12> nonce{};
-    if (auto r = isi_acak(nonce); !r) return std::unexpected(galat_dpapi("sumber acak tidak tersedia"));
+    if (auto r = isi_acak(nonce); !r) return std::unexpected(galat_perlindungan("sumber acak tidak tersedia"));
     std::vector<std::uint8_t> keluar(12 + data.size() + 16);
     std::memcpy(keluar.data(), nonce.data(), 12);
     EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
@@ -55,7 +58,7 @@ db::Hasil<std::vector<std::uint8_t>> segel(const Kunci& k, std::string_view labe
               EVP_EncryptFinal_ex(c, keluar.data() + 12 + n, &n2) == 1 &&
               EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, 16, keluar.data() + 12 + data.size()) == 1;
     EVP_CIPHER_CTX_free(c);
-    if (!ok) return std::unexpected(galat_dpapi("enkripsi gagal"));
+    if (!ok) return std::unexpected(galat_perlindungan("enkripsi gagal"));
     return keluar;
 }
 
@@ -201,7 +204,7 @@ private:
             bool ok = dari_hex(ada, k);
             secret_password_free(ada);
             if (!ok) {
-                if (buat) return std::unexpected(galat_dpapi("kunci pembungkus di keyring rusak"));
+                if (buat) return std::unexpected(galat_perlindungan("kunci pembungkus di keyring rusak"));
                 return std::unexpected(db::GalatAplikasi::kunci_salah());
             }
             return {};

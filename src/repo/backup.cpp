@@ -5,15 +5,23 @@
 // only as bound values or through the key call, never as SQL text.
 //
 // Writing (tulis_backup), all under the connection lock:
-//   stored code (grouped 24 symbols) -> folder -> school row -> names valid
-//   -> old temporary file gone -> ATTACH temp AS cadangan KEY ?2
+//   stored code (grouped 24 symbols) -> folder -> school row -> names valid,
+//   the target not a folder -> old temporary file gone
+//   -> ATTACH temp AS cadangan KEY ?2
 //   -> export, user_version, identity row          failure: detach, drop temp
 //   -> DETACH (retried after resetting statements and rolling back; when it
 //      still fails the live connection is opened again)  failure: drop temp
 //   -> size within what a restore accepts          failure: drop temp
 //   -> full verification of the temp file          failure: drop temp
-//   -> BEGIN IMMEDIATE (busy wait), history row     failure: drop temp
-//   -> rename to the target -> COMMIT              failure: drop the target
+//   -> temp flushed, BEGIN IMMEDIATE (busy wait),
+//      history row                                 failure: drop temp
+//   -> an earlier file of the target's name linked (or, without hard links,
+//      moved) to "<target>.lama", temp renamed to the target
+//                                                  failure: earlier file back
+//   -> folder flushed -> COMMIT                     failure: roll back, earlier
+//                                                    file back (or the target
+//                                                    gone), folder flushed
+//   -> "<target>.lama" removed
 //
 // Checking (periksa_isi_backup): key probe, then every page's HMAC
 // (cipher_integrity_check), then the b-trees (integrity_check), then the
@@ -28,6 +36,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "dasar/log.hpp"
+#include "db/buka.hpp"
 #include "db/jam.hpp"
 #include "db/kunci.hpp"
 #include "db/migrasi/migrasi.hpp"
@@ -366,6 +376,88 @@ db::Hasil<IdentitasBackup> periksa_isi_backup(const fs::path& path, std::string_
     return periksa_backup_terbuka(k, path);
 }
 
+namespace {
+
+constexpr std::string_view TARGET_LOG = "lumbira_lib::repo::backup";
+
+// Puts a verified new file under the target's name while an earlier file
+// of that name stays under a side name (the target's name followed by
+// ".lama") until the history row of the new one is committed, so that a
+// failure before that puts the earlier file back as it was. Where the file
+// system has no hard links (FAT flash drives) the earlier file is moved
+// aside instead, and for the moment between the two renames the target
+// has no file; the next backup to the same target puts back a side file
+// that a run cut off there left alone.
+class Penggantian {
+public:
+    static db::Hasil<Penggantian> pasang(const fs::path& baru, const fs::path& tujuan) {
+        Penggantian p;
+        p.tujuan_ = tujuan;
+        p.lama_ = tujuan;
+        p.lama_ += ".lama";
+        std::error_code ec;
+        auto ada = [&ec](const fs::path& f) {
+            auto st = fs::symlink_status(f, ec);
+            if (st.type() == fs::file_type::not_found) ec.clear();
+            return !ec && fs::exists(st);
+        };
+        bool ada_tujuan = ada(tujuan);
+        if (ec) return std::unexpected(galat_fs(ec));
+        if (ada(p.lama_)) {
+            if (ada_tujuan) fs::remove(p.lama_, ec);
+            else fs::rename(p.lama_, tujuan, ec);
+            if (ec) return std::unexpected(galat_fs(ec));
+            ada_tujuan = true;
+        } else if (ec) {
+            return std::unexpected(galat_fs(ec));
+        }
+        if (ada_tujuan) {
+            fs::create_hard_link(tujuan, p.lama_, ec);
+            if (ec) {
+                ec.clear();
+                fs::rename(tujuan, p.lama_, ec);
+                if (ec) return std::unexpected(galat_fs(ec));
+            }
+            p.ada_lama_ = true;
+        }
+        fs::rename(baru, tujuan, ec);
+        if (ec) {
+            auto g = galat_fs(ec);
+            (void)p.batalkan();
+            return std::unexpected(std::move(g));
+        }
+        return p;
+    }
+
+    // The earlier file back under its name, or no file where there was none.
+    db::Hasil<void> batalkan() const {
+        std::error_code ec;
+        if (ada_lama_) {
+            fs::rename(lama_, tujuan_, ec);
+            if (ec) return std::unexpected(galat_fs(ec));
+            // Still there when both names were links of the one earlier file.
+            fs::remove(lama_, ec);
+        } else {
+            fs::remove(tujuan_, ec);
+        }
+        return db::flush_ke_disk(tujuan_.parent_path(), true);
+    }
+
+    // The new file holds: the earlier one goes.
+    void selesai() const {
+        std::error_code ec;
+        if (ada_lama_) fs::remove(lama_, ec);
+    }
+
+    [[nodiscard]] const fs::path& path_lama() const { return lama_; }
+
+private:
+    fs::path tujuan_, lama_;
+    bool ada_lama_ = false;
+};
+
+}  // namespace
+
 db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, std::int64_t sekarang,
                                       const OpsiTulis& opsi) {
     LUMBIRA_AMBIL(kode, baca_kode(k));
@@ -385,6 +477,13 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
     LUMBIRA_AMBIL(sekolah, baca_sekolah(k));
     const std::string nama_file = tujuan.filename().string();
     if (nama_file.empty() || !utf8_sah(nama_file)) return db::gagal_validasi("Nama file backup tidak sah.");
+    {
+        // Found before the export, rather than by the rename at the end.
+        std::error_code ec;
+        if (fs::is_directory(tujuan, ec))
+            return db::gagal_validasi("Di lokasi itu sudah ada folder bernama \"" + nama_file +
+                                      "\", jadi backup tidak bisa disimpan dengan nama itu. Pilih nama file lain.");
+    }
     const fs::path sementara = folder / (nama_file + std::string(AKHIRAN_SEMENTARA));
     LUMBIRA_COBA(hapus_file(sementara));
     LUMBIRA_AMBIL(versi, db::baca_versi_skema(k));
@@ -440,9 +539,12 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
 
     // The file and its history row come together: the row is written in a
     // transaction that first waits (for the connection's busy timeout) for
-    // another process on the folder to finish its save, the file takes its
-    // name inside it, and a commit that fails takes the file away again. A
-    // crash leaves at most a file without its row, never a row without it.
+    // another process on the folder to finish its save; the file, already
+    // on the disk, takes its name inside it, and the folder is flushed
+    // before the commit, so a power loss leaves at most a file without its
+    // row, never a row without its file. A failure up to the commit puts
+    // back the earlier file of that name as it was.
+    if (auto r = db::flush_ke_disk(sementara, false); !r) return gagal(std::move(r).error());
     auto tx = db::Transaksi::mulai(k);
     if (!tx) return gagal(std::move(tx).error());
     std::int64_t id = 0;
@@ -456,12 +558,18 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
         if (auto r = ins->jalankan(); !r) return gagal(std::move(r).error());
         id = k.id_terakhir();
     }
-    fs::rename(sementara, tujuan, ec);
-    if (ec) return gagal(galat_fs(ec));
-    if (auto r = tx->commit(); !r) {
-        (void)hapus_file(tujuan);
-        return std::unexpected(std::move(r).error());
+    auto ganti = Penggantian::pasang(sementara, tujuan);
+    if (!ganti) return gagal(std::move(ganti).error());
+    auto simpan = db::flush_ke_disk(folder, true);
+    if (simpan) simpan = tx->commit();
+    if (!simpan) {
+        tx->rollback();
+        if (auto r = ganti->batalkan(); !r)
+            log::galat(TARGET_LOG, "Backup sebelumnya tidak bisa dikembalikan ke " + tujuan.string() + ": " +
+                                       r.error().diagnostik() + "; tersimpan di " + ganti->path_lama().string());
+        return std::unexpected(std::move(simpan).error());
     }
+    ganti->selesai();
     LUMBIRA_AMBIL(st, k.siapkan("SELECT id, nama_file, lokasi, ukuran_byte, versi_skema, dibuat_pada "
                                 "FROM backup_riwayat WHERE id = ?1"));
     st.ikat_semua(id);
@@ -544,16 +652,13 @@ db::Hasil<void> salin_untuk_periksa(const fs::path& asal, const fs::path& salina
     hapus_salinan_periksa(salinan);
     fs::path sementara = salinan;
     sementara += AKHIRAN_SEMENTARA;
+    LUMBIRA_COBA(db::salin_berkas(asal, sementara, true, kaitan ? &kaitan->tulis_salinan : nullptr));
     std::error_code ec;
-    fs::copy_file(asal, sementara, fs::copy_options::overwrite_existing, ec);
-    auto r = ec ? db::Hasil<void>(std::unexpected(galat_fs(ec))) : db::Hasil<void>();
-    if (r && kaitan) r = dari_kaitan(kaitan->salin);
-    if (r) {
-        fs::rename(sementara, salinan, ec);
-        if (ec) r = std::unexpected(galat_fs(ec));
-    }
-    if (!r) fs::remove(sementara, ec);
-    return r;
+    fs::rename(sementara, salinan, ec);
+    if (!ec) return {};
+    auto g = galat_fs(ec);
+    fs::remove(sementara, ec);
+    return std::unexpected(std::move(g));
 }
 
 // Where the checked file came from, for the history row of its restore.
@@ -585,10 +690,6 @@ db::Hasil<HasilPeriksaBackup> periksa_terhadap(db::Koneksi* hidup, const fs::pat
 }
 
 }  // namespace
-
-db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const fs::path& path, std::string_view kode) {
-    return periksa_terhadap(&k, path, kode);
-}
 
 db::Hasil<HasilPeriksaBackup> periksa_backup(db::KeadaanDatabase& keadaan, const std::string& path,
                                              std::string_view kode, const KaitanBackup* kaitan) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dasar/galat.hpp"
+#include "db/berkas.hpp"
 #include "db/keadaan.hpp"
 #include "db/pulih.hpp"
 #include "db/sqlite.hpp"
@@ -66,7 +67,7 @@ struct KaitanBackup {
     std::function<std::optional<db::GalatAplikasi>()> lampirkan;  // ATTACH of the new file
     std::function<std::optional<db::GalatAplikasi>()> ekspor;     // after the export, before its last step
     std::function<std::optional<db::GalatAplikasi>()> lepas;      // each DETACH attempt
-    std::function<std::optional<db::GalatAplikasi>()> salin;      // the check's copy, once written
+    db::TulisBerkas tulis_salinan;                                // each write of the check's copy
 };
 
 // The backup a restore brings back, as its history row will name it.
@@ -109,9 +110,6 @@ PenyelesaiDokumen pasang_penyelesai_dokumen(PenyelesaiDokumen p);
 [[nodiscard]] db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const std::filesystem::path& tujuan,
                                                     std::int64_t sekarang, const OpsiTulis& opsi = {});
 
-// The backup against this installation: version, school, data to replace.
-[[nodiscard]] db::Hasil<HasilPeriksaBackup> periksa_backup_untuk_pulih(db::Koneksi& k, const std::filesystem::path& path,
-                                                                       std::string_view kode);
 // Checks a chosen file and keeps its verified copy in the data folder. Works
 // without live data when the data file is damaged, empty or missing.
 [[nodiscard]] db::Hasil<HasilPeriksaBackup> periksa_backup(db::KeadaanDatabase& keadaan, const std::string& path,

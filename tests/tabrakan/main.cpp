@@ -764,8 +764,9 @@ void periksa_file_backup(const fs::path& p, const std::string& kode, std::int64_
 
 // Backups written over and over to three file names, so that a kill's
 // leftovers and an earlier backup under the same name meet the next one.
-// At a target there is always either no file or a whole, checked backup;
-// after an answer, the one that was answered.
+// At a target there is always either no file or a whole, checked backup,
+// and never no file where a backup was; after an answer, the one that was
+// answered.
 class Backup : public Skenario {
 public:
     using Skenario::Skenario;
@@ -786,6 +787,7 @@ public:
         // One per run: a backup derives its key twice and takes long enough
         // for the kills to spread over it.
         path_ = tujuan_ / ("b-" + std::to_string(++tanda_ % 3) + ".lumbira");
+        sudah_ada_ = fs::exists(path_);
         return {minta("buat_backup", {{"tujuan", path_.string()}})};
     }
     std::optional<bool> periksa(const std::vector<Jawab>& jawab) override {
@@ -803,6 +805,8 @@ public:
         const bool ada = fs::exists(path_);
         const bool tercatat = lokasi.contains(path_.string()) && lokasi[path_.string()] > riwayat_sebelum;
         if (tercatat && !ada) throw Gagal("riwayat backup " + nama + " tanpa filenya");
+        // The earlier backup of that name stays until the new one holds.
+        if (sudah_ada_ && !ada) throw Gagal("backup sebelumnya " + nama + " hilang");
         if (ada) periksa_file_backup(path_, kode_, n);
         if (jawab.empty()) return tercatat;
         const auto id = jawab[0].nilai.value("id", std::int64_t{0});
@@ -820,6 +824,7 @@ public:
 
 private:
     fs::path tujuan_, path_;
+    bool sudah_ada_ = false;
     std::string kode_;
     int tanda_ = 0;
     std::int64_t riwayat_ = 0;

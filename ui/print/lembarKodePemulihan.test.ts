@@ -16,5 +16,8 @@ describe('recovery code sheet', () => {
     expect(html).toContain('@page { size: A4; margin: 25mm; }')
     // Kept apart from the PIN's own recovery code, which it is easily taken for.
     expect(html).toContain('Kode ini <b>bukan</b> kode pemulihan PIN.')
+    // What is true wherever it runs: no system named that the school may not have.
+    expect(html).toContain('(mis. setelah sistem operasi diinstal ulang atau ganti laptop)')
+    expect(html).not.toContain('Windows')
   })
 })

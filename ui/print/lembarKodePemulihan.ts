@@ -37,7 +37,7 @@ li { margin: 2mm 0; }
 <p>${amanAtribut(isi.sekolah)}</p>
 <div class="kode">${amanAtribut(isi.kode)}</div>
 <ul>
-<li>Kode ini dibutuhkan untuk membuka file backup <b>.lumbira</b> di komputer mana pun (mis. setelah Windows diinstal ulang atau ganti laptop).</li>
+<li>Kode ini dibutuhkan untuk membuka file backup <b>.lumbira</b> di komputer mana pun (mis. setelah sistem operasi diinstal ulang atau ganti laptop).</li>
 <li>Simpan kertas ini di tempat aman, terpisah dari flashdisk backup.</li>
 <li>Kode hilang = file backup tidak bisa dibuka. Rekanta tidak menyimpan kode ini.</li>
 <li>Kode ini <b>bukan</b> kode pemulihan PIN. PIN atau kode pemulihan PIN membuka kunci aplikasi; tanpa keduanya, data kembali hanya dari file backup yang dibuat sebelum PIN diaktifkan, dengan kode ini.</li>
