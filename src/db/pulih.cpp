@@ -248,7 +248,7 @@ Hasil<std::string> mulai_data_kosong(KeadaanDatabase& keadaan) {
     if (ada_file) {
         LUMBIRA_AMBIL(waktu, cap_waktu_lokal());
         LUMBIRA_AMBIL(pengaman, simpan_di_samping(path_db, folder, "sebelum-kosong", waktu));
-        LUMBIRA_COBA(salin_log(path_db, pengaman));
+        LUMBIRA_COBA(salin_log(path_db, pengaman, nullptr));
         teks_pengaman = pengaman.string();
         hapus_berkas_samping(folder);
         fs::remove(path_db, ec);
