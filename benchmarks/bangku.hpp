@@ -178,8 +178,12 @@ struct Lingkungan {
     // The last year's balances at the end of November: December's opening.
     std::int64_t bank_november = 0, tunai_november = 0;
 
+    // The last year without its December (to save it in the benchmark).
+    bool tanpa_desember_akhir = false;
+
     // In a temporary folder, keyed in memory.
-    Lingkungan() : pelindung(platform::buat_pelindung_memori()) {
+    explicit Lingkungan(bool tanpa_desember_akhir_ = false)
+        : pelindung(platform::buat_pelindung_memori()), tanpa_desember_akhir(tanpa_desember_akhir_) {
         std::random_device rd;
         folder = std::filesystem::temp_directory_path() / ("lumbira-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(folder);
@@ -227,8 +231,8 @@ struct Lingkungan {
             int tahun = TAHUN_AWAL + t;
             std::int64_t sumber = sumber_baru(tahun, "BOS Reguler");
             std::int64_t bank = 0, tunai = 0;
-            for (int b = 1; b <= 12; ++b) {
-                if (b == 12) bank_november = bank, tunai_november = tunai;
+            const int bulan_akhir = tanpa_desember_akhir && t == JUMLAH_TAHUN - 1 ? 11 : 12;
+            for (int b = 1; b <= bulan_akhir; ++b) {
                 json d = bulan_sibuk(sumber, tahun, b, bank, tunai, static_cast<std::uint64_t>(tahun * 100 + b));
                 auto data = perintah::Pembaca<repo::impor::DataImpor>::baca(d);
                 wajib(bool(data), "dekode bulan");
@@ -236,6 +240,7 @@ struct Lingkungan {
                 ambil(repo::impor::tulis_impor(pinjam.koneksi(), *data), "impor bulan");
                 bank = d["saldoAkhir"]["bank"];
                 tunai = d["saldoAkhir"]["tunai"];
+                if (b == 11) bank_november = bank, tunai_november = tunai;
             }
             sumber_terakhir = sumber;
         }

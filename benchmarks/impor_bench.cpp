@@ -4,9 +4,15 @@
 // interleaved pairs. Two months:
 //   January of a fresh fund, the cheapest month (nothing before it);
 //   December of the tenth year, whose preview takes the opening balance
-//   from the eleven months before it. Each run cancels the December saved
-//   by the run before it (untimed), as a school that imports it again.
+//   from the eleven months before it. Each run saves it into a fresh copy
+//   of the ten years whose last year ends with November, warmed by an
+//   untimed preview of that December: a run never meets what the runs
+//   before it saved or cancelled.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
 
 #include "bangku.hpp"
 #include "pelapor.hpp"
@@ -31,32 +37,53 @@ json januari_baru() {
     return bangku::bulan_sibuk(sumber, TAHUN_BARU, 1, 0, 0, benih, static_cast<int>(benih));
 }
 
-// December of the last year again, after the one saved before is cancelled.
-json desember_lagi() {
-    auto& l = lingkungan();
-    {
-        auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
-        auto st = ambil(pinjam->siapkan("SELECT id FROM impor_batch WHERE sumber_dana_id = ?1 AND tahun = ?2 AND "
-                                        "bulan = 12 AND dibatalkan_pada IS NULL"),
-                        "batch desember");
-        st.ikat_semua(l.sumber_terakhir, TAHUN_AKHIR);
-        if (ambil(st.langkah(), "batch desember")) {
-            std::int64_t id = st.i64(0);
-            st.reset();
-            bangku::wajib(bool(repo::impor::batalkan_batch_impor(pinjam.koneksi(), id, "Diimport ulang")),
-                          "batal desember");
-        }
-    }
-    ++benih;
-    return bangku::bulan_sibuk(l.sumber_terakhir, TAHUN_AKHIR, 12, l.bank_november, l.tunai_november, benih,
-                               static_cast<int>(benih));
+// The ten years with the last one ending in November, written once.
+bangku::Lingkungan& sampai_november() {
+    static bangku::Lingkungan l(true);
+    return l;
 }
 
+// A copy of those ten years in a folder of its own, open, with December's
+// preview read once (untimed) so that the save finds the pages it reads in
+// the connection's cache as the app's long-open connection would.
+struct Salinan {
+    std::filesystem::path folder;
+    std::unique_ptr<db::KeadaanDatabase> keadaan;
+    json desember;
+
+    Salinan() {
+        auto& asal = sampai_november();
+        {
+            auto pinjam = ambil(asal.keadaan->ambil_koneksi(), "koneksi");
+            bangku::wajib(bool(pinjam->jalankan("PRAGMA wal_checkpoint(TRUNCATE);")), "checkpoint");
+        }
+        std::random_device rd;
+        folder = std::filesystem::temp_directory_path() / ("lumbira-bench-salinan-" + std::to_string(rd()));
+        std::filesystem::create_directories(folder);
+        for (const char* f : {"lumbira.db", "kunci.bin"})
+            std::filesystem::copy_file(asal.folder / "data" / f, folder / f);
+        keadaan = db::buka_keadaan_database(folder, *asal.pelindung, platform::isi_acak);
+        bangku::wajib(!keadaan->galat_buka(), "buka salinan");
+        ++benih;
+        desember = bangku::bulan_sibuk(asal.sumber_terakhir, TAHUN_AKHIR, 12, asal.bank_november, asal.tunai_november,
+                                       benih, static_cast<int>(benih));
+        json arg = {{"data", desember}};
+        perintah::Panggilan p{"pratinjau_impor", &arg, keadaan.get()};
+        auto j = perintah::arahkan_perintah(p);
+        if (!j || !j->sukses) throw std::runtime_error(j ? j->json_teks : std::string("pratinjau tidak ada"));
+    }
+    ~Salinan() {
+        keadaan.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
 // One save through the dispatcher; the month is made untimed.
-double simpan_perintah(json (*bulan)()) {
-    json arg = {{"data", bulan()}};
+double simpan_perintah(db::KeadaanDatabase* keadaan, json d) {
+    json arg = {{"data", std::move(d)}};
     return bench::waktu_ms([&] {
-        perintah::Panggilan p{"simpan_impor", &arg, lingkungan().keadaan.get()};
+        perintah::Panggilan p{"simpan_impor", &arg, keadaan};
         auto j = perintah::arahkan_perintah(p);
         if (!j || !j->sukses) throw std::runtime_error(j ? j->json_teks : std::string("perintah tidak ada"));
     });
@@ -64,13 +91,11 @@ double simpan_perintah(json (*bulan)()) {
 
 // The floor: the batch, the rows and their lines, bound from the same
 // decoded record, in one transaction.
-double simpan_polos(json (*bulan)()) {
-    auto& l = lingkungan();
+double simpan_polos(db::KeadaanDatabase* keadaan, const json& d) {
     namespace q = repo::impor::sql;
-    json d = bulan();
     auto data = ambil(db::Hasil<repo::impor::DataImpor>(*perintah::Pembaca<repo::impor::DataImpor>::baca(d)), "dekode");
     return bench::waktu_ms([&] {
-        auto pinjam = ambil(l.keadaan->ambil_koneksi(), "koneksi");
+        auto pinjam = ambil(keadaan->ambil_koneksi(), "koneksi");
         db::Koneksi& k = pinjam.koneksi();
         auto trx = ambil(db::Transaksi::mulai(k), "begin");
         auto batch_st = ambil(k.siapkan(q::TAMBAH_BATCH), "batch");
@@ -104,12 +129,22 @@ double simpan_polos(json (*bulan)()) {
 int main(int argc, char** argv) {
     if (!bench::mulai(argc, argv)) return 1;
     lingkungan();  // build the ten years before timing
-    auto h = bench::ukur_berpasangan([] { return simpan_perintah(januari_baru); },
-                                     [] { return simpan_polos(januari_baru); }, 25, 2);
+    db::KeadaanDatabase* bersama = lingkungan().keadaan.get();
+    auto h = bench::ukur_berpasangan([&] { return simpan_perintah(bersama, januari_baru()); },
+                                     [&] { return simpan_polos(bersama, januari_baru()); }, 25, 2);
     bench::laporkan_pasangan("simpan_impor, Januari dana baru (400 usulan, 1.200 baris asli)",
                              "simpan_impor Januari bulan sibuk", h, 2.0);
-    h = bench::ukur_berpasangan([] { return simpan_perintah(desember_lagi); },
-                                [] { return simpan_polos(desember_lagi); }, 25, 2);
+    sampai_november();  // written before timing
+    h = bench::ukur_berpasangan(
+        [] {
+            Salinan s;
+            return simpan_perintah(s.keadaan.get(), s.desember);
+        },
+        [] {
+            Salinan s;
+            return simpan_polos(s.keadaan.get(), s.desember);
+        },
+        25, 2);
     bench::laporkan_pasangan("simpan_impor, Desember tahun ke-10 (400 usulan, 1.200 baris asli, 11 bulan sebelumnya)",
                              "simpan_impor Desember (10 tahun data)", h, 2.0);
     return 0;

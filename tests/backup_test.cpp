@@ -211,12 +211,12 @@ protected:
         s->kasus.push_back({"format 0", fixture("format0.lumbira", {.format = 0, .npsn = npsn, .nama = nama}), s->kode, BUKAN});
         s->kasus.push_back({"format 2", fixture("format2.lumbira", {.format = 2, .npsn = npsn, .nama = nama}), s->kode,
                             LEBIH_BARU, true});
-        s->kasus.push_back({"skema 19",
-                            fixture("skema19.lumbira",
-                                    {.versi_skema = 19, .user_version = 19, .versi_aplikasi = "0.3.0", .npsn = npsn, .nama = nama}),
+        s->kasus.push_back({"skema 20",
+                            fixture("skema20.lumbira",
+                                    {.versi_skema = 20, .user_version = 20, .versi_aplikasi = "0.3.0", .npsn = npsn, .nama = nama}),
                             s->kode, "Backup ini dibuat oleh Lumbira versi yang lebih baru (0.3.0). Perbarui aplikasi dulu.", true});
-        s->kasus.push_back({"format 2 dan skema 19",
-                            fixture("dua.lumbira", {.format = 2, .versi_skema = 19, .user_version = 19, .versi_aplikasi = "0.3.0"}),
+        s->kasus.push_back({"format 2 dan skema 20",
+                            fixture("dua.lumbira", {.format = 2, .versi_skema = 20, .user_version = 20, .versi_aplikasi = "0.3.0"}),
                             s->kode,
                             LEBIH_BARU + "\nBackup ini dibuat oleh Lumbira versi yang lebih baru (0.3.0). Perbarui aplikasi dulu.",
                             true});
@@ -298,7 +298,7 @@ TEST(BackupTulis, TempatNamaDanRiwayat) {
     auto r = d.hasil("buat_backup", json::object());
     EXPECT_EQ(r["lokasi"], bawaan.string());
     EXPECT_EQ(r["namaFile"], bawaan.filename().string());
-    EXPECT_EQ(r["versiSkema"], 18);
+    EXPECT_EQ(r["versiSkema"], 19);
     EXPECT_EQ(r["ukuranByte"], static_cast<std::int64_t>(fs::file_size(bawaan)));
     EXPECT_EQ(r["dibuatPada"], db::teks_waktu_utc(jam.sekarang_detik()));
     EXPECT_EQ(d.hasil("buat_backup", {{"tujuan", nullptr}})["lokasi"], bawaan.string());
@@ -536,7 +536,7 @@ TEST_F(Backup, DipulihkanKeFolderLainDenganKunciLain) {
     ASSERT_NE(b.folder.path, s->asal.folder.path);
     auto cek = b.hasil("periksa_backup", {{"path", s->asli.string()}, {"kode", s->kode}});
     EXPECT_EQ(cek["isi"]["format"], 1);
-    EXPECT_EQ(cek["isi"]["versiSkema"], 18);
+    EXPECT_EQ(cek["isi"]["versiSkema"], 19);
     EXPECT_EQ(cek["isi"]["npsn"], "20512345");
     EXPECT_EQ(cek["isi"]["namaSekolah"], "SD Negeri 1 Woha");
     EXPECT_EQ(cek["isi"]["jumlahTransaksi"], 3);
@@ -661,7 +661,7 @@ TEST_F(Backup, SkemaLamaDiperingatkanLaluDimigrasi) {
               json::array({"Backup dari versi Lumbira yang lebih lama; struktur datanya akan diperbarui otomatis."}));
     ASSERT_TRUE(b.panggil("pulihkan_backup", {{"kode", s->kode}}).sukses);
     auto k = b.koneksi();
-    EXPECT_EQ(satu(*k, "PRAGMA user_version"), "18");
+    EXPECT_EQ(satu(*k, "PRAGMA user_version"), "19");
     EXPECT_EQ(satu(*k, "SELECT group_concat(nama) FROM pegawai"), "Ketut");
     EXPECT_EQ(satu(*k, "SELECT count(*) FROM sqlite_schema WHERE name = 'lumbira_backup'"), "0");
 }

@@ -277,13 +277,13 @@ TEST(BukaDatabase, SkemaLebihBaruDitolakTanpaDiubah) {
     {
         auto k = db::buka_database(f.path, *pelindung, platform::isi_acak);
         ASSERT_TRUE(k);
-        ASSERT_TRUE(k->jalankan("PRAGMA user_version = 19; PRAGMA wal_checkpoint(TRUNCATE);"));
+        ASSERT_TRUE(k->jalankan("PRAGMA user_version = 20; PRAGMA wal_checkpoint(TRUNCATE);"));
     }
     auto sebelum = baca_file(f.path / "lumbira.db");
     auto r = db::buka_database(f.path, *pelindung, platform::isi_acak);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().jenis(), db::GalatAplikasi::Jenis::VersiLebihBaru);
-    EXPECT_EQ(r.error().versi_db(), 19u);
+    EXPECT_EQ(r.error().versi_db(), 20u);
     EXPECT_EQ(baca_file(f.path / "lumbira.db"), sebelum);
     for (auto& e : fs::directory_iterator(f.path)) EXPECT_EQ(e.path().extension() == ".bak", false) << e.path();
 }

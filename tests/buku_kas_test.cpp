@@ -389,6 +389,8 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
                                 "Kutip \"ganda\" dan \\ garis",
                                 "Baris\nbaru\tdan\r\x01\x1f\x7f",
                                 "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x93\x9A",
+                                // U+2028 and U+2029, which JSON leaves as they are.
+                                "Pisah\xE2\x80\xA8" "baris\xE2\x80\xA9" "paragraf",
                                 "Rusak \xFF\xC3 byte",
                                 ""};
     // The writer checks whole words as it copies (eight bytes, the last word
@@ -396,7 +398,7 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
     // every byte that needs care, at every place of texts of every length
     // up to past two words, and plain texts of every length around a word.
     std::vector<std::string> teks(std::begin(teks_sulit), std::end(teks_sulit));
-    for (std::string sulit : {"\"", "\\", "\n", "\x1f", "\x7f", "\xC3\xA9", "\xFF", "\xE2\x80"})
+    for (std::string sulit : {"\"", "\\", "\n", "\x1f", "\x7f", "\xC3\xA9", "\xFF", "\xE2\x80", "\xE2\x80\xA8"})
         for (std::size_t n = 1; n <= 20; ++n)
             for (std::size_t di = 0; di < n; ++di)
                 teks.push_back(std::string(di, 'a') + sulit + std::string(n - 1 - di, 'b'));

@@ -33,7 +33,7 @@ TEST(LumbiraPerintah, SatuPerintahDanBaris) {
     auto a = jalankan(alat() + " --data '" + data + "' info_database");
     EXPECT_EQ(a.kode, 0);
     EXPECT_EQ(a.teks.rfind("{\"lokasi\":", 0), 0u) << a.teks;
-    EXPECT_NE(a.teks.find("\"versiSkema\":18,\"versiSkemaAplikasi\":18,\"versiSqlcipher\":"), std::string::npos)
+    EXPECT_NE(a.teks.find("\"versiSkema\":19,\"versiSkemaAplikasi\":19,\"versiSqlcipher\":"), std::string::npos)
         << a.teks;
 
     auto b = jalankan(alat() + " --data '" + data + "' Info_database");

@@ -17,7 +17,9 @@
 #include "db/migrasi/migrasi.hpp"
 #include "migrasi_bantuan.hpp"
 #include "platform/acak.hpp"
+#include "repo/impor.hpp"
 #include "repo/kode.hpp"
+#include "repo/transaksi.hpp"
 
 using namespace lumbira;
 namespace fs = std::filesystem;
@@ -99,7 +101,7 @@ const std::vector<std::string> KUNCI_TRANSAKSI_4 = {
 
 }  // namespace
 
-TEST(Migrasi, FolderBaruSampaiVersi18DalamSekaliBuka) {
+TEST(Migrasi, FolderBaruSampaiVersi19DalamSekaliBuka) {
     TangkapLog log;
     uji::DbUji u;
     auto k = u.koneksi();
@@ -110,14 +112,14 @@ TEST(Migrasi, FolderBaruSampaiVersi18DalamSekaliBuka) {
         std::snprintf(nomor, sizeof nomor, "%03u", l.versi);
         harap.push_back("Migrasi " + std::string(nomor) + " " + std::string(l.nama) + " selesai");
     }
-    ASSERT_EQ(harap.size(), 18u);
+    ASSERT_EQ(harap.size(), 19u);
     EXPECT_EQ(harap.front(), "Migrasi 001 identitas selesai");
     EXPECT_EQ(harap[16], "Migrasi 017 017_gambar_sekolah selesai");
     EXPECT_EQ(log.dari("lumbira_lib::db::migrasi"), harap);
     // No safety copy for a database that did not exist.
     EXPECT_TRUE(log.dari("lumbira_lib::db").empty());
 
-    EXPECT_EQ(angka(*k, "PRAGMA user_version"), 18);
+    EXPECT_EQ(angka(*k, "PRAGMA user_version"), 19);
     EXPECT_EQ(angka(*k, "SELECT count(*) FROM rekening"), 288);
     EXPECT_EQ(angka(*k, "SELECT count(*) FROM kegiatan"), 151);
     EXPECT_EQ(angka(*k, "SELECT count(*) FROM riwayat_perubahan WHERE tabel = 'rekening' AND aksi = 'tambah'"), 288);
@@ -163,7 +165,7 @@ TEST(Migrasi, FolderBaruSampaiVersi18DalamSekaliBuka) {
               36);
 }
 
-TEST(Migrasi, DatabaseVersi18TidakMenjalankanApaPun) {
+TEST(Migrasi, DatabaseVersi19TidakMenjalankanApaPun) {
     uji::DbUji u;
     TangkapLog log;
     u.buka_ulang();
@@ -173,11 +175,41 @@ TEST(Migrasi, DatabaseVersi18TidakMenjalankanApaPun) {
         EXPECT_NE(e.path().extension(), ".bak") << e.path();
 }
 
-// Every version a released build may have left behind upgrades with its
+// The rows already recorded that an import preview looks for, and the opening
+// balance of a book, read the fund's rows in force through the index that
+// leaves the cancelled ones out: a month imported and cancelled again and
+// again must not slow them down. The receipt numbers keep their own index.
+TEST(Migrasi, BacaanBarisBerlakuMemakaiIndeksTanpaBarisBatal) {
+    uji::DbUji u;
+    auto k = u.koneksi();
+    const auto rencana = [&](std::string_view q) {
+        std::string r;
+        auto st = k->siapkan("EXPLAIN QUERY PLAN " + std::string(q));
+        if (!st) throw std::runtime_error(st.error().pesan());
+        while (true) {
+            auto a = st->langkah();
+            if (!a || !*a) break;
+            r += st->teks(3) + "\n";
+        }
+        return r;
+    };
+    for (auto q : {repo::impor::sql::TERCATAT_SEJAK, repo::transaksi::sql::SALDO_SEBELUM}) {
+        const auto r = rencana(q);
+        EXPECT_NE(r.find("SEARCH transaksi USING INDEX idx_transaksi_aktif (sumber_dana_id=? AND tanggal"),
+                  std::string::npos)
+            << q << "\n" << r;
+        // The index's order is the query's: no sorting afterwards.
+        EXPECT_EQ(r.find("TEMP B-TREE"), std::string::npos) << q << "\n" << r;
+    }
+    // A receipt number is still looked up by the number, not through the fund's rows.
+    EXPECT_NE(rencana(repo::impor::sql::BUKTI_DIPAKAI).find("USING INDEX idx_transaksi_bukti (no_bukti=?)"),
+              std::string::npos);
+}
+
 // safety copy and keeps its rows.
 class MigrasiDariVersi : public ::testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(MigrasiDariVersi, MenulisSalinanDanSampaiVersi18DenganDataTetap) {
+TEST_P(MigrasiDariVersi, MenulisSalinanDanSampaiVersi19DenganDataTetap) {
     const std::uint32_t n = GetParam();
     FolderDenganVersi f;
     {
@@ -191,7 +223,7 @@ TEST_P(MigrasiDariVersi, MenulisSalinanDanSampaiVersi18DenganDataTetap) {
     auto salinan = f.folder / ("lumbira.db.sebelum-v" + std::to_string(n + 1) + ".bak");
     ASSERT_TRUE(fs::exists(salinan));
     EXPECT_EQ(log.dari("lumbira_lib::db"), std::vector<std::string>{"Cadangan sebelum migrasi: " + salinan.string()});
-    EXPECT_EQ(log.dari("lumbira_lib::db::migrasi").size(), 18 - n);
+    EXPECT_EQ(log.dari("lumbira_lib::db::migrasi").size(), 19 - n);
     {
         // The copy is the untouched database of version n.
         auto kunci = db::muat_kunci_database(f.folder, true, *f.pelindung, platform::isi_acak);
@@ -203,7 +235,7 @@ TEST_P(MigrasiDariVersi, MenulisSalinanDanSampaiVersi18DenganDataTetap) {
 
     auto k = s->ambil_koneksi_tanpa_kunci();
     ASSERT_TRUE(k);
-    EXPECT_EQ(angka(**k, "PRAGMA user_version"), 18);
+    EXPECT_EQ(angka(**k, "PRAGMA user_version"), 19);
     EXPECT_EQ(teks(**k, "SELECT nilai FROM pengaturan WHERE kunci = 'kertas'"), "A4");
     EXPECT_EQ(teks(**k, "SELECT nama || '|' || ifnull(kelompok_honor, 'NULL') FROM pegawai"), "Siti Aminah|NULL");
     EXPECT_EQ(angka(**k, "SELECT count(*) FROM rekening"), 288);
@@ -226,7 +258,7 @@ TEST_P(MigrasiDariVersi, MenulisSalinanDanSampaiVersi18DenganDataTetap) {
     EXPECT_FALSE(*fk->langkah());
 }
 
-INSTANTIATE_TEST_SUITE_P(Versi, MigrasiDariVersi, ::testing::Values(1u, 3u, 4u, 7u, 8u, 9u, 11u, 12u, 15u, 16u, 17u));
+INSTANTIATE_TEST_SUITE_P(Versi, MigrasiDariVersi, ::testing::Values(1u, 3u, 4u, 7u, 8u, 9u, 11u, 12u, 15u, 16u, 17u, 18u));
 
 TEST(Migrasi, PemicuAuditTransaksiMengikutiBentukTiapVersi) {
     // Steps 5 and 9 recreate the audit triggers; a database in between must
@@ -327,26 +359,26 @@ TEST(Migrasi, LangkahGagalDibatalkanDanVersiTetap) {
     EXPECT_FALSE(k.dalam_transaksi());
     // The next run retries from there and succeeds with the real list.
     ASSERT_TRUE(db::jalankan_migrasi(k, asli));
-    EXPECT_EQ(angka(k, "PRAGMA user_version"), 18);
+    EXPECT_EQ(angka(k, "PRAGMA user_version"), 19);
 }
 
 TEST(Migrasi, DatabaseLebihBaruDitolakTanpaDiubah) {
     FolderDenganVersi f;
     {
         auto k = f.buka();
-        sql(k, "CREATE TABLE milik_versi_baru (x INTEGER); PRAGMA user_version = 19;");
+        sql(k, "CREATE TABLE milik_versi_baru (x INTEGER); PRAGMA user_version = 20;");
     }
     auto sebelum = fs::last_write_time(f.path_db);
     auto s = db::buka_keadaan_database(f.folder, *f.pelindung, platform::isi_acak);
     ASSERT_TRUE(s->galat_buka());
     EXPECT_EQ(s->galat_buka()->jenis(), db::GalatAplikasi::Jenis::VersiLebihBaru);
-    EXPECT_EQ(s->galat_buka()->versi_db(), 19u);
-    EXPECT_EQ(s->galat_buka()->versi_aplikasi(), 18u);
+    EXPECT_EQ(s->galat_buka()->versi_db(), 20u);
+    EXPECT_EQ(s->galat_buka()->versi_aplikasi(), 19u);
     s.reset();
     EXPECT_EQ(fs::last_write_time(f.path_db), sebelum);
     for (const auto& e : fs::directory_iterator(f.folder)) EXPECT_NE(e.path().extension(), ".bak") << e.path();
     auto k = f.buka();
-    EXPECT_EQ(angka(k, "PRAGMA user_version"), 19);
+    EXPECT_EQ(angka(k, "PRAGMA user_version"), 20);
     EXPECT_EQ(angka(k, "SELECT count(*) FROM sqlite_schema WHERE name = 'riwayat_perubahan'"), 0);
 }
 

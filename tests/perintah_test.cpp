@@ -39,7 +39,7 @@ TEST(Dispatcher, InfoDatabaseDenganKunciUrutan) {
                                                "modeKunci", "ukuranByte"}));
     EXPECT_EQ(o["lokasi"], (d.folder.path / "data" / "lumbira.db").string());
     EXPECT_EQ(o["modeKunci"], "dpapi");
-    EXPECT_EQ(o["versiSkemaAplikasi"], 18);
+    EXPECT_EQ(o["versiSkemaAplikasi"], 19);
     EXPECT_EQ(o["versiSkema"], o["versiSkemaAplikasi"]);
     EXPECT_TRUE(o["versiSqlcipher"].get<std::string>().starts_with("4."));
     EXPECT_GT(o["ukuranByte"].get<std::uint64_t>(), 0u);

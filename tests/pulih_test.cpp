@@ -160,7 +160,7 @@ TEST(Pulih, MenggantiDatabaseDanMengembalikanPathSalinan) {
         // Encrypted with the local key, without the identity table.
         auto k = h.u.koneksi();
         EXPECT_EQ(teks(*k, "SELECT count(*) FROM sqlite_schema WHERE name = 'lumbira_backup'"), "0");
-        EXPECT_EQ(teks(*k, "PRAGMA user_version"), "18");
+        EXPECT_EQ(teks(*k, "PRAGMA user_version"), "19");
         EXPECT_EQ(teks(*k, "PRAGMA integrity_check"), "ok");
     }
     auto lama = h.buka_file(*r);
@@ -227,10 +227,10 @@ TEST(Pulih, BackupSkemaLamaDimigrasiSaatDibuka) {
     TangkapLog log;
     ASSERT_TRUE(pulihkan(h.u.keadaan(), s.tulis(), KODE));
     EXPECT_TRUE(fs::exists(h.folder / "lumbira.db.sebelum-v9.bak"));
-    EXPECT_NE(std::find(log.baris.begin(), log.baris.end(), "lumbira_lib::db::migrasi Migrasi 018 kegiatan_pelaksana selesai"),
+    EXPECT_NE(std::find(log.baris.begin(), log.baris.end(), "lumbira_lib::db::migrasi Migrasi 019 transaksi_aktif selesai"),
               log.baris.end());
     auto k = h.u.koneksi();
-    EXPECT_EQ(teks(*k, "PRAGMA user_version"), "18");
+    EXPECT_EQ(teks(*k, "PRAGMA user_version"), "19");
     EXPECT_EQ(teks(*k, "SELECT nama || typeof(kelompok_honor) FROM pegawai"), "Wayannull");
 }
 
@@ -432,7 +432,7 @@ TEST(EksporBackup, MemeriksaUlangDanMembuangFileTujuanLama) {
     auto k = db::Koneksi::buka(tujuan);
     ASSERT_TRUE(k);
     ASSERT_TRUE(k->jalankan("PRAGMA key = \"x'" + hex + "'\";"));
-    EXPECT_EQ(teks(*k, "PRAGMA user_version"), "18");
+    EXPECT_EQ(teks(*k, "PRAGMA user_version"), "19");
     EXPECT_EQ(teks(*k, "SELECT count(*) FROM rekening"), "288");
     EXPECT_EQ(teks(*k, "SELECT count(*) FROM sqlite_schema WHERE name = 'lumbira_backup'"), "0");
     EXPECT_EQ(teks(*k, "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"),

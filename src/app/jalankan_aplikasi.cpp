@@ -4,7 +4,8 @@
 //      the dialog, opener, updater and process parts;
 //   2. the setup hook `siapkan_aplikasi`, run at the first activation right
 //      after the window `main` exists: it starts opening the database on a
-//      thread of its own, and the page starts loading beside it;
+//      thread of its own. The page of `main` has been loading since before
+//      the application registered (buat_web_utama);
 //   3. the dispatcher as the receiver of every page message (messages that
 //      arrive before the database is open wait for it; backup, check and
 //      restore on threads of their own, answered through the main loop);
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "app/aset.hpp"
 #include "app/ipc.hpp"
@@ -61,6 +63,7 @@ struct Aplikasi {
     bool perintah_pertama = true;
     bool pesan_pertama = true;  // for the start-up timing only
     PekerjaanLatar latar;  // backup, check and restore in progress
+    platform::Jendela* web_awal = nullptr;  // the view of `main` until its window exists
 };
 
 Aplikasi& aplikasi() {
@@ -209,7 +212,12 @@ void siapkan_aplikasi() {
     sesuaikan_jendela_utama();
 }
 
-void buat_jendela_utama(GtkApplication* app) {
+// The web view of `main`, loading its page, before the application has
+// registered: the registration's round trip on the session bus then runs
+// while the web process starts and the page loads. Nothing shows until the
+// first activation puts the view in its window; a second start, which hands
+// over to the first instance, never does and frees the view unshown.
+platform::Jendela* buat_web_utama() {
     Aplikasi& a = aplikasi();
     const auto& c = a.konteks.jendela;
     platform::SetelanJendelaWeb s;
@@ -228,8 +236,7 @@ void buat_jendela_utama(GtkApplication* app) {
     s.folder_web = platform::folder_data() / "webview";
     s.alat_pengembang = LUMBIRA_ALAT_PENGEMBANG != 0;
     s.ikon_png = a.konteks.ikon_png;
-    auto* j = platform::Jendela::buat(app, std::move(s), layani, terima_pesan);
-    g_signal_connect(j->gtk(), "delete-event", G_CALLBACK(saat_minta_tutup), nullptr);
+    auto* j = platform::Jendela::buat_web(std::move(s), layani, terima_pesan);
 #if LUMBIRA_UJI_LOG_IPC
     platform::SetelanUjiCetak uji;
     if (const char* p = std::getenv("LUMBIRA_UJI_CETAK_PDF")) uji.berkas_pdf = p;
@@ -242,14 +249,18 @@ void buat_jendela_utama(GtkApplication* app) {
                                                        (webkit_web_view_get_uri(w) ? webkit_web_view_get_uri(w) : ""));
                      }),
                      nullptr);
+    j->muat_halaman();
+    return j;
 }
 
 void saat_aktif(GtkApplication* app, gpointer) {
+    Aplikasi& a = aplikasi();
     // A later activation is a second start handing over to us.
     if (platform::Jendela::utama()) return tampilkan_jendela_utama();
-    buat_jendela_utama(app);
+    a.web_awal->pasang_jendela(app);
+    g_signal_connect(a.web_awal->gtk(), "delete-event", G_CALLBACK(saat_minta_tutup), nullptr);
+    a.web_awal = nullptr;
     siapkan_aplikasi();
-    platform::Jendela::utama()->muat_halaman();
 }
 
 // ---- the context thread ----
@@ -303,7 +314,11 @@ int jalankan_aplikasi(int argc, char** argv) {
     // only the program name.
     log::info(TARGET_LOG, "Lumbira " + std::string(VERSI) + " mulai");
     char* av[] = {argv[0], nullptr};
+    gtk_init(nullptr, nullptr);
+    a.web_awal = buat_web_utama();
     int kode = g_application_run(G_APPLICATION(a.gtk), 1, av);
+    // A second start: the first instance was activated, this view never shown.
+    if (a.web_awal) std::exchange(a.web_awal, nullptr)->buang();
     // A backup or check still running finishes before the state goes away,
     // and so does an opening the window did not wait for.
     a.db.selesai();

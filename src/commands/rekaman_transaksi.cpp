@@ -113,6 +113,10 @@ ojson enkode_baris_arkas(const tr::BarisArkas& a) {
 // A compact JSON writer for the book. Texts that need escaping or hold
 // bytes outside ASCII go through nlohmann itself, so escapes and the
 // replacement of invalid UTF-8 are exactly the library's.
+//
+// Room is made once per row (and per ARKAS line) for all it can take, so
+// that each key, text and number after that is a plain copy with no check
+// of the buffer: `sediakan` before, then the writes.
 class PenulisJson {
 public:
     // The buffer is sized up front without being filled: pages never written
@@ -123,7 +127,18 @@ public:
         return std::move(teks_);
     }
 
-    void mentah(std::string_view s) { salin(s.data(), s.size()); }
+    // Room for what follows: at most `k` bytes until the next call.
+    void sediakan(std::size_t k) {
+        if (teks_.size() - n_ < k) tumbuh(n_ + k);
+    }
+    // What a text can take at most: each byte six (a control as \u00XX),
+    // and its quotes.
+    static constexpr std::size_t ruang_teks(std::size_t n) { return 6 * n + 2; }
+    static std::size_t ruang_teks(const std::optional<std::string_view>& s) { return s ? ruang_teks(s->size()) : 4; }
+    static std::size_t ruang_teks(const std::optional<std::string>& s) { return s ? ruang_teks(s->size()) : 4; }
+    static std::size_t ruang_teks(std::string_view s) { return ruang_teks(s.size()); }
+    static std::size_t ruang_teks(const std::string& s) { return ruang_teks(s.size()); }
+
     // Keys and punctuation: their length is known when compiling, so the
     // copy is a few moves.
     template <std::size_t N>
@@ -131,8 +146,7 @@ public:
         salin(s, N - 1);
     }
     void angka(std::int64_t v) {
-        siap(24);
-        auto [p, ec] = std::to_chars(teks_.data() + n_, teks_.data() + n_ + 24, v);
+        auto [p, ec] = std::to_chars(teks_.data() + n_, teks_.data() + n_ + 20, v);
         n_ = static_cast<std::size_t>(p - teks_.data());
     }
     void boolean(bool v) {
@@ -141,15 +155,14 @@ public:
         else
             mentah("false");
     }
-    void teks(std::string_view s) {
-        siap(s.size() + 2);
+    [[gnu::always_inline]] void teks(std::string_view s) {
         char* p = teks_.data() + n_;
         *p = '"';
-        if (salin_polos(p + 1, s)) {
+        if (salin_polos(p + 1, s)) [[likely]] {
             p[s.size() + 1] = '"';
             n_ += s.size() + 2;
         } else {
-            mentah(std::string_view(ojson(std::string(s)).dump(-1, ' ', false, ojson::error_handler_t::replace)));
+            teks_lolos(s);
         }
     }
     void teks(const std::string& s) { teks(std::string_view(s)); }
@@ -173,6 +186,11 @@ public:
     }
 
 private:
+    // The rare text that needs escaping, out of the way of the plain ones.
+    [[gnu::noinline]] void teks_lolos(std::string_view s) {
+        const std::string e = ojson(std::string(s)).dump(-1, ' ', false, ojson::error_handler_t::replace);
+        salin(e.data(), e.size());
+    }
     // Copies the text to `ke` and answers true when no byte needs care: no
     // control, quote, backslash or byte outside ASCII (then what was copied
     // is dropped). Eight bytes at a time, each word checked as it is
@@ -197,7 +215,7 @@ private:
         std::memcpy(ke, &x, sizeof x);
         return kata_polos(x);
     }
-    static bool salin_polos(char* ke, std::string_view s) {
+    [[gnu::always_inline]] static bool salin_polos(char* ke, std::string_view s) {
         const char* d = s.data();
         const std::size_t n = s.size();
         if (n >= 8) {
@@ -218,13 +236,9 @@ private:
         std::size_t baru = std::max(minimal, teks_.size() * 2);
         teks_.resize_and_overwrite(baru, [](char*, std::size_t n) { return n; });
     }
-    [[gnu::always_inline]] void siap(std::size_t k) {
-        if (teks_.size() - n_ < k) tumbuh(n_ + k);
-    }
     // Inlined, so that the copy of a key, whose length is known when
     // compiling, becomes a few moves instead of a call.
     [[gnu::always_inline]] void salin(const char* s, std::size_t k) {
-        siap(k);
         std::memcpy(teks_.data() + n_, s, k);
         n_ += k;
     }
@@ -232,8 +246,20 @@ private:
     std::size_t n_ = 0;
 };
 
+// Room for a row or a line beside its texts: every key and punctuation of
+// the row (under 400 bytes), its eight numbers (20 bytes each at most) and
+// its flag, with room to spare.
+constexpr std::size_t RUANG_BARIS = 1024;
+constexpr std::size_t RUANG_ARKAS = 256;
+
 void tulis_arkas(PenulisJson& w, bool pertama, const auto& a) {
-    w.mentah(pertama ? "{\"urutan\":" : ",{\"urutan\":"), w.angka(a.urutan);
+    w.sediakan(RUANG_ARKAS + PenulisJson::ruang_teks(a.uraian) + PenulisJson::ruang_teks(a.kode_kegiatan) +
+               PenulisJson::ruang_teks(a.kode_rekening));
+    if (pertama)
+        w.mentah("{\"urutan\":");
+    else
+        w.mentah(",{\"urutan\":");
+    w.angka(a.urutan);
     w.mentah(",\"uraian\":"), w.teks(a.uraian);
     w.mentah(",\"nominal\":"), w.angka(a.nominal);
     w.mentah(",\"kodeKegiatan\":"), w.teks(a.kode_kegiatan);
@@ -254,6 +280,12 @@ void tulis_semua_arkas(PenulisJson& w, const tr::TampilanBaris& b) {
 // so both give the same bytes.
 template <class Baris>
 void tulis_baris(PenulisJson& w, const Baris& b) {
+    using P = PenulisJson;
+    w.sediakan(RUANG_BARIS + P::ruang_teks(b.tanggal) + P::ruang_teks(b.jenis) + P::ruang_teks(b.kas) +
+               P::ruang_teks(b.no_bukti) + P::ruang_teks(b.uraian) + P::ruang_teks(b.kode_kegiatan) +
+               P::ruang_teks(b.nama_kegiatan) + P::ruang_teks(b.kode_rekening) + P::ruang_teks(b.nama_rekening) +
+               P::ruang_teks(b.jenis_pajak) + P::ruang_teks(b.asal) + P::ruang_teks(b.dibatalkan_pada) +
+               P::ruang_teks(b.alasan_batal));
     w.mentah("{\"id\":"), w.angka(b.id);
     w.mentah(",\"tanggal\":"), w.teks(b.tanggal);
     w.mentah(",\"jenis\":"), w.teks(b.jenis);
@@ -271,8 +303,10 @@ void tulis_baris(PenulisJson& w, const Baris& b) {
     w.mentah(",\"alasanBatal\":"), w.teks(b.alasan_batal);
     w.mentah(",\"adaSpj\":"), w.boolean(b.ada_spj);
     w.mentah(",\"indukId\":"), w.angka(b.induk_id);
-    w.mentah(",\"barisArkas\":"), w.mentah("[");
+    w.mentah(",\"barisArkas\":[");
     tulis_semua_arkas(w, b);
+    // The lines made their own room; the rest of the row needs its own.
+    w.sediakan(RUANG_BARIS);
     w.mentah("]");
     w.mentah(",\"ubahTunai\":"), w.angka(b.ubah_tunai);
     w.mentah(",\"ubahBank\":"), w.angka(b.ubah_bank);
@@ -295,16 +329,19 @@ Jawaban tulis_buku(db::Koneksi& k, std::int64_t sumber_dana_id, std::string_view
     auto akhir = tr::jelajahi_tampilan_buku(
         k, sumber_dana_id, mulai, selesai,
         [&](const tr::SaldoBuku& s) {
+            w.sediakan(RUANG_BARIS);
             w.mentah("{\"saldoAwalTunai\":"), w.angka(s.tunai);
             w.mentah(",\"saldoAwalBank\":"), w.angka(s.bank);
             w.mentah(",\"baris\":[");
         },
         [&](const tr::TampilanBaris& b) {
+            w.sediakan(1);
             if (!pertama) w.mentah(",");
             pertama = false;
             tulis_baris(w, b);
         });
     if (!akhir) return galat_ke_ipc(akhir.error());
+    w.sediakan(RUANG_BARIS);
     w.mentah("],\"saldoAkhirTunai\":"), w.angka(akhir->tunai);
     w.mentah(",\"saldoAkhirBank\":"), w.angka(akhir->bank);
     w.mentah("}");

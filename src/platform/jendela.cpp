@@ -42,6 +42,19 @@ Jendela* Jendela::utama() { return jendela_utama; }
 
 Jendela* Jendela::buat(GtkApplication* app, SetelanJendelaWeb setelan, PenyediaSkema penyedia,
                        PenerimaPesan penerima) {
+    Jendela* j = buat_web(std::move(setelan), std::move(penyedia), std::move(penerima));
+    j->pasang_jendela(app);
+    return j;
+}
+
+void Jendela::buang() {
+    // Only a view that never got its window: the window owns it otherwise.
+    if (jendela_) return;
+    g_object_unref(web_);
+    delete this;
+}
+
+Jendela* Jendela::buat_web(SetelanJendelaWeb setelan, PenyediaSkema penyedia, PenerimaPesan penerima) {
     auto* j = new Jendela();
     j->setelan_ = std::move(setelan);
     j->penerima_ = std::move(penerima);
@@ -123,7 +136,14 @@ Jendela* Jendela::buat(GtkApplication* app, SetelanJendelaWeb setelan, PenyediaS
                          }),
                          nullptr);
     }
+    // Held until the window takes it.
+    g_object_ref_sink(j->web_);
+    return j;
+}
 
+void Jendela::pasang_jendela(GtkApplication* app) {
+    auto* j = this;
+    const auto& s = setelan_;
     GtkWidget* w = gtk_application_window_new(app);
     j->jendela_ = GTK_WINDOW(w);
     gtk_window_set_title(j->jendela_, s.judul.c_str());
@@ -136,6 +156,7 @@ Jendela* Jendela::buat(GtkApplication* app, SetelanJendelaWeb setelan, PenyediaS
     gtk_window_set_resizable(j->jendela_, TRUE);
     pasang_ikon(j->jendela_, s.ikon_png);
     gtk_container_add(GTK_CONTAINER(w), GTK_WIDGET(j->web_));
+    g_object_unref(j->web_);  // the window holds it now
     g_signal_connect(w, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer d) {
                          auto* jj = static_cast<Jendela*>(d);
                          if (jendela_utama == jj) jendela_utama = nullptr;
@@ -144,7 +165,6 @@ Jendela* Jendela::buat(GtkApplication* app, SetelanJendelaWeb setelan, PenyediaS
                      j);
     if (s.label == "main") jendela_utama = j;
     gtk_widget_show_all(w);
-    return j;
 }
 
 void Jendela::muat_halaman() {

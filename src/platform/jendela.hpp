@@ -41,6 +41,12 @@ class Jendela {
 public:
     static Jendela* buat(GtkApplication* app, SetelanJendelaWeb setelan, PenyediaSkema penyedia,
                          PenerimaPesan penerima);
+    // The same in two steps: the web view alone (GTK initialised), which can
+    // start loading before the application has registered, then the window
+    // around it. A view never given its window is freed with `buang`.
+    static Jendela* buat_web(SetelanJendelaWeb setelan, PenyediaSkema penyedia, PenerimaPesan penerima);
+    void pasang_jendela(GtkApplication* app);
+    void buang();
     // The window labelled "main", or null when there is none (yet).
     static Jendela* utama();
 

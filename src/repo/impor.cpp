@@ -194,9 +194,7 @@ db::Hasil<void> periksa_transaksi_tercatat(db::Koneksi& k, Pemeriksaan& p, const
     };
     std::set<Isi> isi_file;
     for (const auto& u : p.data.transaksi) isi_file.insert(isi(u.tanggal, u.nominal, u.no_bukti));
-    LUMBIRA_AMBIL(st, k.siapkan("SELECT tanggal, no_bukti, uraian, nominal FROM transaksi WHERE "
-                                "sumber_dana_id = ?1 AND dibatalkan_pada IS NULL AND tanggal >= ?2 "
-                                "ORDER BY tanggal, id"));
+    LUMBIRA_AMBIL(st, k.siapkan(sql::TERCATAT_SEJAK));
     st.ikat_semua(p.data.sumber_dana_id, b.hari_awal);
     std::int64_t n = 0;
     std::vector<std::string> contoh;
@@ -415,8 +413,7 @@ void periksa_saldo_akhir(Pemeriksaan& p, const JejakBaris& j) {
 db::Hasil<void> periksa_nomor_dipakai(db::Koneksi& k, Pemeriksaan& p, const std::set<std::string>& nomor,
                                       const KaitanImpor* kaitan) {
     if (nomor.empty()) return {};
-    LUMBIRA_AMBIL(cek, k.siapkan("SELECT EXISTS (SELECT 1 FROM transaksi WHERE sumber_dana_id = ?1 AND "
-                                 "no_bukti = ?2 AND dibatalkan_pada IS NULL)"));
+    LUMBIRA_AMBIL(cek, k.siapkan(sql::BUKTI_DIPAKAI));
     std::vector<std::string> dipakai;
     for (const auto& no : nomor) {  // std::set: already in byte order
         if (auto g = tanya_bukti(kaitan, no)) return std::unexpected(std::move(*g));

@@ -162,6 +162,17 @@ inline constexpr std::string_view TAMBAH_TRANSAKSI =
 inline constexpr std::string_view TAMBAH_BARIS =
     "INSERT INTO transaksi_baris_arkas (transaksi_id, urutan, uraian, nominal, kode_kegiatan, kode_rekening, "
     "halaman) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+// The preview's rows already recorded in the fund from the month's first day
+// on, with no upper bound; cancelled ones do not count.
+inline constexpr std::string_view TERCATAT_SEJAK =
+    "SELECT tanggal, no_bukti, uraian, nominal FROM transaksi WHERE "
+    "sumber_dana_id = ?1 AND dibatalkan_pada IS NULL AND tanggal >= ?2 ORDER BY tanggal, id";
+// Whether a receipt number is in force in the fund. A number is on a few rows
+// at most, a fund holds thousands in force: the search goes by the number, as
+// the index of the rows in force would otherwise draw the planner to the fund.
+inline constexpr std::string_view BUKTI_DIPAKAI =
+    "SELECT EXISTS (SELECT 1 FROM transaksi INDEXED BY idx_transaksi_bukti WHERE sumber_dana_id = ?1 AND "
+    "no_bukti = ?2 AND dibatalkan_pada IS NULL)";
 }  // namespace sql
 
 }  // namespace lumbira::repo::impor

@@ -21,6 +21,7 @@
 #include "db/migrasi/langkah_016_kelompok_honor.hpp"
 #include "db/migrasi/langkah_017_gambar_sekolah.hpp"
 #include "db/migrasi/langkah_018_kegiatan_pelaksana.hpp"
+#include "db/migrasi/langkah_019_transaksi_aktif.hpp"
 #include "db/migrasi/migrasi.hpp"
 
 namespace lumbira::db {
@@ -28,7 +29,7 @@ namespace lumbira::db {
 namespace {
 
 // The names are stored as released; step 17's carries its number.
-constexpr std::array<LangkahMigrasi, 18> DAFTAR_MIGRASI{{
+constexpr std::array<LangkahMigrasi, 19> DAFTAR_MIGRASI{{
     {"identitas", skema::LANGKAH_001_IDENTITAS, 1},
     {"pin", skema::LANGKAH_002_PIN, 2},
     {"anggaran", skema::LANGKAH_003_ANGGARAN, 3},
@@ -47,6 +48,7 @@ constexpr std::array<LangkahMigrasi, 18> DAFTAR_MIGRASI{{
     {"kelompok_honor", skema::LANGKAH_016_KELOMPOK_HONOR, 16},
     {"017_gambar_sekolah", skema::LANGKAH_017_GAMBAR_SEKOLAH, 17},
     {"kegiatan_pelaksana", skema::LANGKAH_018_KEGIATAN_PELAKSANA, 18},
+    {"transaksi_aktif", skema::LANGKAH_019_TRANSAKSI_AKTIF, 19},
 }};
 
 static_assert(DAFTAR_MIGRASI.back().versi == VERSI_SKEMA_APLIKASI);

@@ -19,7 +19,7 @@ struct LangkahMigrasi {
 
 // The built-in list, versions 1..N without gaps.
 std::span<const LangkahMigrasi> daftar_migrasi();
-inline constexpr std::uint32_t VERSI_SKEMA_APLIKASI = 18;
+inline constexpr std::uint32_t VERSI_SKEMA_APLIKASI = 19;
 
 [[nodiscard]] Hasil<std::uint32_t> baca_versi_skema(Koneksi& k);
 [[nodiscard]] Hasil<std::span<const LangkahMigrasi>> migrasi_tertunda(Koneksi& k,

@@ -13,7 +13,10 @@ vi.mock('../../api/jembatan', () => wire)
 const { default: ImporARKAS } = await import('./ImporARKAS.vue')
 const { default: PratinjauBku } = await import('./PratinjauBku.vue')
 const { default: RiwayatImpor } = await import('./RiwayatImpor.vue')
-const { tahunAnggaranAktif } = await import('../../komponen/tahunAnggaran')
+const { muatTahunAktif, tahunAnggaranAktif } = await import('../../komponen/tahunAnggaran')
+// The frame has read the active year (none stored) before the page reads the year's data.
+wire.invoke.mockResolvedValueOnce({})
+await muatTahunAktif()
 
 function router() {
   const r = createRouter({ history: createMemoryHistory(), routes: [{ path: '/:p(.*)*', component: { template: '<div />' } }] })

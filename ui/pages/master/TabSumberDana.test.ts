@@ -7,7 +7,10 @@ const wire = vi.hoisted(() => ({ invoke: vi.fn(), diDalamShell: () => true }))
 vi.mock('../../api/jembatan', () => wire)
 
 const { default: TabSumberDana } = await import('./TabSumberDana.vue')
-const { tahunAnggaranAktif } = await import('../../komponen/tahunAnggaran')
+const { muatTahunAktif, tahunAnggaranAktif } = await import('../../komponen/tahunAnggaran')
+// The frame has read the active year (none stored) before the page reads the year's data.
+wire.invoke.mockResolvedValueOnce({})
+await muatTahunAktif()
 
 const BOS = { id: 1, tahun: 2026, nama: 'BOS Reguler', jenis: 'bos', skema: 'reguler', pagu: 150_000_000, saldoAwalTunai: 0, saldoAwalBank: 1_250_000, aktif: true }
 const LAMA = { id: 2, tahun: 2026, nama: 'Dana Komite', jenis: 'lainnya', skema: 'lainnya', pagu: null, saldoAwalTunai: 0, saldoAwalBank: 0, aktif: false }

@@ -4,11 +4,14 @@
 // again at once. Where the rows come from is the tab's: a search, a year, or all of them.
 import { onMounted, ref, type Ref } from 'vue'
 import { sediakanPeriksaTanggal, tanpaKunci } from '../../komponen/tanggal'
+import { ikutiTahunAnggaran } from '../../komponen/tahunAnggaran'
 import { kirimDialog, pakaiKonfirmasi, type StatusDialog } from './dialog'
 
 export interface OpsiDaftarMaster<F, L> {
   /** Reads the rows again: on entry and after every save. */
   muat: () => Promise<void>
+  /** The rows are the active year's: read once that year is known, and at each change of it. */
+  ikutiTahun?: boolean
   /** The form behind the dialog before it is first opened. */
   formAwal: F
   /** The tab's own fields of the dialog state, with the values every opening starts from. */
@@ -21,7 +24,8 @@ export function pakaiDaftarMaster<F, L extends object = Record<never, never>>(op
   const form = ref(opsi.formAwal) as Ref<F>
   const salah = ref<Record<string, string>>({})
   const periksaTanggal = sediakanPeriksaTanggal()
-  onMounted(opsi.muat)
+  if (opsi.ikutiTahun) ikutiTahunAnggaran(() => void opsi.muat())
+  else onMounted(opsi.muat)
 
   /** Opens the dialog on `isi` with no message left from the last time. */
   function buka(isi: F, ubahLain: Partial<L> = {}) {
