@@ -43,19 +43,6 @@ std::string hash_sha256_base64(const std::string& isi) {
     return "'sha256-" + b64 + "'";
 }
 
-std::string hex_sha256(const std::string& isi) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(isi.data(), isi.size(), md, &n, EVP_sha256(), nullptr);
-    static constexpr char angka[] = "0123456789abcdef";
-    std::string h;
-    for (unsigned int i = 0; i < n; ++i) {
-        h += angka[md[i] >> 4];
-        h += angka[md[i] & 15];
-    }
-    return h;
-}
-
 std::string tekan(const std::string& isi) {
     std::string keluar(BrotliEncoderMaxCompressedSize(isi.size()) + 64, '\0');
     std::size_t n = keluar.size();
@@ -106,7 +93,7 @@ int main(int argc, char** argv) {
         std::string isi = baca(dist / j.substr(1));
         bahan += j + '\0' + std::to_string(isi.size()) + '\0' + isi;
     }
-    const std::string baris_sidik = "// Sidik bahan: " + hex_sha256(bahan) + "\n";
+    const std::string baris_sidik = "// Sidik bahan: " + hash_sha256_base64(bahan) + "\n";
     if (std::ifstream lama(keluar, std::ios::binary); lama) {
         std::string baris1, baris2;
         std::getline(lama, baris1);
