@@ -2,7 +2,10 @@
 # Both install whatever is missing first (Debian 12, as root or with sudo).
 
 BUILD ?= build
-JOBS ?= $(shell nproc)
+# One compile job per core, but no more than the free memory holds (about a
+# gigabyte per compiler): on a machine busy with other builds a job per core
+# gets compilers killed for want of memory.
+JOBS ?= $(shell awk -v n=$$(nproc) '/^MemAvailable:/ { j = int($$2 / 1000000); print (j < 2 ? 2 : (j < n ? j : n)) }' /proc/meminfo)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps ui configure build run test test-backend test-tabrakan test-ui test-e2e test-window test-fuzz fuzz fuzz-build test-rahasia build-types bench clean

@@ -16,6 +16,7 @@ import {
   halamanBaru,
   mulaiJembatan,
   simpanTangkapan,
+  tungguTenang,
   type Jembatan,
 } from './bantuan'
 
@@ -119,9 +120,12 @@ describe('backup', () => {
 
     // A cancelled save dialog writes nothing and says nothing.
     await asal.aturDialog('plugin:dialog|save', null)
+    const dialogSebelum = (await asal.panggilanDialog())['plugin:dialog|save']!.length
     await halaman.getByRole('button', { name: 'Backup Sekarang' }).click()
-    await halaman.waitForTimeout(500)
+    await tungguTenang(halaman)
+    expect((await asal.panggilanDialog())['plugin:dialog|save']).toHaveLength(dialogSebelum + 1)
     expect((await asal.invoke<{ riwayat: unknown[] }>('info_backup')).riwayat).toHaveLength(1)
+    expect(await halaman.locator('.toast').count()).toBe(0)
     await halaman.close()
   })
 

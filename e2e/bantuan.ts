@@ -7,7 +7,7 @@ import { mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { fileURLToPath } from 'node:url'
-import { chromium, type Browser, type Page } from 'playwright-core'
+import { chromium, type Browser, type Page, type Request } from 'playwright-core'
 
 export const AKAR = fileURLToPath(new URL('..', import.meta.url))
 export const FOLDER_TANGKAPAN = join(AKAR, 'build', 'screenshots')
@@ -193,6 +193,7 @@ const KONSOL_REKAMAN =
 /** A 1280 × 800 page that records script errors and failed requests for the test to check. */
 export async function halamanBaru(peramban: Browser): Promise<{ halaman: Page; masalah: string[] }> {
   const halaman = await peramban.newPage({ viewport: { width: 1280, height: 800 } })
+  pemantauTenang.set(halaman, pantauTenang(halaman))
   const masalah: string[] = []
   if (KONSOL_REKAMAN) {
     const berkas = KONSOL_REKAMAN
@@ -228,6 +229,53 @@ export function catatPerintah(halaman: Page): PerintahTercatat[] {
   return catatan
 }
 
+const keInvoke = (r: Request) => r.method() === 'POST' && new URL(r.url()).pathname === '/invoke'
+
+/** Two drawn frames and a task in the page: what an answer set off has been shown by then. */
+export const setelahDuaBingkai = (halaman: Page) =>
+  halaman.evaluate(() => new Promise<void>((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r)))))
+
+const pemantauTenang = new WeakMap<Page, () => Promise<void>>()
+
+/**
+ * Resolves once every command the page sent has its answer and none follows through two
+ * drawn frames, so a read that an answer sets off is sent (and waited for) before it
+ * resolves. Pages from `halamanBaru` are followed from their start.
+ */
+export function tungguTenang(halaman: Page): Promise<void> {
+  let tunggu = pemantauTenang.get(halaman)
+  if (!tunggu) pemantauTenang.set(halaman, (tunggu = pantauTenang(halaman)))
+  return tunggu()
+}
+
+function pantauTenang(halaman: Page): () => Promise<void> {
+  let dikirim = 0
+  let dijawab = 0
+  let bangunkan: (() => void) | null = null
+  halaman.on('request', (r) => {
+    if (keInvoke(r)) dikirim++
+  })
+  const jawab = (r: Request) => {
+    if (!keInvoke(r)) return
+    dijawab++
+    bangunkan?.()
+  }
+  halaman.on('requestfinished', jawab)
+  halaman.on('requestfailed', jawab)
+  return async () => {
+    for (;;) {
+      if (dijawab < dikirim) {
+        await new Promise<void>((r) => (bangunkan = r))
+        bangunkan = null
+        continue
+      }
+      const sebelum = dikirim
+      await setelahDuaBingkai(halaman)
+      if (dikirim === sebelum && dijawab === dikirim) return
+    }
+  }
+}
+
 /** "perintah argumen" of each call among `perintah` that was sent more than once alike. */
 export function dimintaUlang(catatan: readonly PerintahTercatat[], perintah: readonly string[]): string[] {
   const hitung = new Map<string, number>()
@@ -242,8 +290,16 @@ export function dimintaUlang(catatan: readonly PerintahTercatat[], perintah: rea
 export async function simpanTangkapan(halaman: Page, nama: string) {
   await mkdir(FOLDER_TANGKAPAN, { recursive: true })
   const path = join(FOLDER_TANGKAPAN, nama)
-  // Let the colour transitions of a theme switch finish before the picture is taken.
-  await halaman.waitForTimeout(300)
+  // Let the colour transitions of a theme switch (and any other finite animation) finish
+  // before the picture is taken.
+  await halaman.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((a) => a.effect?.getComputedTiming().endTime !== Infinity)
+        .map((a) => a.finished.catch(() => undefined)),
+    ),
+  )
   await halaman.screenshot({ path })
   return path
 }

@@ -10,7 +10,7 @@ import { ambilTemplat, renderBundel } from '../ui/print/template'
 import { transaksiPerjalanan, transaksiTagihan } from '../ui/print/uji/spj'
 import emas from '../tests/data/rkas-emas.json'
 import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
-import { cetakPdf, gambarHalaman, pratinjauSiap } from './cetak'
+import { cetakPdf, frameTerisi, gambarHalaman, pratinjauSiap } from './cetak'
 import { tanamBuku, type BukuTertanam } from './isiBuku'
 
 const LAMA = 'Siti Aminah'
@@ -62,10 +62,6 @@ afterAll(async () => {
   await jembatan?.berhenti()
 })
 
-/** The HTML shown in a preview frame. */
-const isiFrame = (h: Page, selektor: string) =>
-  h.locator(selektor).evaluate((f: HTMLIFrameElement) => f.srcdoc || f.contentDocument?.documentElement.outerHTML || '')
-
 /** Which head signs each document section: the old one, the new one, or neither. */
 function kepalaPerBagian(html: string): string[] {
   return html
@@ -99,7 +95,7 @@ describe('signers of the date printed on each document', () => {
     await halaman.locator('.pilihan-laporan legend').waitFor()
     await pilihSaja(halaman, ['lap.bku', 'lap.rkas-tahap', 'lap.rkas-perbandingan'])
     expect(await pratinjauSiap(halaman)).toBeNull()
-    const html = await isiFrame(halaman, 'iframe[title="Pratinjau laporan"]')
+    const html = await frameTerisi(halaman, 'iframe[title="Pratinjau laporan"]')
     expect(kepalaPerBagian(html)).toEqual(['baru', 'lama', 'lama'])
     expect(html).toContain('15 Juli 2026')
     await simpanTangkapan(halaman, 'tanggal-ttd-cetak-tahunan.png')
@@ -110,7 +106,7 @@ describe('signers of the date printed on each document', () => {
     await halaman.locator('label.isian', { hasText: 'Tahap' }).last().locator('select').selectOption('2')
     await pilihSaja(halaman, ['lap.rpu-tahap', 'lap.bku'])
     expect(await pratinjauSiap(halaman)).toBeNull()
-    const tahap = await isiFrame(halaman, 'iframe[title="Pratinjau laporan"]')
+    const tahap = await frameTerisi(halaman, 'iframe[title="Pratinjau laporan"]')
     expect(kepalaPerBagian(tahap)).toEqual(['baru', 'lama'])
     await gambarHalamanDengan(tahap, 'tanggal-ttd-rpu-tahap', LAMA)
     expect(masalah).toEqual([])
@@ -124,7 +120,7 @@ describe('signers of the date printed on each document', () => {
     await halaman.goto(`${jembatan.url}#/transaksi/${belanjaAgustus}/spj`)
     await halaman.getByRole('button', { name: 'Pratinjau Dokumen SPJ' }).click()
     await halaman.getByRole('region', { name: 'Pratinjau bundel SPJ' }).waitFor()
-    const html = await isiFrame(halaman, 'iframe[title="Pratinjau dokumen SPJ"]')
+    const html = await frameTerisi(halaman, 'iframe[title="Pratinjau dokumen SPJ"]')
     expect(kepalaPerBagian(html)).toEqual(KEPALA_BARANG)
     await halaman.getByRole('region', { name: 'Pratinjau bundel SPJ' }).scrollIntoViewIfNeeded()
     await simpanTangkapan(halaman, 'tanggal-ttd-lengkapi-spj.png')
@@ -138,8 +134,7 @@ describe('signers of the date printed on each document', () => {
     await halaman.getByRole('button', { name: 'Cetak Semua SPJ' }).click()
     const panel = halaman.getByRole('region', { name: 'Semua SPJ Agustus 2026' })
     await panel.waitFor()
-    await halaman.waitForTimeout(500)
-    const html = await isiFrame(halaman, '.panel-bundel iframe')
+    const html = await frameTerisi(halaman, '.panel-bundel iframe')
     expect(kepalaPerBagian(html)).toEqual(KEPALA_BARANG)
     await simpanTangkapan(halaman, 'tanggal-ttd-semua-spj.png')
     expect(masalah).toEqual([])
@@ -153,7 +148,7 @@ describe('previews and builds that must not mislead', () => {
     await halaman.getByRole('button', { name: 'Pratinjau Dokumen SPJ' }).click()
     const kartu = halaman.getByRole('region', { name: 'Pratinjau bundel SPJ' })
     await kartu.waitFor()
-    const html = await isiFrame(halaman, 'iframe[title="Pratinjau dokumen SPJ"]')
+    const html = await frameTerisi(halaman, 'iframe[title="Pratinjau dokumen SPJ"]')
     expect(html.match(/<section class="doc/g)).toHaveLength(8)
     expect(html).not.toContain('belum dipilih')
     expect(await halaman.locator('.toast').count()).toBe(0)
@@ -188,8 +183,9 @@ describe('previews and builds that must not mislead', () => {
     await halaman.locator('label.isian', { hasText: 'Tahap' }).last().locator('select').selectOption('2')
     await expect.poll(() => ditahan, { timeout: 5000 }).toBe(true)
     // All ticks change at once and the held build is let go at once: it lands during the
-    // wait before the build of the new choice, and must enable nothing.
-    const sempatBisaCetak = await halaman.evaluate(async () => {
+    // wait before the build of the new choice, and must enable nothing. Printing becomes
+    // possible again only with the new choice's one document in the frame.
+    const bagianSaatBisaCetak = await halaman.evaluate(async () => {
       for (const c of Array.from(document.querySelectorAll<HTMLInputElement>('.pilihan-laporan input[type="checkbox"]'))) {
         if (c.checked === (c.value === 'lap.pengantar-spj')) continue
         c.click()
@@ -197,17 +193,16 @@ describe('previews and builds that must not mislead', () => {
         await new Promise((r) => setTimeout(r, 0))
       }
       await (window as unknown as { lepasBuku: () => Promise<void> }).lepasBuku()
-      let bisa = false
-      const akhir = performance.now() + 300
-      while (performance.now() < akhir) {
-        if (document.querySelector('.aksi-cetak button:not([disabled])')) bisa = true
-        await new Promise((r) => setTimeout(r, 5))
-      }
-      return bisa
+      const bingkai = () => new Promise((r) => requestAnimationFrame(r))
+      while (!document.querySelector('.aksi-cetak button:not([disabled])')) await bingkai()
+      // The frame takes its document a frame after the page has it.
+      await bingkai()
+      await bingkai()
+      return document.querySelector<HTMLIFrameElement>('iframe[title="Pratinjau laporan"]')!.srcdoc.match(/<section class="doc/g)?.length ?? 0
     })
-    expect(sempatBisaCetak).toBe(false)
+    expect(bagianSaatBisaCetak).toBe(1)
     expect(await pratinjauSiap(halaman)).toBeNull()
-    const html = await isiFrame(halaman, 'iframe[title="Pratinjau laporan"]')
+    const html = await frameTerisi(halaman, 'iframe[title="Pratinjau laporan"]')
     expect(html.match(/<section class="doc/g)).toHaveLength(1)
     expect(await halaman.locator('.aksi-cetak button').innerText()).toBe('Cetak')
     await simpanTangkapan(halaman, 'cetak-laporan-pilihan-terbaru.png')

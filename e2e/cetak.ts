@@ -7,7 +7,7 @@ import { mkdir, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
 import type { Browser, Page } from 'playwright-core'
-import { AKAR, FOLDER_TANGKAPAN } from './bantuan'
+import { AKAR, FOLDER_TANGKAPAN, tungguTenang } from './bantuan'
 
 const jalankan = promisify(execFile)
 
@@ -164,8 +164,15 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
   try {
     await halaman.setContent(bertanda, { waitUntil: 'load' })
     await halaman.evaluate(() => document.fonts.ready)
-    // Error handlers of images run after load.
-    await halaman.waitForTimeout(100)
+    // Error handlers of images run after load: wait until every image has loaded or
+    // failed, then for the task its handler runs in.
+    await halaman.evaluate(() =>
+      Promise.all(
+        Array.from(document.images).map((g) =>
+          g.complete ? null : new Promise((r) => ['load', 'error'].forEach((e) => g.addEventListener(e, r, { once: true }))),
+        ),
+      ).then(() => new Promise((r) => setTimeout(r))),
+    )
     const pdf = await halaman.pdf({ preferCSSPageSize: true, printBackground: true })
     await mkdir(FOLDER_CETAK, { recursive: true })
     const berkas = join(FOLDER_CETAK, `${nama}.pdf`)
@@ -236,20 +243,35 @@ export async function periksaBundel(peramban: Browser, html: string, teks: strin
   }
 }
 
+/**
+ * The HTML of the preview frame `selektor`, once the page has put a document into it and
+ * the frame has shown it.
+ */
+export async function frameTerisi(h: Page, selektor: string): Promise<string> {
+  await h.waitForFunction((s) => {
+    const f = document.querySelector<HTMLIFrameElement>(s)
+    const doc = f?.contentDocument
+    return !!f?.srcdoc.includes('<section class="doc') && doc?.readyState === 'complete' && !!doc.querySelector('section.doc')
+  }, selektor)
+  return h.locator(selektor).evaluate((f: HTMLIFrameElement) => f.srcdoc)
+}
+
 // ─── The Cetak Laporan page ──────────────────────────────────────────────────────────
 
 /** On the Cetak Laporan page, waits for the build that follows the last change: an error, or a preview with the print button usable. */
 export async function pratinjauSiap(h: Page) {
-  const selesai = () =>
-    h.waitForFunction(
-      () => !!document.querySelector('.area-pratinjau .galat') || !!document.querySelector('.aksi-cetak button:not([disabled])'),
-      undefined,
-      { timeout: 20_000 },
-    )
-  await selesai()
-  // A build starts 350 ms after the last change; let a pending one start and finish.
-  await h.waitForTimeout(450)
-  await selesai()
+  const siap = () =>
+    !!document.querySelector('.area-pratinjau[aria-busy="false"]') &&
+    (!!document.querySelector('.area-pratinjau .galat') || !!document.querySelector('.aksi-cetak button:not([disabled])'))
+  // The preview is busy from a change until the build of that change lands, but a change
+  // that first reads something starts its build only once that read is answered: the
+  // build shown is the last one when the preview is still done after the page's reads
+  // have gone quiet.
+  for (;;) {
+    await h.waitForFunction(siap, undefined, { timeout: 20_000 })
+    await tungguTenang(h)
+    if (await h.evaluate(siap)) break
+  }
   const galat = h.locator('.area-pratinjau .galat')
   return (await galat.count()) > 0 ? await galat.innerText() : null
 }

@@ -155,7 +155,12 @@ describe('PIN lock', () => {
     await halaman.getByRole('dialog').getByRole('button', { name: 'Tutup', exact: true }).last().click()
 
     await halaman.clock.runFor(4 * 60_000)
-    await halaman.mouse.move(200, 200) // activity starts the wait again
+    // Activity starts the wait again. Chromium hands a mouse move to the page with its
+    // next frame, after the move has returned: the clock may only go on once the page
+    // has seen it (its own listener, added first, has then run too).
+    const digerakkan = halaman.evaluate(() => new Promise<void>((r) => window.addEventListener('mousemove', () => r(), { once: true })))
+    await halaman.mouse.move(200, 200)
+    await digerakkan
     await halaman.clock.runFor(4 * 60_000)
     expect(await layarKunci(halaman).count()).toBe(0)
     await halaman.clock.runFor(60_000 + 20_000)

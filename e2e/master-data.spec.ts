@@ -2,7 +2,7 @@
 // with one school set up through the public first-run command.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { Browser, Page } from 'playwright-core'
-import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
+import { bukaPeramban, halamanBaru, mulaiJembatan, simpanTangkapan, tungguTenang, type Jembatan } from './bantuan'
 
 const tahun = new Date().getFullYear()
 
@@ -81,7 +81,7 @@ describe('Master Data', () => {
       await halaman.locator(`#tab-${id}`).click()
       await halaman.waitForFunction((t) => new URLSearchParams(location.hash.split('?')[1]).get('tab') === t, id)
       await siap()
-      await halaman.waitForTimeout(150)
+      await tungguTenang(halaman)
       await simpanTangkapan(halaman, `master-${id}.png`)
     }
     // The profile form came back with its values filled in from the back end.

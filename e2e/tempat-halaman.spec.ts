@@ -18,6 +18,7 @@ import {
   halamanBaru,
   mulaiJembatan,
   simpanTangkapan,
+  tungguTenang,
   type Jembatan,
   type PerintahTercatat,
 } from './bantuan'
@@ -81,8 +82,6 @@ afterAll(async () => {
 
 /** The calls of `catatan` to `perintah`, as "argumen" texts, in order. */
 const panggilan = (catatan: readonly PerintahTercatat[], perintah: string) => catatan.filter((c) => c.perintah === perintah).map((c) => c.argumen)
-/** What a page still sends after it looks done comes within this time. */
-const tenang = (h: Page) => h.waitForTimeout(800)
 const queryHalaman = (h: Page) => Object.fromEntries(new URLSearchParams(new URL(h.url()).hash.split('?')[1] ?? ''))
 const rp = (n: number) => n.toLocaleString('id-ID')
 
@@ -93,7 +92,7 @@ describe('Each read once per opening', () => {
     await halaman.goto(jembatan.url)
     await halaman.getByText(`BOSP Reguler · Tahun Anggaran ${TAHUN}`).waitFor()
     await halaman.locator('[data-uji="sisa-dana"]').getByText(rp(15_000_000)).waitFor()
-    await tenang(halaman)
+    await tungguTenang(halaman)
 
     expect(dimintaUlang(catatan, BACAAN)).toEqual([])
     expect(panggilan(catatan, 'daftar_sumber_dana')).toEqual([JSON.stringify({ tahun: TAHUN })])
@@ -107,7 +106,7 @@ describe('Each read once per opening', () => {
     await halaman.getByLabel('Sumber dana').selectOption({ label: 'BOSP Kinerja' })
     await halaman.getByText(`BOSP Kinerja · Tahun Anggaran ${TAHUN}`).waitFor()
     await halaman.locator('[data-uji="sisa-dana"]').getByText(rp(2_000_000 - 840_000)).waitFor()
-    await tenang(halaman)
+    await tungguTenang(halaman)
     expect(catatan.slice(awal).filter((c) => BACAAN.includes(c.perintah))).toEqual([
       { perintah: 'buku_periode', argumen: JSON.stringify({ sumberDanaId: kinerja, mulai: `${TAHUN}-01-01`, selesai: `${TAHUN}-12-31` }) },
     ])
@@ -120,7 +119,7 @@ describe('Each read once per opening', () => {
     const catatan = catatPerintah(halaman)
     await halaman.goto(`${jembatan.url}#/transaksi`)
     await halaman.getByRole('table').waitFor()
-    await tenang(halaman)
+    await tungguTenang(halaman)
     const buku = (dana: number, bulan: number) => JSON.stringify({ sumberDanaId: dana, tahun: TAHUN, bulan })
     expect(panggilan(catatan, 'daftar_sumber_dana')).toEqual([JSON.stringify({ tahun: TAHUN })])
     expect(panggilan(catatan, 'buku_bulan')).toEqual([buku(reguler, BULAN_INI)])
@@ -128,7 +127,7 @@ describe('Each read once per opening', () => {
     await halaman.getByLabel('Sumber dana', { exact: true }).selectOption({ label: 'BOSP Kinerja' })
     await halaman.getByLabel('Bulan', { exact: true }).selectOption({ label: `Maret ${TAHUN}` })
     await halaman.getByRole('row', { name: /Belanja kertas HVS/ }).getByRole('link', { name: 'SPJ ✓' }).waitFor()
-    await tenang(halaman)
+    await tungguTenang(halaman)
     expect(dimintaUlang(catatan, BACAAN)).toEqual([])
     expect(panggilan(catatan, 'buku_bulan')).toEqual([buku(reguler, BULAN_INI), buku(kinerja, BULAN_INI), buku(kinerja, 3)])
     expect(panggilan(catatan, 'ambil_spj')).toHaveLength(1)
@@ -232,7 +231,15 @@ describe('Pages keep their place', () => {
     await halaman.getByRole('button', { name: 'Pratinjau Dokumen SPJ' }).click()
     const pratinjau = halaman.getByRole('region', { name: 'Pratinjau bundel SPJ' })
     await pratinjau.waitFor()
-    await halaman.waitForTimeout(300)
+    // It is scrolled into view smoothly: wait until it has come to rest.
+    await pratinjau.evaluate((el) => {
+      const isi = el.closest('.isi') ?? document.scrollingElement!
+      let akhir = isi.scrollTop
+      return new Promise<void>((r) => {
+        const cek = () => (isi.scrollTop === akhir ? r() : ((akhir = isi.scrollTop), requestAnimationFrame(() => requestAnimationFrame(cek))))
+        requestAnimationFrame(() => requestAnimationFrame(cek))
+      })
+    })
     const kotak = (await pratinjau.boundingBox())!
     expect(kotak.y).toBeGreaterThanOrEqual(0)
     expect(kotak.y).toBeLessThan(200)

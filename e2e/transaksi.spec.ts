@@ -6,7 +6,8 @@
 import type { Browser, Page } from 'playwright-core'
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import type { BukuKas } from '../ui/api/transaksi'
-import { bukaPeramban, contohSetupAwal, halamanBaru, mulaiJembatan, simpanTangkapan, type Jembatan } from './bantuan'
+import { bukaPeramban, contohSetupAwal, halamanBaru, mulaiJembatan, setelahDuaBingkai, simpanTangkapan, type Jembatan } from './bantuan'
+import { frameTerisi } from './cetak'
 
 const TAHUN = 2026
 let peramban: Browser
@@ -70,8 +71,12 @@ async function isiTransaksi(halaman: Page, isi: { jenis: string; tanggal: string
     await d.getByLabel('Nama kegiatan (kode baru)').fill(isi.kegiatan[1])
   }
   if (isi.rekening) {
+    // Whether the code is new is known once the search for it is answered and shown.
+    const cari = `"cari":${JSON.stringify(isi.rekening[0])}`
+    const dicari = halaman.waitForEvent('requestfinished', (r) => (r.postData() ?? '').includes('"perintah":"cari_kode"') && (r.postData() ?? '').includes(cari))
     await d.getByLabel('Kode rekening').fill(isi.rekening[0])
-    await halaman.waitForTimeout(400)
+    await dicari
+    await setelahDuaBingkai(halaman)
     const nama = d.getByLabel('Nama rekening (kode baru)')
     if (await nama.count()) await nama.fill(isi.rekening[1])
   }
@@ -286,7 +291,7 @@ describe('Transaksi', () => {
     await halaman.getByRole('button', { name: 'Cetak Semua SPJ' }).click()
     const panel = halaman.getByRole('region', { name: `Semua SPJ Februari ${TAHUN}` })
     await panel.getByText('4 transaksi · 18 jenis dokumen').waitFor()
-    await halaman.waitForTimeout(500)
+    await frameTerisi(halaman, '.panel-bundel iframe')
     await simpanTangkapan(halaman, 'transaksi-semua-spj.png')
     await panel.getByRole('button', { name: 'Cetak' }).click()
     await halaman.waitForFunction(() => (window as unknown as { __cetak: string[] }).__cetak.length === 1)

@@ -110,3 +110,44 @@ TEST(Keyring, KunciPembungkusRusakDisebutTanpaNamaSistemLain) {
     EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "kunci.bin"));
     EXPECT_FALSE(std::filesystem::exists(f.path / "baru" / "lumbira.db"));
 }
+
+TEST(Keyring, DaemonYangTerlambatMemegangNamaTidakMembangunkanDaemonKedua) {
+    // gnome-keyring-daemon --daemonize may hand back control before it holds
+    // its bus name. Here a stand-in on PATH hands back at once and starts the
+    // real daemon two seconds later. A question to the Secret Service in that
+    // gap would make the bus start a second daemon, one without the unlocked
+    // login collection and working in the caller's own home; the session must
+    // wait for the first, and leave the caller's home untouched.
+    namespace fs = std::filesystem;
+    uji::FolderSementara f;
+    const fs::path bin = f.path / "bin", rumah = f.path / "rumah-pengguna", tanda = f.path / "daemon-dimulai";
+    fs::create_directories(bin);
+    fs::create_directories(rumah);
+    {
+        std::ofstream palsu(bin / "gnome-keyring-daemon");
+        palsu << "#!/usr/bin/env bash\n"
+                 "sandi=$(cat)\n"
+                 "argumen=(\"${@/#--daemonize/--foreground}\")\n"
+                 "PATH=${PATH#*:}\n"
+                 "( sleep 2; touch '" << tanda.string() << "'\n"
+                 "  printf '%s' \"$sandi\" | exec gnome-keyring-daemon \"${argumen[@]}\" ) </dev/null >/dev/null 2>&1 &\n";
+    }
+    fs::permissions(bin / "gnome-keyring-daemon", fs::perms::owner_all);
+    const std::string data = (f.path / "data").string();
+    std::ofstream(f.path / "di-dalam.sh") << LUMBIRA_BIN "/lumbira-perintah --data '" << data
+                                          << "' info_database && echo \"rumah $HOME\"\n";
+    auto h = uji::jalankan_proses(
+        "(env -u LUMBIRA_KEYRING_AKTIF -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME "
+        "-u XDG_RUNTIME_DIR HOME='" + rumah.string() + "' PATH='" + bin.string() + "':\"$PATH\" LUMBIRA_KEYRING_TUNGGU=30 "
+        LUMBIRA_SUMBER "/scripts/with-keyring sh '" + (f.path / "di-dalam.sh").string() + "' 2>&1)");
+    EXPECT_EQ(h.kode, 0) << h.teks;
+    EXPECT_TRUE(fs::exists(tanda)) << "the stand-in daemon was not used";
+    EXPECT_NE(h.teks.find("{\"lokasi\":"), std::string::npos) << h.teks;
+    EXPECT_NE(h.teks.find("rumah /"), std::string::npos) << h.teks;
+    EXPECT_EQ(h.teks.find("rumah " + rumah.string()), std::string::npos) << h.teks;
+    EXPECT_TRUE(fs::exists(fs::path(data) / "kunci.bin"));
+    // The caller's home gets nothing: no keyring folder, no runtime folder.
+    std::vector<std::string> isi;
+    for (auto& e : fs::recursive_directory_iterator(rumah)) isi.push_back(fs::relative(e.path(), rumah).string());
+    EXPECT_EQ(isi, std::vector<std::string>{});
+}
