@@ -438,7 +438,7 @@ public:
             if (bentuk != harap) {
                 std::string b;
                 for (std::size_t i = 0; i < bentuk.size(); ++i)
-                    b += " " + std::to_string(bentuk[i]) + "/" + std::to_string(harap[i]);
+                    b.append(" ").append(std::to_string(bentuk[i])).append("/").append(std::to_string(harap[i]));
                 throw Gagal("RKAS " + t(ada) + " tidak utuh (item milik file ini, item, judul, penerimaan, alokasi:" +
                             b + ")");
             }
