@@ -348,6 +348,12 @@ TEST(BackupTulis, TempatNamaDanRiwayat) {
     EXPECT_EQ(d.hasil("info_backup")["hariSejakTerakhir"], 1);
     for (const auto& e : fs::directory_iterator(sendiri))
         EXPECT_FALSE(e.path().string().ends_with(".sementara")) << e.path();
+    // Only the backup's own file is written without a flush per commit; the
+    // live data, on the same connection, keeps every commit's flush.
+    {
+        auto k = d.koneksi();
+        EXPECT_EQ(satu(*k, "PRAGMA main.synchronous"), "2");
+    }
 }
 
 TEST(BackupTulis, DokumenTakDitemukanDanSepuluhRiwayatTerbaru) {

@@ -13,7 +13,8 @@
 //      still fails the live connection is opened again)  failure: drop temp
 //   -> size within what a restore accepts          failure: drop temp
 //   -> full verification of the temp file          failure: drop temp
-//   -> temp flushed, BEGIN IMMEDIATE (busy wait),
+//   -> temp flushed (once: the export itself does not flush it),
+//      BEGIN IMMEDIATE (busy wait),
 //      history row                                 failure: drop temp
 //   -> an earlier file of the target's name linked (or, without hard links,
 //      moved) to "<target>.lama", temp renamed to the target
@@ -507,6 +508,11 @@ db::Hasil<RiwayatBackup> tulis_backup(db::Koneksi& k, const fs::path& tujuan, st
     }
     auto ekspor = [&]() -> db::Hasil<void> {
         LUMBIRA_COBA(k.jalankan("PRAGMA cadangan.cipher_compatibility = 4;"));
+        // The export commits table by table, and each commit would flush the
+        // temporary file and its folder. Until the file takes the target's
+        // name it is worth nothing (a cut-off run leaves a temporary file the
+        // next backup removes), so it is flushed once, whole, before that.
+        LUMBIRA_COBA(k.jalankan("PRAGMA cadangan.synchronous = OFF;"));
         LUMBIRA_COBA(k.jalankan("SELECT sqlcipher_export('cadangan')"));
         LUMBIRA_COBA(k.jalankan("PRAGMA cadangan.user_version = " + std::to_string(versi) + ";"));
         if (opsi.kaitan) LUMBIRA_COBA(dari_kaitan(opsi.kaitan->ekspor));
