@@ -4,30 +4,30 @@
 // picture of it is only copied. scripts/buat-bayangan runs this under Xvfb
 // and writes the picture and its CSS numbers.
 //
-//   lumbira-buat-bayangan RADIUS "BOX-SHADOW" LATAR KELUARAN.png
+//   lumbira-buat-bayangan RADIUS "BOX-SHADOW" KELUARAN.png HALAMAN,KARTU,BOBOT...
 //
-// LATAR is the page colour the cards mostly stand on (#rrggbb); the picture
-// is made to match the box shadow there and on white.
+// Each HALAMAN,KARTU,BOBOT is a place cards stand: the page's colour, the
+// card's (#rrggbb) and how much a pixel off there weighs (1..100).
 //
 // Everything is measured in an offscreen web view set up as the app's (no GPU
-// compositing), around a white card of that radius with the cards' own
-// 1px transparent border:
-//  1. The box shadow on black, on white and on LATAR, the card alone on
-//     black, white and LATAR, and the shadow alone without any background.
-//     These give a first picture (see `perkiraan`) and, on LATAR and white,
-//     the target: what the box shadow makes of each pixel.
-//  2. A table of how the engine itself draws a picture pixel: a 256 x 256
+// compositing), around a card of that radius with the cards' own 1px border:
+//  1. The box shadow around a white card on black and on white, the card
+//     alone there and the shadow alone without any background give a first
+//     picture (see `perkiraan`); the box shadow in every place is the target.
+//  2. The card in every place under a clear border image: what lies under the
+//     picture (at the antialiased corners not quite the card without one).
+//  3. A table of how the engine itself draws a picture pixel: a 256 x 256
 //     picture of every straight alpha and colour byte, drawn 1:1 over every
-//     grey a pixel under a card's shadow can have (from the darkest channel
-//     of LATAR to white). The engine premultiplies a decoded picture into
-//     8 bits and blends with its own rounding, so a value worked out on
-//     paper lands a level or two off over wide areas; with the table each
-//     pixel of the picture is chosen so that the engine's drawing of it over
-//     that pixel's background (the page, or the page under the card's
-//     antialiased corner) gives the box shadow's value on both pages.
-//  3. The picture as the cards use it (the real border-image rule) on LATAR
-//     and white, compared pixel by pixel with the box shadow; the count of
-//     pixels that differ goes to standard error.
+//     grey from the darkest channel under the picture to white. The engine
+//     premultiplies a decoded picture by truncation (floor(colour * alpha /
+//     255)) and cairo's PNG writer unpremultiplies by rounding, so a picture
+//     written from the engine's own snapshot comes back a level darker for
+//     about half of all values. With the table each pixel of the picture is
+//     chosen so that the engine's drawing of it over what lies under it gives
+//     the box shadow's value, as nearly as can be in every place at once.
+//  4. The picture as the cards use it (the real border-image rule) in every
+//     place, compared pixel by pixel with the box shadow; the count of pixels
+//     that differ goes to standard error.
 // Rows and columns inside the card's edges that repeat the middle one are
 // cut down to a single one: that middle row and column are what the border
 // image stretches. Standard output gets the CSS:
@@ -54,7 +54,7 @@ constexpr int TEPI = 80;      // the card's distance from that part's edges
 constexpr int KARTU = HALAMAN - 2 * TEPI;
 constexpr int UBIN = 256;     // one tile of the drawing table: every alpha x every colour byte
 constexpr int KOLOM_UBIN = 4;
-constexpr int UBIN_MAKS = 16;
+constexpr int UBIN_MAKS = KOLOM_UBIN * KOLOM_UBIN;  // tiles to a snapshot
 constexpr int PANDANG = KOLOM_UBIN * UBIN;  // the view, square
 
 // A snapshot, 0..255 per channel, colour premultiplied; alpha last.
