@@ -18,20 +18,20 @@ function potongan(png: Buffer) {
 
 describe('the cards\' shadow picture', () => {
   const aturan = /--bayangan-kartu:\s*url\('([^']+)'\)\s*([\d\s]+)\/([\d\spx]+)\/([\d\spx]+)\s+stretch;/.exec(css)
-  const angka = (s: string) => s.trim().split(/\s+/).map((v) => Number.parseInt(v, 10))
+  const angka = (s: string | undefined) => (s ?? '').trim().split(/\s+/).map((v) => Number.parseInt(v, 10))
 
   it('has the size its border-image numbers cut into nine slices around one stretched row and column', () => {
     expect(aturan).not.toBeNull()
-    const [, url, iris, lebarTepi, keluar] = aturan!
+    const [, url, iris, lebarTepi, keluar] = aturan ?? []
     expect(url).toBe('../komponen/aset/bayangan-kartu.png')
-    const [atas, kanan, bawah, kiri] = angka(iris)
-    expect(angka(lebarTepi)).toEqual([atas, kanan, bawah, kiri])
-    const lebar = gambar.readUInt32BE(16)
-    const tinggi = gambar.readUInt32BE(20)
-    expect(kiri + 1 + kanan).toBe(lebar)
-    expect(atas + 1 + bawah).toBe(tinggi)
+    const sisi = angka(iris)
+    expect(sisi).toHaveLength(4)
+    const [atas = 0, kanan = 0, bawah = 0, kiri = 0] = sisi
+    expect(angka(lebarTepi)).toEqual(sisi)
+    expect(kiri + 1 + kanan).toBe(gambar.readUInt32BE(16))
+    expect(atas + 1 + bawah).toBe(gambar.readUInt32BE(20))
     // The shadow reaches past the card by less than each slice, so the card's edge lies inside it.
-    angka(keluar).forEach((o, i) => expect(o).toBeLessThan([atas, kanan, bawah, kiri][i]!))
+    angka(keluar).forEach((o, i) => expect(o).toBeLessThan(sisi[i] ?? 0))
   })
 
   it('is 8-bit RGBA with no colour information, which would make WebKit shift its colours', () => {
