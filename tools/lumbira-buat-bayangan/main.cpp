@@ -468,10 +468,10 @@ int main(int argc, char** argv) {
     // Each picture pixel: the straight bytes whose drawing over that pixel's
     // background in every place comes nearest the box shadow there (the
     // weighted sum of squared misses); among equals the one nearest the first
-    // guess. The alpha stays near the guess's: a far one can buy a level in
-    // one place with a fringe in another (a near-white pixel at a corner that
-    // shows on a dark card).
-    constexpr int ALPHA_SEKITAR = 16;
+    // guess. The alpha stays within ALPHA_SEKITAR of the guess's: further off
+    // nothing was gained (a wider search found no closer pictures) and the
+    // search takes longer.
+    constexpr int ALPHA_SEKITAR = 40;
     Gambar8 gambar;
     gambar.lebar = lebar, gambar.tinggi = tinggi;
     gambar.px.resize(static_cast<std::size_t>(lebar * tinggi));
