@@ -264,6 +264,12 @@ int main(int argc, char** argv) {
     }
     gtk_init(&argc, &argv);
     const std::string radius = argv[1], bayangan = argv[2], keluaran = argv[3];
+    // Both go into the page's scripts and styles as they are.
+    if (radius.empty() || radius.find_first_not_of("0123456789") != std::string::npos ||
+        bayangan.find_first_of("'\"\\<>;\n") != std::string::npos) {
+        std::fprintf(stderr, "lumbira-buat-bayangan: RADIUS harus angka dan BOX-SHADOW tanpa tanda kutip\n");
+        return 2;
+    }
     std::vector<Tempat> tempat;
     for (int i = 4; i < argc; ++i) {
         Tempat t;
