@@ -30,6 +30,9 @@ export default defineConfig({
           // each, one after another, while the splash is up. Pages stay files of
           // their own, fetched on their first visit.
           groups: [
+            // The loader of on-demand modules in a file of its own: the entry needs it, and
+            // inside 'awal' it would make the entry wait for that whole file before it runs.
+            { name: 'pemuat', test: /preload-helper/, priority: 1 },
             {
               name: 'awal',
               test: /[\\/]ui[\\/](shell[\\/](App\.vue|router\.ts)|api[\\/](database|kunci)\.ts)|[\\/]node_modules[\\/]vue[\\/]/,

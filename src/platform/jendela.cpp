@@ -72,7 +72,9 @@ Jendela* Jendela::buat_web(SetelanJendelaWeb setelan, PenyediaSkema penyedia, Pe
                                                                    "base-cache-directory", cache.c_str(), nullptr);
     WebKitWebContext* ctx = webkit_web_context_new_with_website_data_manager(dm);
     g_object_unref(dm);
-    webkit_web_context_set_cache_model(ctx, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // The document-viewer model turns the memory cache off, and a module preload is only
+    // reused from it: every module of the start and of the first page was fetched twice.
+    webkit_web_context_set_cache_model(ctx, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
     // The web view's own controls, number and date formats and Accept-Language follow the
     // application's language, not the desktop's: an English desktop would otherwise show
     // dates month first. GTK's own dialogs (printing) keep the desktop's language.
@@ -223,7 +225,11 @@ gboolean Jendela::saat_pesan(WebKitUserContentManager*, JSCValue* nilai, WebKitS
     Balas balas = [balasan, ctx, sekali](std::string teks) {
         if (*sekali) return;
         *sekali = true;
-        JSCValue* v = jsc_value_new_string(ctx, teks.c_str());
+        // From bytes, an all-ASCII reply becomes an 8-bit string at once; the C-string form
+        // widens it to UTF-16 first, which for the year book (4.6 MB) cost the window 15 ms.
+        GBytes* b = g_bytes_new_static(teks.data(), teks.size());
+        JSCValue* v = jsc_value_new_string_from_bytes(ctx, b);
+        g_bytes_unref(b);
         webkit_script_message_reply_return_value(balasan, v);
         g_object_unref(v);
         webkit_script_message_reply_unref(balasan);

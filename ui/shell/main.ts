@@ -3,7 +3,6 @@
 // already the right one (the lock screen, or Setup Awal for a new school). The bundled
 // fonts load beside the frame's modules (see huruf.ts), and the first route's page
 // beside the guard's question.
-import { setelahBingkai, tandaiWaktu } from '../komponen/waktuTergambar'
 import { muatHuruf } from './huruf'
 import type { Router } from 'vue-router'
 
@@ -21,15 +20,24 @@ function muatHalamanPertama(router: Router) {
 }
 
 async function mulai() {
-  const [{ createApp }, { default: App }, { router }, { diDalamAplikasi }, { muatStatusKunci }] =
-    await Promise.all([
-      import('vue'),
-      import('./App.vue'),
-      import('./router'),
-      import('../api/database'),
-      import('../api/kunci'),
-      muatHuruf(document.fonts),
-    ])
+  // The start-up marks come with the five modules, not before them: a static import would make
+  // this file wait for their whole chunk, and the fonts would only be asked for after it.
+  const [
+    { createApp },
+    { default: App },
+    { router },
+    { diDalamAplikasi },
+    { muatStatusKunci },
+    { setelahBingkai, tandaiWaktu },
+  ] = await Promise.all([
+    import('vue'),
+    import('./App.vue'),
+    import('./router'),
+    import('../api/database'),
+    import('../api/kunci'),
+    import('../komponen/waktuTergambar'),
+    muatHuruf(document.fonts),
+  ])
 
   tandaiWaktu('modul')
   const app = createApp(App)

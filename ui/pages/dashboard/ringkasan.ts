@@ -1,5 +1,6 @@
 // The Dashboard's figures, all computed here from the year's cash book, its RKAS and the
 // print log; and the loader that reads them, where only the newest request may show.
+import { markRaw } from 'vue'
 import type { RiwayatCetak } from '../../api/cetak'
 import type { DetailRkas, RingkasanRkas } from '../../api/rkas'
 import { jenisTagihanDariKegiatan } from '../../api/spj'
@@ -7,7 +8,7 @@ import type { BarisBuku, BukuKas, SumberDana } from '../../api/transaksi'
 import { waktuSingkat } from '../../format/tanggal'
 import { labelPeriode } from '../../print/format'
 import { adalahHonor } from '../../print/honor'
-import { barisAktif, buatPeriode, type Periode } from '../../print/periode'
+import { buatPeriode, type Periode } from '../../print/periode'
 import { hitungRealisasi, realisasiPenerimaanBelanja, rkasSumberDana } from '../../print/realisasi'
 import { kelompokRekening, rekeningPerjalanan, type KelompokRekening } from '../../print/kelompokAkun'
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from '../../print/template/bku'
@@ -67,15 +68,31 @@ const NAMA_KELOMPOK: readonly (readonly [KelompokRekening, string])[] = [
   ['modal', 'Belanja Modal'],
 ]
 
-const jumlah = (baris: readonly BarisBuku[]) => baris.reduce((s, b) => s + b.nominal, 0)
-
 /** The three spending groups without a budget; rows without an account code count nowhere. */
 export function posPolos(belanja: readonly BarisBuku[]): PosBelanja[] {
-  return NAMA_KELOMPOK.map(([k, uraian]) => ({
-    uraian,
-    anggaran: null,
-    realisasi: jumlah(belanja.filter((b) => !!b.kodeRekening && kelompokRekening(b.kodeRekening) === k)),
-  }))
+  const realisasi: Record<KelompokRekening, number> = { pegawai: 0, barangJasa: 0, modal: 0 }
+  for (const b of belanja) if (b.kodeRekening) realisasi[kelompokRekening(b.kodeRekening)] += b.nominal
+  return NAMA_KELOMPOK.map(([k, uraian]) => ({ uraian, anggaran: null, realisasi: realisasi[k] }))
+}
+
+/**
+ * The active rows' spending and its sum, and the taxes withheld less those paid in. A ten-year
+ * school's year book has thousands of rows and the Dashboard waits for this on every start,
+ * so the book is walked once.
+ */
+function pilahBuku(buku: BukuKas): { belanja: BarisBuku[]; jumlahBelanja: number; pajakBelumDisetor: number } {
+  const belanja: BarisBuku[] = []
+  let jumlahBelanja = 0
+  let pajakBelumDisetor = 0
+  for (const b of buku.baris) {
+    if (b.dibatalkanPada) continue
+    if (b.jenis === 'belanja') {
+      belanja.push(b)
+      jumlahBelanja += b.nominal
+    } else if (b.jenis === 'pungut_pajak') pajakBelumDisetor += b.nominal
+    else if (b.jenis === 'setor_pajak') pajakBelumDisetor -= b.nominal
+  }
+  return { belanja, jumlahBelanja, pajakBelumDisetor }
 }
 
 function posBelanja(detail: DetailRkas | null, buku: BukuKas, tahun: number, belanja: readonly BarisBuku[]) {
@@ -127,20 +144,18 @@ export function hitungRingkasan(
   riwayat: readonly RiwayatCetak[],
   sekarang: Date,
 ): Ringkasan {
-  const aktif = barisAktif(buku)
-  const belanja = aktif.filter((b) => b.jenis === 'belanja')
+  const { belanja, jumlahBelanja, pajakBelumDisetor } = pilahBuku(buku)
   const bulan = bulanLaporan(tahun, sekarang)
   return {
     sisaDana: buku.saldoAkhirBank + buku.saldoAkhirTunai,
     saldoBank: buku.saldoAkhirBank,
     saldoTunai: buku.saldoAkhirTunai,
-    belanjaTahunIni: jumlah(belanja),
+    belanjaTahunIni: jumlahBelanja,
     ...posBelanja(detail, buku, tahun, belanja),
     belumLengkap: daftarBelumLengkap(belanja),
     bulan,
     statusLaporan: statusLaporan(riwayat, bulan),
-    pajakBelumDisetor:
-      jumlah(aktif.filter((b) => b.jenis === 'pungut_pajak')) - jumlah(aktif.filter((b) => b.jenis === 'setor_pajak')),
+    pajakBelumDisetor,
   }
 }
 
@@ -268,7 +283,9 @@ export function buatPemuat(k: KeadaanDashboard, klien: KlienDashboard, sekarang:
       tandaiWaktu('data')
       tahunan = { tahun, daftar, riwayat }
       k.riwayat = riwayat
-      k.ringkasan = hitungRingkasan(tahun, buku, detail, riwayat, sekarang())
+      // A summary is replaced whole, never changed in place, so the page need not watch
+      // each of its rows (a busy year has thousands waiting for their SPJ).
+      k.ringkasan = markRaw(hitungRingkasan(tahun, buku, detail, riwayat, sekarang()))
       tandaiWaktu('ringkasan')
     })
   }
@@ -280,7 +297,7 @@ export function buatPemuat(k: KeadaanDashboard, klien: KlienDashboard, sekarang:
     if (!t || t.tahun !== tahun) return muat(tahun)
     return jalankan(async (terbaru) => {
       const [buku, detail] = await Promise.all([bacaBuku(tahun, dana), bacaDetail(t.daftar, dana)])
-      if (terbaru()) k.ringkasan = hitungRingkasan(tahun, buku, detail, t.riwayat, sekarang())
+      if (terbaru()) k.ringkasan = markRaw(hitungRingkasan(tahun, buku, detail, t.riwayat, sekarang()))
     })
   }
 
