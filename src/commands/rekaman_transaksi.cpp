@@ -269,13 +269,16 @@ private:
     [[gnu::always_inline]] static bool salin_polos(char* ke, std::string_view s) {
         const char* d = s.data();
         const std::size_t n = s.size();
-        if (n >= 8) {
+        if (n > 16) {
             std::size_t i = 0;
             for (; i + 8 <= n; i += 8)
                 if (!salin_kata<std::uint64_t>(ke + i, d + i)) return false;
             return i == n || salin_kata<std::uint64_t>(ke + n - 8, d + n - 8);
         }
-        if (n >= 4) return salin_kata<std::uint32_t>(ke, d) && salin_kata<std::uint32_t>(ke + n - 4, d + n - 4);
+        // The usual short text as two words that may overlap, checked
+        // together.
+        if (n >= 8) return salin_kata<std::uint64_t>(ke, d) & salin_kata<std::uint64_t>(ke + n - 8, d + n - 8);
+        if (n >= 4) return salin_kata<std::uint32_t>(ke, d) & salin_kata<std::uint32_t>(ke + n - 4, d + n - 4);
         for (std::size_t i = 0; i < n; ++i) {
             auto c = static_cast<unsigned char>(d[i]);
             if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
