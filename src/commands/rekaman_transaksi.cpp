@@ -295,8 +295,9 @@ private:
 };
 
 // Room for a row or a line beside its texts: every key and punctuation of
-// the row (under 400 bytes), its eight numbers (20 bytes each at most) and
-// its flag, with room to spare.
+// the row (under 400 bytes), its eight numbers (20 bytes each at most, and
+// the eight bytes the last one may store past its end) and its flag, with
+// room to spare.
 constexpr std::size_t RUANG_BARIS = 1024;
 constexpr std::size_t RUANG_ARKAS = 256;
 
