@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "bantuan.hpp"
 #include "commands/rekaman_transaksi.hpp"
+#include "commands/saluran.hpp"
 #include "repo/transaksi.hpp"
 
 using namespace lumbira;
@@ -428,6 +430,52 @@ TEST(TulisBukuKas, SamaDenganPenyandiJson) {
               enkode_buku_kas(b).dump(-1, ' ', false, ojson::error_handler_t::replace));
     tr::BukuKas kosong;
     EXPECT_EQ(tulis_buku_kas(kosong), enkode_buku_kas(kosong).dump());
+}
+
+// Every place a number goes, with numbers of every length and sign: both
+// sides of each power of ten, the ends of 64 bits, and values of random
+// magnitude.
+TEST(TulisBukuKas, AngkaSamaDenganPenyandiJson) {
+    constexpr auto min = std::numeric_limits<std::int64_t>::min(), maks = std::numeric_limits<std::int64_t>::max();
+    std::vector<std::int64_t> angka = {0, min, min + 1, maks, maks - 1};
+    for (std::int64_t p = 1;; p *= 10) {
+        for (std::int64_t v : {p - 1, p, p + 1}) {
+            angka.push_back(v);
+            angka.push_back(-v);
+        }
+        if (p > maks / 10) break;
+    }
+    std::mt19937_64 acak(36);
+    for (int i = 0; i < 2000; ++i) angka.push_back(static_cast<std::int64_t>(acak()) >> (acak() % 64));
+    for (std::size_t i = 0; i < angka.size(); ++i) {
+        auto v = [&](std::size_t geser) { return angka[(i + geser) % angka.size()]; };
+        tr::BarisBuku r;
+        r.id = v(0);
+        r.nominal = v(1);
+        r.induk_id = v(2);
+        r.ubah_tunai = v(3);
+        r.ubah_bank = v(4);
+        r.saldo_tunai = v(5);
+        r.saldo_bank = v(6);
+        r.baris_arkas.push_back(tr::BarisArkas{v(7), "Satu", v(8), std::nullopt, std::nullopt});
+        ASSERT_EQ(perintah::tulis_baris_buku(r), enkode_baris_buku(r).dump()) << "angka " << v(0);
+    }
+}
+
+// The shell's reply wraps the book where its text lies; the bytes are those
+// of the plain wrapper, for a book, an error and a text with no room left.
+TEST_F(Buku, BalasanShellSamaDenganPembungkus) {
+    const json arg = {{"sumberDanaId", sumber}, {"tahun", 2026}, {"bulan", 2}};
+    auto teks = d.panggil("buku_bulan", arg).teks;
+    const std::string pesan = json{{"perintah", "buku_bulan"}, {"argumen", arg}}.dump();
+    EXPECT_EQ(perintah::jawab_pesan(&d.keadaan(), pesan), perintah::jawaban(true, teks));
+    const std::string salah = json{{"perintah", "buku_bulan"}, {"argumen", {{"sumberDanaId", sumber}, {"tahun", 2026}, {"bulan", 13}}}}.dump();
+    EXPECT_EQ(perintah::jawab_pesan(&d.keadaan(), salah), R"({"galat":"Bulan tidak sah."})");
+    for (bool sukses : {true, false}) {
+        std::string penuh = "\"" + std::string(40, 'a') + "\"";
+        penuh.shrink_to_fit();  // no room after the text
+        EXPECT_EQ(perintah::jawaban(perintah::Jawaban{sukses, penuh}), perintah::jawaban(sukses, penuh));
+    }
 }
 
 TEST_F(Buku, RekamanDanPerintahSama) {

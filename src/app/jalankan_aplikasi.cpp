@@ -115,8 +115,7 @@ void jawab(db::KeadaanDatabase* db, const std::string& teks, platform::Balas bal
         if (!perintah_latar(p.perintah)) return false;
         a.latar.jalankan(perintah_pulih(p.perintah),
                          [db, m = std::move(p), balas = std::move(balas)]() mutable {
-                             auto j = perintah::jalankan_pesan(db, m);
-                             jawab_dari_utas(std::move(balas), perintah::jawaban(j.sukses, j.json_teks));
+                             jawab_dari_utas(std::move(balas), perintah::jawaban(perintah::jalankan_pesan(db, m)));
                          });
         return true;
     };

@@ -149,6 +149,17 @@ std::string bungkus(std::string_view awal, std::string_view t) {
     return s;
 }
 
+// An owned body is wrapped where it lies when its buffer has the room (the
+// book's writer leaves it): the prefix moves the text along inside memory
+// already written, where a second buffer of a year's book is megabytes of
+// fresh pages and one more copy.
+std::string bungkus(std::string_view awal, std::string&& t) {
+    if (t.capacity() - t.size() < awal.size() + 1) return bungkus(awal, std::string_view(t));
+    t.insert(0, awal);
+    t.push_back('}');
+    return std::move(t);
+}
+
 }  // namespace
 
 std::string jawaban_hasil(std::string_view t) { return bungkus(AWAL_HASIL, t); }
@@ -157,6 +168,7 @@ std::string jawaban_galat_teks(std::string_view pesan) {
     return jawaban_galat(json(std::string(pesan)).dump(-1, ' ', false, json::error_handler_t::replace));
 }
 std::string jawaban(bool sukses, std::string_view t) { return sukses ? jawaban_hasil(t) : jawaban_galat(t); }
+std::string jawaban(Jawaban&& j) { return bungkus(j.sukses ? AWAL_HASIL : AWAL_GALAT, std::move(j.json_teks)); }
 
 Jawaban jalankan_pesan(db::KeadaanDatabase* db, const PesanIpc& pesan) {
     Panggilan p{.nama = pesan.perintah, .muatan = &pesan.argumen, .db = db, .teks_muatan = pesan.teks_argumen};
@@ -171,8 +183,7 @@ std::optional<std::string> jawab_pesan(db::KeadaanDatabase* db, std::string_view
     if (amati) amati(*pesan);
     if (shell && pesan->perintah.starts_with("plugin:")) return shell(*pesan);
     if (alihkan && alihkan(*pesan)) return std::nullopt;
-    auto j = jalankan_pesan(db, *pesan);
-    return jawaban(j.sukses, j.json_teks);
+    return jawaban(jalankan_pesan(db, *pesan));
 }
 
 void tulis_jawaban_pesan(db::KeadaanDatabase* db, std::string_view teks, std::ostream& keluar) {

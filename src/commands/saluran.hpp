@@ -50,6 +50,8 @@ std::string jawaban_galat(std::string_view json_teks);
 // {"galat": "<pesan>"}
 std::string jawaban_galat_teks(std::string_view pesan);
 std::string jawaban(bool sukses, std::string_view json_teks);
+// The same, taking the text: wrapped in its own buffer when that has room.
+std::string jawaban(Jawaban&& j);
 
 // Runs a read message through the dispatcher.
 Jawaban jalankan_pesan(db::KeadaanDatabase* db, const PesanIpc& pesan);
