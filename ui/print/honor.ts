@@ -8,7 +8,7 @@ import { jumlahHarga, jumlahkan } from '../format/angka'
 import { namaBulan } from '../format/tanggal'
 import { labelPeriode, nipCetak } from './format'
 import { rekeningPerjalanan } from './kelompokAkun'
-import { rentangTahap, type Periode } from './periode'
+import { barisAktif, rentangTahap, type Periode } from './periode'
 import { nilaiBerbeda, rentangNoBukti, tanpaKosong, teksOpsional, type BarisTransaksi } from './transaksiSpj'
 
 // ─── Records ─────────────────────────────────────────────────────────────────────────
@@ -146,7 +146,7 @@ export function susunPenerimaHonor(
   opsi: OpsiHonor = {},
 ): { penerima: PenerimaHonor[]; catatan: string[] } {
   if (opsi.dari !== undefined && opsi.sampai !== undefined && opsi.dari > opsi.sampai) throw new Error(PESAN_BULAN_TERBALIK)
-  const aktif = buku.baris.filter((b) => !b.dibatalkanPada)
+  const aktif = barisAktif(buku)
   const barisPajak = aktif.filter((b) => b.jenis === 'pungut_pajak')
   const honor = aktif.filter((b) => adalahHonor(b) && (opsi.transaksiId === undefined || b.id === opsi.transaksiId))
   const pegawaiPerKunci = new Map<string, PegawaiHonor[]>()

@@ -79,11 +79,14 @@ export function buatPeriode(jenis: JenisPeriode, ke: number, tahun: number): Per
   }
 }
 
-/** The rows of a book that still count: cancelled rows stay in the book but not in any figure. */
+/** Whether a row still counts: cancelled rows stay in the book but not in any figure. */
+export const adalahAktif = (b: { readonly dibatalkanPada?: string | null }) => !b.dibatalkanPada
+
+/** The rows of a book that still count. */
 export function barisAktif<B extends { readonly dibatalkanPada?: string | null }>(buku: {
   readonly baris: readonly B[]
 }): B[] {
-  return buku.baris.filter((b) => !b.dibatalkanPada)
+  return buku.baris.filter(adalahAktif)
 }
 
 /**

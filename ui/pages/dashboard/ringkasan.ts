@@ -8,7 +8,7 @@ import type { BarisBuku, BukuKas, SumberDana } from '../../api/transaksi'
 import { waktuSingkat } from '../../format/tanggal'
 import { labelPeriode } from '../../print/format'
 import { adalahHonor } from '../../print/honor'
-import { buatPeriode, type Periode } from '../../print/periode'
+import { adalahAktif, buatPeriode, type Periode } from '../../print/periode'
 import { hitungRealisasi, realisasiPenerimaanBelanja, rkasSumberDana } from '../../print/realisasi'
 import { kelompokRekening, rekeningPerjalanan, type KelompokRekening } from '../../print/kelompokAkun'
 import { lapBku, lapBukuPembantuBank, lapBukuPembantuKas } from '../../print/template/bku'
@@ -85,7 +85,7 @@ function pilahBuku(buku: BukuKas): { belanja: BarisBuku[]; jumlahBelanja: number
   let jumlahBelanja = 0
   let pajakBelumDisetor = 0
   for (const b of buku.baris) {
-    if (b.dibatalkanPada) continue
+    if (!adalahAktif(b)) continue
     if (b.jenis === 'belanja') {
       belanja.push(b)
       jumlahBelanja += b.nominal
